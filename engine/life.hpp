@@ -1,0 +1,19 @@
+#pragma once
+// A shared flag that outlives its clip, so that timers, tweens and handlers can tell
+// whether the clip they belong to is still there before they call into it.
+#include <memory>
+
+namespace eng {
+
+struct LifeFlag {
+    bool alive = true;
+};
+using Life = std::shared_ptr<LifeFlag>;
+
+inline bool isAlive(const Life& l) { return l && l->alive; }
+inline bool isAlive(const std::weak_ptr<LifeFlag>& w) {
+    auto l = w.lock();
+    return l && l->alive;
+}
+
+}  // namespace eng

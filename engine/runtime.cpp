@@ -1,0 +1,205 @@
+#include "runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+Runtime::Runtime(const Library& library, const Registry& registry, Services services)
+    : library_(library), registry_(registry), services_(services) {
+    stage_ = ClipPtr(new Clip(*this, nullptr));
+    stage_->setName("stage");
+    stage_->firstFramePending_ = false;
+}
+
+Runtime::~Runtime() {
+    shuttingDown_ = true;
+    drainGraveyard();
+    if (stage_) stage_->kill();
+    stage_.reset();
+}
+
+Clip* Runtime::showRoot() {
+    ClipPtr root = create(library_.stage().root);
+    if (!root) root = createEmpty();
+    return stage_->addChild(std::move(root));
+}
+
+ClipPtr Runtime::create(const std::string& name) {
+    const Symbol* s = library_.symbol(name);
+    if (!s) {
+        log("create: the library has no symbol '" + name + "'");
+        return nullptr;
+    }
+    if (!s->className.empty()) {
+        if (const Registry::Factory* f = registry_.find(s->className)) return (*f)(*this, *s);
+        log("create: no class '" + s->className + "' is registered for '" + name + "'; built as a plain clip");
+    }
+    return ClipPtr(new Clip(*this, s));
+}
+
+ClipPtr Runtime::createEmpty() { return ClipPtr(new Clip(*this, nullptr)); }
+
+ClipPtr Runtime::createText(TextStyle style) { return ClipPtr(new TextField(*this, std::move(style))); }
+
+void Runtime::setNow(double ms) {
+    if (ms > now_) now_ = ms;
+}
+
+int Runtime::setInterval(const Clip* owner, double ms, std::function<void()> fn) {
+    if (owner && !owner->alive()) return 0;
+    return timers_.setInterval(owner ? owner->life() : nullptr, ms, std::move(fn), now_);
+}
+
+int Runtime::setTimeout(const Clip* owner, double ms, std::function<void()> fn) {
+    if (owner && !owner->alive()) return 0;
+    return timers_.setTimeout(owner ? owner->life() : nullptr, ms, std::move(fn), now_);
+}
+
+// ---- the tick
+
+void Runtime::tick() {
+    ++ticks_;
+    std::deque<Input> input;
+    input.swap(input_);
+    for (const Input& in : input) handleInput(in);
+
+    timers_.runDue(now_);
+
+    tweens_.step(now_);
+    NoArg none;
+    runHandlers(frameHandlers_, none);
+
+    frameScripts();
+    drainGraveyard();
+}
+
+void Runtime::frameScripts() {
+    // A snapshot of the tree, parents before children. Clips destroyed meanwhile stay in
+    // memory until the tick ends, so the snapshot's pointers stay valid; dead ones are skipped,
+    // and clips built meanwhile are handled by the move that built them.
+    scratch_.clear();
+    std::vector<Clip*> stack{stage_.get()};
+    while (!stack.empty()) {
+        Clip* c = stack.back();
+        stack.pop_back();
+        scratch_.push_back(c);
+        for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    const std::vector<Clip*> order = scratch_;
+    for (Clip* c : order) {
+        if (!c->alive() || !c->onStage()) continue;
+        if (c->firstFramePending_) c->runFirstFrame();
+        else if (c->playing_) c->advancePlayhead();
+    }
+}
+
+// ---- input
+
+void Runtime::handleInput(const Input& in) {
+    switch (in.kind) {
+        case InputKind::Move: pointerMoved(in.point); break;
+        case InputKind::Down: pointerDown(in.point); break;
+        case InputKind::Up: pointerUp(in.point); break;
+        case InputKind::KeyDown: {
+            KeyEvent e{in.key, false};
+            runHandlers(keyHandlers_, e);
+            if (in.key == Key::Back && !e.defaultPrevented && services_.app) services_.app->exit();
+            break;
+        }
+        case InputKind::App: {
+            NoArg none;
+            runHandlers(appList(in.app), none);
+            break;
+        }
+    }
+    drainGraveyard();
+}
+
+namespace {
+Clip* hitUnder(Clip& c, const Transform& parent, Point p) {
+    if (!c.visible || c.scaleX == 0 || c.scaleY == 0) return nullptr;
+    Transform t = parent.child(c.x, c.y, c.scaleX, c.scaleY);
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (Clip* h = hitUnder(**it, t, p)) return h;
+    if (!c.takesPresses()) return nullptr;
+    Point local = t.invert(p);
+    bool covered = false;
+    c.forEachGraphic([&](const Graphic& g) { covered = covered || g.rect.contains(local); });
+    return covered ? &c : nullptr;
+}
+}  // namespace
+
+Clip* Runtime::hitTest(Point p) const { return hitUnder(*stage_, Transform{}, p); }
+
+Clip* Runtime::hovered() const { return hoverChain_.empty() ? nullptr : hoverChain_.front().get(); }
+
+void Runtime::pointerMoved(Point p) {
+    pointer_ = p;
+    std::vector<Ref<Clip>> chain;
+    for (Clip* c = hitTest(p); c && c != stage_.get(); c = c->parent()) chain.emplace_back(c);
+    auto contains = [](const std::vector<Ref<Clip>>& v, Clip* c) {
+        return std::any_of(v.begin(), v.end(), [c](const Ref<Clip>& r) { return r.get() == c; });
+    };
+    auto old = hoverChain_;
+    hoverChain_ = chain;
+    // Roll-outs deepest first, then roll-overs outermost first; neither bubbles.
+    for (auto& r : old)
+        if (Clip* c = r.get(); c && !contains(chain, c)) {
+            PointerEvent e{PointerKind::RollOut, p, c, c};
+            c->dispatch(e);
+        }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (Clip* c = it->get(); c && !contains(old, c)) {
+            PointerEvent e{PointerKind::RollOver, p, c, c};
+            c->dispatch(e);
+        }
+}
+
+void Runtime::bubble(PointerKind kind, Clip* target, Point p) {
+    std::vector<Ref<Clip>> path;
+    for (Clip* c = target ? target : stage_.get(); c; c = c->parent()) path.emplace_back(c);
+    for (auto& r : path)
+        if (Clip* c = r.get()) {
+            PointerEvent e{kind, p, target, c};
+            c->dispatch(e);
+        }
+}
+
+void Runtime::pointerDown(Point p) {
+    pointerMoved(p);  // a touch moves the pointer first
+    Clip* target = hitTest(p);
+    pressed_ = target;
+    if (target) bubble(PointerKind::Press, target, p);
+}
+
+void Runtime::pointerUp(Point p) {
+    pointerMoved(p);
+    Clip* target = hitTest(p);
+    Clip* pressed = pressed_.get();
+    pressed_.reset();
+    bubble(PointerKind::Release, target, p);
+    if (pressed && pressed == target && pressed->alive()) bubble(PointerKind::Click, target, p);
+}
+
+// ---- lifetime
+
+void Runtime::bury(Clip* c) {
+    c->kill();
+    c->parent_ = nullptr;
+    graveyard_.push_back(c);
+}
+
+void Runtime::drainGraveyard() {
+    if (draining_) return;
+    draining_ = true;
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        for (Clip* c : dead) delete c;
+    }
+    draining_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#include "tweens.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "clip.hpp"
+
+namespace eng {
+
+double& propertyOf(Clip& c, Prop p) {
+    switch (p) {
+        case Prop::X: return c.x;
+        case Prop::Y: return c.y;
+        case Prop::ScaleX: return c.scaleX;
+        case Prop::ScaleY: return c.scaleY;
+        case Prop::Alpha: return c.alpha;
+    }
+    return c.x;
+}
+
+void TweenEngine::start(Clip& target, TweenSpec spec, double now) {
+    // Take the properties over from running tweens of the same clip.
+    for (Tween& t : tweens_) {
+        if (t.done || t.target != &target) continue;
+        std::erase_if(t.channels, [&](const Channel& ch) {
+            return std::any_of(spec.to.begin(), spec.to.end(), [&](auto& kv) { return kv.first == ch.prop; });
+        });
+        if (t.channels.empty()) t.done = true;  // lost everything: ends without its callback
+    }
+    Tween t{&target, target.life(), {}, spec.caller != nullptr, now, std::move(spec), {}, false};
+    if (t.hasCaller) t.callerLife = t.spec.caller->life();
+    for (auto& [prop, value] : t.spec.to) {
+        auto same = std::find_if(t.channels.begin(), t.channels.end(), [p = prop](auto& c) { return c.prop == p; });
+        if (same != t.channels.end()) same->to = value;
+        else t.channels.push_back({prop, propertyOf(target, prop), value});
+    }
+    if (!(t.spec.seconds >= 0)) t.spec.seconds = 0;
+    if (!(t.spec.repeatDelay >= 0)) t.spec.repeatDelay = 0;
+    tweens_.push_back(std::move(t));
+}
+
+bool TweenEngine::tweening(const Clip& target, Prop p) const {
+    for (const Tween& t : tweens_)
+        if (!t.done && t.target == &target && isAlive(t.targetLife))
+            for (const Channel& c : t.channels)
+                if (c.prop == p) return true;
+    return false;
+}
+
+void TweenEngine::step(double now) {
+    std::erase_if(tweens_, [](const Tween& t) { return t.done || !isAlive(t.targetLife); });
+    struct Completion {
+        std::weak_ptr<LifeFlag> target, caller;
+        bool hasCaller;
+        std::function<void()> fn;
+    };
+    std::vector<Completion> completions;
+    for (Tween& t : tweens_) {
+        const double d = t.spec.seconds * 1000;
+        const double elapsed = std::max(0.0, now - t.start);
+        double p;
+        bool forward = true;
+        if (!t.spec.repeat) {
+            p = d <= 0 ? 1 : std::min(1.0, elapsed / d);
+            if (p >= 1) t.done = true;
+        } else {
+            const double cycle = d + t.spec.repeatDelay * 1000;
+            if (cycle <= 0) {
+                p = 1;
+            } else {
+                const double k = std::floor(elapsed / cycle);
+                const double within = elapsed - k * cycle;
+                p = d <= 0 ? 1 : std::min(1.0, within / d);
+                forward = !t.spec.yoyo || std::fmod(k, 2.0) == 0;
+            }
+        }
+        const double progress = forward ? ease(t.spec.ease, p) : ease(t.spec.ease, 1 - p);
+        for (const Channel& c : t.channels) {
+            // Exact at the ends, whatever the arithmetic in between does.
+            double v = progress >= 1 ? c.to : progress <= 0 ? c.from : c.from + (c.to - c.from) * progress;
+            propertyOf(*t.target, c.prop) = v;
+        }
+        if (t.done && t.spec.onComplete && (!t.hasCaller || isAlive(t.callerLife)))
+            completions.push_back({t.targetLife, t.callerLife, t.hasCaller, std::move(t.spec.onComplete)});
+    }
+    // Callbacks run after the step, so a callback may start new tweens freely; one that
+    // destroys another tween's clip silences that tween's callback.
+    for (auto& c : completions)
+        if (isAlive(c.target) && (!c.hasCaller || isAlive(c.caller))) c.fn();
+}
+
+}  // namespace eng

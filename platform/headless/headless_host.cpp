@@ -1,0 +1,121 @@
+#include "headless_host.hpp"
+
+namespace headless {
+
+HeadlessHost::HeadlessHost(const eng::Library& library, const eng::Registry& registry, unsigned long long seed)
+    : random(seed) {
+    eng::Services s{&sound, &record, &ads, &browser, &app, &random};
+    rt_ = std::make_unique<eng::Runtime>(library, registry, s);
+}
+
+void HeadlessHost::tick(int n) {
+    for (int i = 0; i < n; ++i) {
+        // Exactly one frame per tick, computed from the count so that it never drifts.
+        rt_->setNow(static_cast<double>(rt_->tickCount() + 1) * rt_->frameMs());
+        rt_->tick();
+    }
+}
+
+void HeadlessHost::advance(double ms) {
+    const double target = rt_->now() + ms;
+    while (rt_->now() + 1e-9 < target) tick();
+}
+
+eng::Clip* HeadlessHost::clip(const std::string& path) const {
+    eng::Clip* m = mainClip();
+    return m ? m->find(path) : nullptr;
+}
+
+namespace {
+bool reaches(const eng::Clip* hit, const eng::Clip& c) {
+    for (const eng::Clip* h = hit; h; h = h->parent())
+        if (h == &c) return true;
+    return false;
+}
+}  // namespace
+
+bool HeadlessHost::pointOf(const eng::Clip& c, eng::Point& out) const {
+    eng::Rect b = c.boundsOnStage();
+    out = b.center();
+    if (reaches(rt_->hitTest(out), c)) return true;
+    // Look over a grid for a point where the clip shows through.
+    for (int gy = 1; gy < 16; ++gy)
+        for (int gx = 1; gx < 16; ++gx) {
+            eng::Point p{b.x + b.w * gx / 16, b.y + b.h * gy / 16};
+            if (reaches(rt_->hitTest(p), c)) {
+                out = p;
+                return true;
+            }
+        }
+    return true;
+}
+
+bool HeadlessHost::pointOf(const std::string& path, eng::Point& out) const {
+    eng::Clip* c = clip(path);
+    return c && pointOf(*c, out);
+}
+
+void HeadlessHost::pressAt(eng::Point p) {
+    lastPress_ = p;
+    rt_->queuePointerDown(p);
+    tick();
+}
+
+void HeadlessHost::releaseAt(eng::Point p) {
+    rt_->queuePointerUp(p);
+    tick();
+}
+
+void HeadlessHost::moveTo(eng::Point p) {
+    rt_->queuePointerMove(p);
+    tick();
+}
+
+bool HeadlessHost::press(const eng::Clip& c) {
+    eng::Point p;
+    if (!pointOf(c, p)) return false;
+    pressAt(p);
+    return true;
+}
+
+bool HeadlessHost::press(const std::string& path) {
+    eng::Clip* c = clip(path);
+    return c && press(*c);
+}
+
+void HeadlessHost::release() { releaseAt(lastPress_); }
+
+bool HeadlessHost::tap(const eng::Clip& c) {
+    if (!press(c)) return false;
+    release();
+    return true;
+}
+
+bool HeadlessHost::tap(const std::string& path) {
+    eng::Clip* c = clip(path);
+    return c && tap(*c);
+}
+
+bool HeadlessHost::hover(const std::string& path) {
+    eng::Point p;
+    if (!pointOf(path, p)) return false;
+    moveTo(p);
+    return true;
+}
+
+void HeadlessHost::backKey() {
+    rt_->queueKey(eng::Key::Back);
+    tick();
+}
+
+void HeadlessHost::activate() {
+    rt_->queueApp(eng::AppEventKind::Activate);
+    tick();
+}
+
+void HeadlessHost::deactivate() {
+    rt_->queueApp(eng::AppEventKind::Deactivate);
+    tick();
+}
+
+}  // namespace headless

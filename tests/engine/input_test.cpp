@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+
+using namespace enginetest;
+
+namespace {
+
+// Records every event it is handed as "kind:currentTarget<-target".
+class Listener : public eng::Clip {
+public:
+    Listener(eng::Runtime& rt, const eng::Symbol& s) : Clip(rt, &s) {}
+    std::vector<std::string> events;
+    void note(eng::PointerEvent& e) {
+        static const char* kinds[] = {"press", "release", "click", "over", "out"};
+        events.push_back(std::string(kinds[static_cast<int>(e.kind)]) + ":" + e.currentTarget->name() + "<-" +
+                         (e.target ? e.target->name() : "none"));
+    }
+    void wireAll(eng::Clip* c) {
+        for (auto k : {eng::PointerKind::Press, eng::PointerKind::Release, eng::PointerKind::Click,
+                       eng::PointerKind::RollOver, eng::PointerKind::RollOut})
+            c->on(k, this, &Listener::note);
+    }
+};
+
+// A 100x100 stage: "back" covers it; "button" (10..40 square) holds "label" (a text) and "icon";
+// "cover" (60..90) has no handler; "hidden" and "flat" sit at 60..90 too, below the cover.
+const char* kScene = R"(
+    "main": {"class": "listener", "children": [
+        {"name": "back", "symbol": "square100"},
+        {"name": "hidden", "symbol": "square30", "x": 60, "y": 10, "visible": false},
+        {"name": "button", "symbol": "button", "x": 10, "y": 10},
+        {"name": "ghost", "symbol": "square30", "x": 10, "y": 60, "alpha": 0},
+        {"name": "flat", "symbol": "square30", "x": 60, "y": 60, "scaleX": 0},
+        {"name": "cover", "symbol": "square30", "x": 60, "y": 60}]},
+    "square100": {"graphics": [{"rect": [0, 0, 100, 100], "fill": "#222"}]},
+    "square30": {"graphics": [{"rect": [0, 0, 30, 30], "fill": "#888"}]},
+    "button": {"graphics": [{"rect": [0, 0, 30, 30], "fill": "#f00"}],
+               "children": [{"name": "icon", "symbol": "square10", "x": 5, "y": 5},
+                            {"name": "label", "text": {"value": "ok", "width": 30, "height": 30}}]},
+    "square10": {"graphics": [{"rect": [0, 0, 10, 10], "fill": "#0f0"}]}
+)";
+
+struct Input : ::testing::Test {
+    World w;
+    Listener* main = nullptr;
+    void SetUp() override {
+        w.reg.add<Listener>("listener");
+        w.load(stageJson("main", kScene));
+        w.start();
+        main = static_cast<Listener*>(w.host->mainClip());
+        main->setName("main");
+        w.host->tick();
+    }
+    eng::Clip* at(const char* path) { return main->find(path); }
+};
+
+}  // namespace
+
+TEST_F(Input, HitTestFindsTheTopmostVisibleCoveredClip) {
+    struct Case {
+        eng::Point p;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {{12, 12}, "button"},  // the button's own graphic (the text takes no presses)
+        {{20, 20}, "icon"},    // the icon lies above the button's graphic
+        {{70, 70}, "cover"},   // cover is on top; the flattened clip beneath takes nothing anyway
+        {{70, 20}, "back"},    // the hidden clip takes no presses
+        {{20, 70}, "ghost"},   // alpha 0 still takes presses
+        {{-5, 50}, nullptr},   // off the stage
+    };
+    for (const Case& c : cases) {
+        eng::Clip* hit = w.rt().hitTest(c.p);
+        if (!c.expected) {
+            EXPECT_EQ(hit, nullptr);
+            continue;
+        }
+        ASSERT_NE(hit, nullptr) << c.expected;
+        EXPECT_EQ(hit->name(), c.expected) << c.p.x << "," << c.p.y;
+    }
+}
+
+TEST_F(Input, APressBubblesFromTheTargetAndAClipWithoutHandlersBlocksWhatIsBeneath) {
+    main->wireAll(at("button"));
+    main->wireAll(at("back"));
+    w.host->pressAt({20, 20});
+    w.host->releaseAt({20, 20});
+    w.host->pressAt({70, 70});  // on the cover: nothing of ours hears it
+    w.host->releaseAt({70, 70});
+    EXPECT_EQ(main->events, (std::vector<std::string>{
+                                "over:button<-button", "press:button<-icon", "release:button<-icon", "click:button<-icon",
+                                "out:button<-button"}));
+}
+
+TEST_F(Input, WiringTwiceAddsNothingAndRemovingUnwiredDoesNothing) {
+    eng::Clip* b = at("button");
+    b->on(eng::PointerKind::Press, main, &Listener::note);
+    b->on(eng::PointerKind::Press, main, &Listener::note);
+    b->off(eng::PointerKind::Click, main, &Listener::note);
+    w.host->press("button");
+    EXPECT_EQ(main->events.size(), 1u);
+    b->off(eng::PointerKind::Press, main, &Listener::note);
+    w.host->press("button");
+    EXPECT_EQ(main->events.size(), 1u);
+}
+
+TEST_F(Input, AReleaseAnywhereReachesTheStageAndAHandlerWiredDuringThePressHearsIt) {
+    struct Kisser : eng::Clip {
+        using Clip::Clip;
+        int releases = 0;
+        void kiss(eng::PointerEvent&) { runtime().stage().on(eng::PointerKind::Release, this, &Kisser::stopKiss); }
+        void stopKiss(eng::PointerEvent& e) {
+            ++releases;
+            EXPECT_EQ(e.currentTarget, &runtime().stage());
+        }
+    };
+    Kisser* k = static_cast<Kisser*>(main->addChild(eng::ClipPtr(new Kisser(w.rt(), w.lib->symbol("square10")))));
+    k->on(eng::PointerKind::Press, k, &Kisser::kiss);
+    w.host->press(*k);
+    w.host->releaseAt({-50, -50});  // off every clip
+    EXPECT_EQ(k->releases, 1);
+}
+
+TEST_F(Input, AClickNeedsPressAndReleaseOnTheSameClip) {
+    main->wireAll(at("button"));
+    w.host->pressAt({20, 20});
+    w.host->releaseAt({90, 5});
+    EXPECT_EQ(std::count(main->events.begin(), main->events.end(), "click:button<-icon"), 0);
+}
+
+TEST_F(Input, RollOverAndOutFollowThePointerWithoutBubbling) {
+    main->wireAll(at("button"));
+    main->wireAll(at("button.icon"));
+    w.host->moveTo({12, 12});  // on the button
+    w.host->moveTo({20, 20});  // into its icon: the button is still under the pointer
+    w.host->moveTo({90, 90});  // away from both
+    EXPECT_EQ(main->events, (std::vector<std::string>{"over:button<-button", "over:icon<-icon", "out:icon<-icon",
+                                                      "out:button<-button"}));
+}
+
+TEST_F(Input, TheBackKeyExitsUnlessAHandlerPreventsIt) {
+    struct Keys : eng::Clip {
+        using Clip::Clip;
+        bool prevent = false;
+        int seen = 0;
+        void key(eng::KeyEvent& e) {
+            ++seen;
+            if (prevent) e.preventDefault();
+        }
+    };
+    Keys* k = static_cast<Keys*>(main->addChild(eng::ClipPtr(new Keys(w.rt(), nullptr))));
+    w.rt().onKey(k, &Keys::key);
+    w.host->backKey();
+    EXPECT_EQ(w.host->app.exits, 1);
+    k->prevent = true;
+    w.host->backKey();
+    EXPECT_EQ(w.host->app.exits, 1);
+    EXPECT_EQ(k->seen, 2);
+    main->removeChild(k);  // destroyed: its key handler goes with it
+    w.host->backKey();
+    EXPECT_EQ(w.host->app.exits, 2);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+
+using namespace enginetest;
+
+TEST(Library, ReadsSymbolsWithTheirFramesLabelsGraphicsAndChildren) {
+    auto lib = libraryFrom(stageJson("main", R"(
+        "main": {"class": "main", "frames": 6, "labels": {"start": 3, "game": 6}, "stops": [1],
+                 "graphics": [{"frames": [1, 2], "rect": [0, 0, 100, 100], "fill": "#ff000080", "radius": 4},
+                              {"frames": 3, "rect": [10, 10, 20, 20], "image": "art/a.svg"}],
+                 "children": [{"name": "b", "symbol": "box", "frames": [2, 4], "x": 5, "y": 6, "scale": 2, "alpha": 0.5},
+                              {"name": "txt", "text": {"value": " hi ", "size": 12, "color": "#fff", "align": "center"}},
+                              {"name": "m", "symbol": "box", "keys": [{"frame": 1, "x": 0}, {"frame": 5, "x": 40}]}]},
+        "box": {"graphics": [{"rect": [0, 0, 10, 10], "fill": "#00ff00"}]})"));
+    const eng::Symbol* m = lib->symbol("main");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->className, "main");
+    EXPECT_EQ(m->frameCount, 6);
+    EXPECT_EQ(m->frameOfLabel("game"), 6);
+    EXPECT_EQ(m->labelAt(5), "start");
+    EXPECT_EQ(m->labelAt(2), "");
+    EXPECT_TRUE(m->stopsAt(1));
+    ASSERT_EQ(m->graphics.size(), 2u);
+    EXPECT_EQ(*m->graphics[0].fill, 0xff000080u);
+    EXPECT_EQ(m->graphics[1].frames.first, 3);
+    EXPECT_EQ(m->graphics[1].image, "art/a.svg");
+    ASSERT_EQ(m->children.size(), 3u);
+    EXPECT_EQ(m->children[0].scaleY, 2);
+    EXPECT_EQ(m->children[0].frames.last, 4);
+    EXPECT_EQ(m->children[1].text->text, " hi ");
+    EXPECT_EQ(m->children[1].text->color, 0xffffffffu);
+    EXPECT_EQ(m->children[1].frames.last, 6);  // a child without frames spans the timeline
+    EXPECT_EQ(lib->symbol("box")->frameCount, 1);
+}
+
+TEST(Library, RejectsBrokenFilesWithAMessageThatSaysWhere) {
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* mentions;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", "{", "not valid JSON"},
+        {"no stage", R"({"symbols": {}})", "no file sets the stage"},
+        {"unknown root", stageJson("nope", ""), "root symbol 'nope'"},
+        {"unknown field", stageJson("a", R"("a": {"frame": 2})"), "unknown field 'frame'"},
+        {"bad colour", stageJson("a", R"("a": {"graphics": [{"rect": [0,0,1,1], "fill": "red"}]})"), "colour"},
+        {"span past the end", stageJson("a", R"("a": {"frames": 2, "children": [{"symbol": "a", "frames": [1, 3]}]})"), "outside 1..2"},
+        {"label past the end", stageJson("a", R"("a": {"frames": 2, "labels": {"x": 9}})"), "label 'x'"},
+        {"unknown child symbol", stageJson("a", R"("a": {"children": [{"name": "c", "symbol": "zz"}]})"), "unknown symbol 'zz'"},
+        {"graphic without paint", stageJson("a", R"("a": {"graphics": [{"rect": [0,0,1,1]}]})"), "fill or an image"},
+        {"image outside assets", stageJson("a", R"("a": {"graphics": [{"rect": [0,0,1,1], "image": "../x.png"}]})"), "inside the assets"},
+        {"negative rect", stageJson("a", R"("a": {"graphics": [{"rect": [0,0,-1,1], "fill": "#000"}]})"), "negative"},
+        {"zero fps", R"({"stage": {"fps": 0}})", "frame rate"},
+        {"wrong type", stageJson("a", R"("a": {"frames": "six"})"), "whole number"},
+    };
+    for (const Case& c : cases) {
+        eng::Library lib;
+        std::string error;
+        EXPECT_FALSE(lib.loadText(c.json, ".", error)) << c.what;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(Library, AFailedLoadKeepsWhatWasLoadedBefore) {
+    eng::Library lib;
+    std::string error;
+    ASSERT_TRUE(lib.loadText(stageJson("a", R"("a": {})"), ".", error)) << error;
+    EXPECT_FALSE(lib.loadText("[1, 2", ".", error));
+    EXPECT_NE(lib.symbol("a"), nullptr);
+}
+
+TEST(Library, MissingFileIsAnError) {
+    eng::Library lib;
+    std::string error;
+    EXPECT_FALSE(lib.loadFile("/nonexistent/library.json", error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
