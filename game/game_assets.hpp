@@ -1,0 +1,30 @@
+#pragma once
+// What the game reads from assets/ besides the layout: settings and the 33 language tables.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct Settings {
+    std::string bannerId;                 // advert unit ids
+    std::string fullscreenId;
+    std::string storeUrl;                 // the maker's page in the app store
+    std::vector<std::string> storeLinks;  // the 17 games of the more-games panel, in panel order
+};
+
+struct GameAssets {
+    Settings settings;
+    // Table N (1..33) at index N - 1: the raw bytes of main_XX, byte-order mark included.
+    std::array<std::string, 33> languageTables;
+};
+
+// The two-letter codes of the tables, in table order (EN is table 1).
+extern const std::array<const char*, 33> kLanguageCodes;
+
+// Reads assets/settings.json and assets/lang/main_XX.txt. False with a clear message in `error`
+// when a file is missing or damaged.
+bool loadSettings(const std::string& path, Settings& out, std::string& error);
+bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& error);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/game.hpp"
+
+namespace game {
+
+void registerLevels(eng::Registry&) {}
+
+}  // namespace game

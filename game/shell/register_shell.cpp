@@ -1,0 +1,12 @@
+#include "game/game.hpp"
+#include "main.hpp"
+#include "preloader.hpp"
+
+namespace game {
+
+void registerShell(eng::Registry& registry, const GameAssets& assets) {
+    registry.add("main", [&assets](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new main(rt, s, assets)); });
+    registry.add<PreloaderClass>("PreloaderClass");
+}
+
+}  // namespace game

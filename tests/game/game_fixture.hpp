@@ -1,0 +1,62 @@
+#pragma once
+// The real game on the headless host: the shipped layout, settings and language tables, a
+// virtual clock and seeded random numbers. Tests drive it as a player would.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/game.hpp"
+#include "game/shell/main.hpp"
+#include "platform/headless/headless_host.hpp"
+
+namespace gametest {
+
+// Loaded once per test program: the assets never change during a run.
+struct SharedAssets {
+    eng::Library library;
+    game::GameAssets assets;
+    std::string error;
+    bool ok = false;
+    static const SharedAssets& get() {
+        static SharedAssets s = [] {
+            SharedAssets a;
+            std::string dir = LAGOONETTE_ASSET_DIR;
+            a.ok = a.library.loadFile(dir + "/library.json", a.error) && game::loadGameAssets(dir, a.assets, a.error);
+            return a;
+        }();
+        return s;
+    }
+};
+
+class Game {
+public:
+    explicit Game(unsigned long long seed = 1) {
+        const SharedAssets& a = SharedAssets::get();
+        if (!a.ok) ADD_FAILURE() << a.error;
+        game::registerGame(registry_, a.assets);
+        host = std::make_unique<headless::HeadlessHost>(a.library, registry_, seed);
+        host->runtime().setLogSink([this](std::string_view l) { log.emplace_back(l); });
+    }
+
+    // Shows the main clip; its construction runs now, its first frame on the next tick.
+    game::main& start() {
+        host->showRoot();
+        return main();
+    }
+    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
+
+    // From start-up to the title screen: 100 preloader ticks, then the 1000 ms delay.
+    void toTitle() {
+        if (!host->mainClip()) start();
+        for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
+    }
+
+    std::unique_ptr<headless::HeadlessHost> host;
+    std::vector<std::string> log;
+
+private:
+    eng::Registry registry_;
+};
+
+}  // namespace gametest
