@@ -69,6 +69,5 @@ void main::interAdFun() {
 void main::inFun() {}
 void main::incFun() {}
 void main::bigcharfun() {}
-void main::getLanguage() {}
 
 }  // namespace game

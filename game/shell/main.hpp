@@ -2,6 +2,7 @@
 // The main clip: the root of everything on screen. Screens are frames of its timeline; levels and
 // scene clips reach it as the root and use the fields and operations below directly.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,23 @@ public:
     int bgchannel = 0;                    // channel of the loop started last
     eng::GlowFilter glow;                 // white, opacity 1, blur 5 by 5, strength 4, quality 4
 
+    // ---- languages (language.cpp) and the picker (picker.cpp)
+    int strloc = 1;                       // current language table, 1 to 33
+    std::optional<std::string> loc1;      // display name of the picked language
+    std::optional<int> loc2;              // frame of the picked language's flag
+    std::string getstring3 = "IDS_TR_ARE_YOU_SURE=", getstring4 = "IDS_TR_YES=", getstring5 = "IDS_TR_NO=";
+    std::optional<std::string> getstring7;  // the title text key, set only on the title screen
     // Language lookup for label clips: set commanString1, call getLanguage, read commanString2.
     std::string commanString1, commanString2;
     void getLanguage();
+    void locText(eng::TextField* field, const std::string& text);
+    void resetfun();                      // arms the title text key
+    void referstring();                   // clears it
+    void startfunloc();                   // sets the language picker up (title screen)
+    void over_fun(eng::PointerEvent& e);
+    void out_fun(eng::PointerEvent& e);
+    void click_fun(eng::PointerEvent& e);
+    void loadcook();                      // stores strloc, loc1, loc2 and flushes
 
     // Plays bgsndobj from its start with a loop count of 2^31 - 1 and keeps the channel.
     void startMusicLoop();

@@ -4,9 +4,13 @@
 
 namespace game {
 
+// Label clips, the language picker and the more-games panel (their own files).
+void registerShellTexts(eng::Registry& registry);
+
 void registerShell(eng::Registry& registry, const GameAssets& assets) {
     registry.add("main", [&assets](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new main(rt, s, assets)); });
     registry.add<PreloaderClass>("PreloaderClass");
+    registerShellTexts(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "engine/registry.hpp"
+
+namespace game {
+
+void registerShellTexts(eng::Registry&) {}
+
+}  // namespace game
