@@ -53,25 +53,83 @@ public:
     void click_fun(eng::PointerEvent& e);
     void loadcook();                      // stores strloc, loc1, loc2 and flushes
 
-    // Plays bgsndobj from its start with a loop count of 2^31 - 1 and keeps the channel.
+    // ---- music, mute and activation (music.cpp)
+    // Plays bgsndobj from its start with a loop count of 2^31 - 1 and keeps the channel. All sound
+    // is stopped first, so that one loop plays at a time whatever path starts it.
     void startMusicLoop();
     void stopAllSound();
     void mute_fun(eng::PointerEvent& e);  // press on any mute switch
+    void onActivate();                    // music back unless muted; the levels count again
+    void onDeactivate();                  // silence; the levels hold their countdown
+
+    // ---- adverts and the store button (adverts.cpp)
+    std::string bannerID, fullID;         // advert unit ids, from the settings
     void interAdFun();                    // full-screen advert: show if ready, else request
+    void decorefun(eng::PointerEvent& e); // click on the title's store button
+
+    // ---- the local record "levels" (record.cpp)
+    eng::RecordStore* sharedObj = nullptr;  // null when the platform has no record
     void inFun();                         // level-complete bookkeeping (flushes)
     void incFun();                        // saves kiss score and time counters (no flush)
+    void refre();                         // every rating slot back to 1, in memory only
+    // Makes everything written so far durable. Hosts call it when the game ends or the platform
+    // terminates it, so that the last phase panel's score is not lost on a normal exit.
+    void flushRecord();
+
+    // ---- screens (main.cpp)
+    void playfun(eng::PointerEvent& e);   // title's play button: to the instructions
+    void playfun1(eng::PointerEvent& e);  // instructions' button: to the level select
+    void initFun2();                      // display set-up: awake, top-left, exact fit, full screen
+
+    // ---- level select (level_select.cpp)
+    bool myvar1 = false, myvar2 = false, myvar3 = false, myvar4 = false, myvar5 = false;  // page flags
+    void levelSelectFun(eng::PointerEvent& e);  // press on an open level button
+    void overFun(eng::PointerEvent& e);         // hover glow on
+    void outFun(eng::PointerEvent& e);          // hover glow off
+    void nextfunction(eng::PointerEvent& e);    // `nextlevel`: slide toward page 1
+    void prevlevelfun(eng::PointerEvent& e);    // `prevlevel`: slide toward page 5
+    void nextfun1(eng::PointerEvent& e);        // `playAgain`: ratings cleared in memory, to the title
+
+    // ---- reward scene (reward_scene.cpp)
+    bool myvarkk = false, myvarkk1 = false;  // make the scene's form alternate
+    std::vector<int> genArrayk;              // reward text order, the numbers 1 to 4
     void bigcharfun();                    // starts the reward scene (levels 1 to 30)
+    void bigcharfun1();                   // dims the game page
+    void bigcharfun2();                   // shows the bubbles and the next button
+    void nextttfun(eng::PointerEvent& e); // the scene's next button: to the level select
+
+    // ---- back-key dialog (back_key.cpp)
+    void handleKeys(eng::KeyEvent& e);
+    void yesFunclose1(eng::PointerEvent& e);  // quit
+    void noFunclose1(eng::PointerEvent& e);   // fade the dialog away
 
     // Children of the game page that levels drive (null elsewhere).
     eng::Clip* cont_mc() const { return getChildByName("cont_mc"); }
     eng::Clip* levelfail() const { return getChildByName("levelfail"); }
     eng::Clip* timeUp_mc() const { return getChildByName("timeUp_mc"); }
     eng::Clip* stage_mc() const { return getChildByName("stage_mc"); }
+    eng::Clip* bigchar() const { return getChildByName("bigchar"); }
+    // On every screen.
+    eng::Clip* gamesClose_mc() const { return getChildByName("gamesClose_mc"); }
+    // Where the layout puts it (the title screen).
+    eng::Clip* gamesPanel_mc() const { return getChildByName("gamesPanel_mc"); }
 
     const GameAssets& assets() const { return assets_; }
 
 private:
     void init();  // creates the current level on the game page
+
+    void titleScript();
+    void instructionsScript();
+    void selectPageScript();
+    void gamePageScript();
+    void displayWhenShown();              // runs the display set-up once the clip is on the stage
+    void readRecord();
+    void showPage(int page);              // strip and page buttons of one level-select page at once
+    void slideTo(double x, bool nextShown, bool prevShown);
+    eng::Random* random() const { return runtime().services().random; }
+
+    int dialogSeq_ = 0;                   // raised by each open and each fade of the back-key dialog
 
     const GameAssets& assets_;
     // The shell's own state and operations live in the .cpp files of game/shell/.
