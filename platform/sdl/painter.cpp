@@ -58,6 +58,8 @@ void Painter::clear(eng::Color background) {
 void Painter::endFrame() {
     images_.endFrame();
     texts_.endFrame();
+    // Texts scaled by a tween open a font per size; past a few dozen, start afresh.
+    if (fonts_.openFonts() > 48) fonts_.trim();
 }
 
 void Painter::fill(SDL_FRect r, eng::Color color, double alpha, float rx, float ry) {
