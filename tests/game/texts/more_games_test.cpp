@@ -14,14 +14,22 @@ namespace {
 Panel& showPanel(Game& g) {
     gametest::toTitleScreen(g);
     eng::Clip* p = gametest::placeOnMain(g, "gamesPanel_mc", "gamesPanel", 0, 0);
-    p->x = 380;
-    p->y = 170;
+    p->x = 640;
+    p->y = 360;
     g.host->tick();
     return *dynamic_cast<Panel*>(p);
 }
 
 eng::Clip& list(Game& g) { return *g.host->clip("gamesPanel_mc.clip_mc"); }
 bool shows(Game& g, const char* arrow) { return g.host->clip(std::string("gamesPanel_mc.") + arrow)->visible; }
+
+// Shown, and inside the card's window onto the list.
+bool linkShown(Game& g, int n) {
+    const eng::Clip* panel = g.host->clip("gamesPanel_mc");
+    const eng::Clip* link = g.host->clip("gamesPanel_mc.clip_mc.link" + std::to_string(n));
+    const eng::Rect window{panel->x - 230, panel->y - 230, 460, 460};
+    return link->visible && window.contains(link->boundsOnStage().center());
+}
 
 }  // namespace
 
@@ -104,13 +112,7 @@ TEST(MoreGames, ScrollingToTheEndAndBackShowsEveryLinkInTheWindow) {
     Game g;
     showPanel(g);
     const double top = list(g).y;
-    // The list's window: the dark panel behind the links.
-    const eng::Clip* panel = g.host->clip("gamesPanel_mc");
-    const eng::Rect window{panel->x - 10, panel->y - 10, 540, 506};
-    auto linkInView = [&](int n) {
-        const eng::Rect r = g.host->clip("gamesPanel_mc.clip_mc.link" + std::to_string(n))->boundsOnStage();
-        return r.y >= window.y && r.y + r.h <= window.y + window.h;
-    };
+    auto linkInView = [&](int n) { return linkShown(g, n); };
     EXPECT_TRUE(linkInView(1));
     EXPECT_FALSE(linkInView(4));
     int moves = 0;
@@ -137,14 +139,23 @@ TEST(MoreGames, ScrollingToTheEndAndBackShowsEveryLinkInTheWindow) {
 }
 
 TEST(MoreGames, EachLinkOpensItsOwnAddress) {
+    // Scrolling as a player must, to reach the links out of the window.
     Game g;
     showPanel(g);
     const auto& links = gametest::SharedAssets::get().assets.settings.storeLinks;
     for (int n = 1; n <= 17; ++n) {
+        if (!linkShown(g, n)) {
+            g.host->tap("gamesPanel_mc.up_mc");
+            g.host->advance(600);
+        }
+        ASSERT_TRUE(linkShown(g, n)) << n;
         g.host->tap("gamesPanel_mc.clip_mc.link" + std::to_string(n));
         ASSERT_EQ(g.host->browser.opened.size(), static_cast<std::size_t>(n));
         EXPECT_EQ(g.host->browser.opened.back(), links[static_cast<std::size_t>(n - 1)]) << n;
     }
+    // A link out of the window takes no press.
+    g.host->tap("gamesPanel_mc.clip_mc.link1");
+    EXPECT_EQ(g.host->browser.opened.size(), 17u);
 }
 
 TEST(MoreGames, ALinkNumberOutsideOneTo17OpensNothing) {
@@ -155,8 +166,10 @@ TEST(MoreGames, ALinkNumberOutsideOneTo17OpensNothing) {
         eng::ClipPtr stray = g.host->runtime().create("gamesLink1");
         stray->setName(name);
         stray->on(eng::PointerKind::Press, &p, &Panel::linkAddFun);
+        stray->y = g.host->clip("gamesPanel_mc.clip_mc.link2")->y;
         eng::Clip* b = list(g).addChild(std::move(stray));
         g.host->tick();
+        ASSERT_TRUE(b->visible) << name;
         g.host->tap(*b);
         EXPECT_TRUE(g.host->browser.opened.empty()) << name;
         list(g).removeChild(b);
@@ -171,11 +184,11 @@ TEST(MoreGames, CloseSlidesThePanelAwayAndLeavesItsInsidesAsTheyAre) {
     const double y = list(g).y;
     g.host->tap("gamesPanel_mc.close_mc");
     g.host->advance(350);
-    EXPECT_GT(p.y, 170);
+    EXPECT_GT(p.y, 360);
     EXPECT_LT(p.y, 1500);
     g.host->advance(400);
     EXPECT_DOUBLE_EQ(p.y, 1500);
-    EXPECT_DOUBLE_EQ(p.x, 380);
+    EXPECT_DOUBLE_EQ(p.x, 640);
     EXPECT_TRUE(p.visible);
     EXPECT_DOUBLE_EQ(list(g).y, y);
     EXPECT_TRUE(shows(g, "up_mc"));
