@@ -52,6 +52,9 @@ public:
     void out_fun(eng::PointerEvent& e);
     void click_fun(eng::PointerEvent& e);
     void loadcook();                      // stores strloc, loc1, loc2 and flushes
+    // The picker's rows: larr[N] is row N's display name, larr1[N] its flag's frame label
+    // (entry 0 of each is empty).
+    static const std::array<std::string, 34> larr, larr1;
 
     // ---- music, mute and activation (music.cpp)
     // Plays bgsndobj from its start with a loop count of 2^31 - 1 and keeps the channel. All sound
