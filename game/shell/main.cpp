@@ -52,6 +52,7 @@ void main::initFun2() {
 
 void main::titleScript() {
     resetfun();
+    startfunloc();
     stop();
     if (eng::Clip* b = getChildByName("play_btn")) {
         b->on(eng::PointerKind::Press, this, &main::playfun);
