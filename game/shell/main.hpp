@@ -126,12 +126,13 @@ private:
     void instructionsScript();
     void selectPageScript();
     void gamePageScript();
-    void displayWhenShown();              // runs the display set-up once the clip is on the stage
     void readRecord();
     void showPage(int page);              // strip and page buttons of one level-select page at once
     void slideTo(double x, bool nextShown, bool prevShown);
+    void rewardFrame(int frame);          // the reward scene's characters and bubbles, coming in
     eng::Random* random() const { return runtime().services().random; }
 
+    bool displaySet_ = false;
     int dialogSeq_ = 0;                   // raised by each open and each fade of the back-key dialog
 
     const GameAssets& assets_;
