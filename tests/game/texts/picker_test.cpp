@@ -182,11 +182,10 @@ TEST(Picker, TheChoiceShowsWhenTheTitleIsEnteredAgainAndLabelsFollowWhenShownAne
     EXPECT_EQ(fresh->textField("txt")->text(), tableText(10, "IDS_TR_INS="));
 
     // Off to the instructions and back: the box keeps the picked language.
-    m.referstring();
     m.gotoAndStop("select_page1");
     g.host->tick();
     m.gotoAndStop("start");
-    gametest::toTitleScreen(g);
+    g.host->tick();
     EXPECT_EQ(textOf(g, "combobox"), "العربية");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "ar");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
@@ -201,7 +200,7 @@ TEST(Picker, AChoiceStoredInTheRecordOpensTheNextStartInThatLanguage) {
     for (const auto& [key, value] : levels(first).flushed()) levels(g).set(key, value);
     levels(g).flush();
     game::main& m = gametest::toTitleScreen(g);
-    if (m.strloc != 12) GTEST_SKIP() << "the record is not read at start-up on this branch yet";
+    EXPECT_EQ(m.strloc, 12);
     EXPECT_EQ(m.loc1, "Español");
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
