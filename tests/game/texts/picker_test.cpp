@@ -217,3 +217,24 @@ TEST(Picker, AFailedFlushIsLoggedAndTheChoiceStillHolds) {
     EXPECT_FALSE(levels(g).flushedValue("strloc").has_value());
     EXPECT_NE(std::find_if(g.log.begin(), g.log.end(), [](const std::string& l) { return l.find("loadcook") != std::string::npos; }), g.log.end());
 }
+
+TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
+    Game g;
+    game::main& m = gametest::toTitleScreen(g);
+    g.host->tap("combobox");
+    EXPECT_TRUE(g.host->clip("langbox")->visible);
+    g.host->tick(30);  // the finger is gone; the last point touched still counts
+    EXPECT_TRUE(g.host->clip("langbox")->visible);
+    g.host->tap("langbox.lb20");
+    EXPECT_EQ(m.strloc, 20);
+    EXPECT_EQ(textOf(g, "combobox"), "עִברִית");
+    EXPECT_FALSE(g.host->clip("langbox")->visible);
+
+    g.host->tap("combobox");
+    EXPECT_TRUE(g.host->clip("langbox")->visible);
+    g.host->pressAt({100, 680});
+    g.host->release();
+    EXPECT_FALSE(g.host->clip("langbox")->visible);
+    EXPECT_EQ(m.strloc, 20);
+    EXPECT_EQ(levels(g).flushCount, 1);
+}
