@@ -191,6 +191,14 @@ std::vector<std::u32string> wrap(FontSet& fonts, const std::u32string& para, con
 
 }  // namespace
 
+std::vector<DisplayRun> displayRuns(FontSet& fonts, const std::string& line, int px) {
+    TextRequest req;
+    req.px = px;
+    std::vector<DisplayRun> out;
+    for (Run& r : runsOf(fonts, decodeUtf8(line), req)) out.push_back({r.text, r.level});
+    return out;
+}
+
 SDL_Surface* layoutText(FontSet& fonts, const TextRequest& req) {
     if (req.text.empty() || fonts.empty() || req.px <= 0) return nullptr;
     std::u32string all = decodeUtf8(req.text);
