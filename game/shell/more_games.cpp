@@ -41,6 +41,17 @@ void hhyhhhncopy_1749::setUp() {
         for (int n = 1; n <= kLinks; ++n)
             if (eng::Clip* link = list->getChildByName("link" + std::to_string(n)))
                 link->on(eng::PointerKind::Press, this, &hhyhhhncopy_1749::linkAddFun);
+    showLinksInWindow();
+    runtime().addFrameHandler(this, &hhyhhhncopy_1749::showLinksInWindow);
+}
+
+void hhyhhhncopy_1749::showLinksInWindow() {
+    const eng::Clip* list = getChildByName("clip_mc");
+    if (!list) return;
+    for (const eng::ClipPtr& link : list->children()) {
+        const double middle = list->y + link->y * list->scaleY;
+        link->visible = middle >= -kWindowHalfHeight && middle <= kWindowHalfHeight;
+    }
 }
 
 void hhyhhhncopy_1749::scrollTo(double y) {

@@ -14,6 +14,9 @@ public:
 
     static constexpr int kLinks = 17;
     static constexpr double kStep = 162;       // one link's height in the list
+    // The card's window onto the list, around the panel's origin: a link shows while its middle
+    // is inside, as if the list were masked by it.
+    static constexpr double kWindowHalfHeight = 230;
 
     bool movePanVar = false;                   // a scroll move of the list is running
     std::vector<std::string> linkArray;        // [0] empty, [N] the address link N opens
@@ -26,6 +29,7 @@ public:
 
 private:
     void setUp();
+    void showLinksInWindow();
     void scrollTo(double y);
 };
 

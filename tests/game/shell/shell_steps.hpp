@@ -26,7 +26,7 @@ public:
         const std::string text = "{\"include\": [\"library.json\"], \"symbols\": {" + extra + "}}";
         if (!library_.loadText(text, LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
         game::registerGame(registry_, a.assets);
-        registry_.add("shellTestLevel", [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new game::LevelTemplate(rt, s)); });
+        registry_.add("shellTestLevel", [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new game::LevelTemplate(rt, s, game::LevelData{})); });
         host = std::make_unique<headless::HeadlessHost>(library_, registry_, seed);
         host->runtime().setLogSink([this](std::string_view l) { log.emplace_back(l); });
     }
