@@ -1,12 +1,127 @@
 #pragma once
-// The level template: the kiss-and-watchers gameplay every level class follows.
+// The level template: the kiss-and-watchers gameplay every level class follows. A level class
+// only hands its LevelData to this class; later levels change behaviour through the virtual
+// steps below, each the one place where a level may play differently.
+#include <string>
+#include <vector>
+
 #include "engine/runtime.hpp"
+#include "game/levels/level_data.hpp"
 
 namespace game {
 
+class main;
+
 class LevelTemplate : public eng::Clip {
 public:
-    LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol) : Clip(rt, &symbol) {}
+    LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelData data);
+
+    const LevelData& data() const { return data_; }
+
+    // ---- members that scene clips and the main clip use
+    void indicatorFun();                      // end of a watch cue
+    void charfunction();                      // the distraction reached the couple / its caught stage ended
+    void nextfun(eng::PointerEvent& e);       // the phase panel's next button
+    void nextfun1(eng::PointerEvent& e);      // the level-failed panel's try button
+    void birdFun(eng::PointerEvent& e);       // a tap on the armed distraction
+    void homefun(eng::PointerEvent& e);
+    void yesfun(eng::PointerEvent& e);
+    void nofun(eng::PointerEvent& e);
+    void pauseEnableFun(eng::PointerEvent& e);
+    void charFun(eng::PointerEvent& e);       // press on the couple
+    void charRelFun(eng::PointerEvent& e);    // release anywhere
+    void charInFun3(eng::PointerEvent& e);    // tap on an armed watcher
+    void exlifefun(eng::PointerEvent& e);     // tap on the offered extra life
+    void lipFun();
+    void add_lip();
+
+    eng::Clip* char_mc() const { return getChildByName("char_mc"); }
+    eng::Clip* action_mc() const { return getChildByName("action_mc"); }
+    eng::Clip* bird_mc() const { return getChildByName("bird_mc"); }
+    eng::Clip* man(int w) const { return getChildByName("man" + std::to_string(w)); }
+
+    // False once the home dialog's yes has been pressed: the level is on its way out and every
+    // step still due (chain, banner, distraction, cue ends) must leave it alone.
+    bool active() const { return !left_; }
+    // The row of the phase being played; null once the last phase is won.
+    const PhaseRow* row() const;
+    int lastPhase() const { return data_.phaseCount(); }
+
+    // ---- state (names as the game's documents use them)
+    int levels = 1;               // the phase being played
+    int level_inc = 1;            // the level is complete when it reaches the phase count + 1
+    std::vector<int> genArray;    // the cue order of the phase
+    int ranCnt = 0;               // position in the cue order of the next watcher to cue
+    int valustor = 0;             // the watcher who turned last
+    bool caughtVar = false;       // the watch state: a watcher is looking
+    double loaderFrame = 0;       // running sum of the kiss meter
+    int lifeCnt = 0;              // lives lost in this phase
+    int exb = 1;                  // 2 while the extra life is armed
+    bool endVar = false;          // the phase is ending as failed
+    bool pauseVar = false;        // the level is paused
+    double timerCnt = 0;          // seconds left in the phase
+    int timeId = 0;               // countdown interval
+    int setId3 = 0;               // cue interval (also times the next-cue delay)
+    int cid = 0;                  // heart interval
+    int cid1 = 0;                 // lips interval
+    bool initVar = false;         // the first phase has been started
+    bool panvar = false;          // phase panel handshake: show the score
+    int lev_var = 1;              // phase panel handshake, never changed
+    eng::GlowFilter glow;         // put on the offered extra life
+    std::vector<int> Arr1;        // last shuffle of the lips spots
+
+protected:
+    // Seams where later levels differ; each default is the template's step.
+    virtual void startCue(int w);             // the cue interval's tick found watcher w next
+    virtual void levelEnded();                // the couple has dropped out: the reward scene
+    virtual void afterPhaseStart() {}         // end of initfun
+
+    main* mainClip() const;
+
+private:
+    void frame1Script();
+    void tryFrameScript();
+    void initfun();
+    void tweenobjfun();
+    void twn1();
+    void twn2();
+    void twn4();
+    void twn5();
+    void loaderFun();
+    void add_heart();
+    void catchStep();
+    void yoFun();
+    void manRanFun();
+    void timerFun();
+    void timerfunc();
+    void refun();
+    void resetTime();
+    void levelUpFun();
+    void levelComplete();
+    void caltolevel();
+    void recal();
+    void endFun();
+    void nextfunc();
+    void pauseFunction();
+    void resume();
+    void clearListener();
+    void startCountdown();
+    void startHearts();
+    void distractionTick();
+    void disarmBird();
+    void parkHud();
+    void livesBack();
+    void pulse(eng::Clip& c);
+    void moveTo(eng::Clip& c, double x, double y, double seconds, std::function<void()> done = {});
+    bool kissStartFrame(int f) const;
+
+    LevelData data_;
+    bool left_ = false;
+    bool homeStoppedCountdown_ = false;  // the open home dialog's press stopped a running countdown
 };
+
+// The current level of the clip's main clip when the clip stands inside it and it is still
+// being played; null otherwise (a scene clip of a level that was left reaches nothing).
+LevelTemplate* currentLevelOf(const eng::Clip& c);
 
 }  // namespace game

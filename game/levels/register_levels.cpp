@@ -1,7 +1,18 @@
+#include "game/clips/scene_clips.hpp"
 #include "game/game.hpp"
+#include "game/levels/levels.hpp"
+#include "game/shell/label_clips.hpp"
 
 namespace game {
 
-void registerLevels(eng::Registry&) {}
+void registerLevels(eng::Registry& registry) {
+    registry.add<level1>("level1");
+    registry.add<level6>("level6");
+    registry.add<level8>("level8");
+    registry.add<level9>("level9");
+    registerSceneClips(registry);
+    // The level layouts place label clips; make sure their classes are there.
+    if (!registry.has(labelClasses().front().className)) registerLabelClips(registry);
+}
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// What one level is, as data: its phase table, frames, spots, thresholds and distraction. The
+// template reads nothing else that differs between levels.
+#include <array>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace game {
+
+// One phase of a level.
+struct PhaseRow {
+    int ManCnt = 1;          // watchers 1 to ManCnt take part
+    double maxTime = 0;      // spread of the next-cue delay, seconds
+    double charCnt = 0;      // base of the next-cue delay, seconds
+    double loadInc = 0;      // kiss meter frames per frame tick of kissing
+    double levelTime = 60;   // the phase's countdown, seconds
+};
+
+enum class DistractionKind {
+    None,
+    Flying,    // flies to the couple from frame 3 and off again from its fly-off frame
+    Catching,  // waits on frame 2 and spots the couple if it is not tapped away
+};
+
+struct LevelData {
+    int number = 1;                       // the rating slot written at the end
+    int tryFrame = 4;                     // the frame labelled "try"
+    std::vector<PhaseRow> phases;         // phase k is phases[k - 1]; their count is the level's form
+    eng::Point coupleSpot;                // where the couple moves in at each phase start
+    eng::Point heartSpot;                 // where hearts are made in the level container
+    double heartRise = 300;               // the y the hearts rise to
+    std::array<eng::Point, 4> cueSpots{}; // the watch cue's spot for watchers 1 to 4
+    std::array<double, 3> thresholds{1, 5, 10};  // seconds left for the ratings 2, 3 and 4
+
+    DistractionKind distraction = DistractionKind::None;
+    int flyOffFrame = 0;                  // flying distraction: where its fly-off starts
+    bool hideShieldAtFlyOff = true;       // flying distraction: the fly-off hides the input shield
+    bool coupleFrame5 = false;            // a press on the couple's frame 5 starts a kiss
+
+    int phaseCount() const { return static_cast<int>(phases.size()); }
+};
+
+// The phase tables.
+const std::vector<PhaseRow>& threePhaseTable();  // level 1
+const std::vector<PhaseRow>& fourPhaseTable();   // levels 2 to 14
+
+}  // namespace game

@@ -1,0 +1,72 @@
+// Watch cues, watchers turning to look and being tapped back.
+#include <cmath>
+
+#include "game/levels/level_template.hpp"
+#include "game/shell/main.hpp"
+
+namespace game {
+
+namespace {
+constexpr double kCueParkX = 1477.5, kCueParkY = 379;
+}
+
+void LevelTemplate::manRanFun() {
+    if (currentLabel() != "play" || pauseVar) return;
+    if (!row() || ranCnt < 0 || ranCnt >= static_cast<int>(genArray.size())) return;
+    startCue(genArray[static_cast<std::size_t>(ranCnt)]);
+    runtime().clearInterval(setId3);
+    setId3 = 0;
+}
+
+void LevelTemplate::startCue(int w) {
+    eng::Clip* cue = getChildByName("indicator_mc");
+    if (!cue || w < 1 || w > 4) return;
+    const eng::Point& spot = data_.cueSpots[static_cast<std::size_t>(w - 1)];
+    cue->x = spot.x;
+    cue->y = spot.y;
+    cue->gotoAndPlay(2);
+}
+
+void LevelTemplate::indicatorFun() {
+    if (eng::Clip* cue = getChildByName("indicator_mc")) {
+        cue->x = kCueParkX;
+        cue->y = kCueParkY;
+    }
+    // A cue that ends after the last phase was won, or past its order, turns nobody.
+    if (!active() || !row() || ranCnt < 0 || ranCnt >= static_cast<int>(genArray.size())) return;
+    const int w = genArray[static_cast<std::size_t>(ranCnt)];
+    eng::Clip* watcher = man(w);
+    if (!watcher || watcher->currentFrame() != 1) return;
+    caughtVar = true;
+    valustor = w;
+    watcher->gotoAndStop(2);
+    if (eng::Clip* hit = watcher->getChildByName("hit")) {
+        hit->pointerLook = true;
+        hit->on(eng::PointerKind::Press, this, &LevelTemplate::charInFun3);
+    }
+    ranCnt += 1;
+    if (ranCnt >= static_cast<int>(genArray.size())) ranCnt = 0;
+}
+
+void LevelTemplate::charInFun3(eng::PointerEvent&) {
+    const PhaseRow* r = row();
+    if (!r) return;
+    if (caughtVar && currentLabel() == "play") {
+        // The one who turned last turns back, whichever armed watcher was tapped.
+        if (eng::Clip* watcher = man(valustor)) {
+            watcher->gotoAndStop(1);
+            if (eng::Clip* hit = watcher->getChildByName("hit")) {
+                hit->pointerLook = false;
+                hit->off(eng::PointerKind::Press, this, &LevelTemplate::charInFun3);
+            }
+        }
+        caughtVar = false;
+    }
+    eng::Random* rnd = runtime().services().random;
+    const double u = rnd ? rnd->next() : 0;
+    const double d = std::floor(u * r->maxTime + r->charCnt + 0.5);
+    runtime().clearInterval(setId3);
+    setId3 = runtime().setInterval(this, d * 1000, [this] { manRanFun(); });
+}
+
+}  // namespace game

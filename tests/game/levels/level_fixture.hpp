@@ -1,0 +1,127 @@
+#pragma once
+// A level on the game page, and a player who knows its rules: hold the couple, let go and tap a
+// watcher the moment he looks, tap a distraction away while it can be tapped.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/text_field.hpp"
+#include "game/levels/level_template.hpp"
+#include "game/shell/main.hpp"
+#include "game_fixture.hpp"
+
+namespace leveltest {
+
+class LevelGame : public gametest::Game {
+public:
+    explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) { open(lev); }
+
+    // From the title straight onto the game page of level `lev`; returns when phase 1 has started.
+    void open(int lev) {
+        toTitle();
+        main().lev = lev;
+        main().gotoAndStop("gamepage1");
+        for (int i = 0; i < 5 && !(level() && level()->initVar); ++i) host->tick();
+        phaseStart = host->now();
+    }
+
+    game::LevelTemplate* level() { return main().bgClip.get(); }
+    game::LevelTemplate& L() { return *main().bgClip.get(); }
+    eng::Clip* child(const std::string& path) { return L().find(path); }
+    eng::Clip& couple() { return *L().char_mc(); }
+    eng::Clip& watcher(int w) { return *L().man(w); }
+    int meterFrame() { return child("Loader_Mc.loder")->currentFrame(); }
+    std::string timerText() { return L().textField("timer_txt")->text(); }
+    bool countdownRunning() { return host->runtime().timerActive(L().timeId); }
+    eng::Clip& panel() { return *child("level_pan"); }
+    bool panelIn() { return panel().y < 720; }
+    bool failedPanelIn() { return main().levelfail()->y < 720; }
+
+    // Time since the current phase started.
+    double sincePhaseStart() { return host->now() - phaseStart; }
+    // Until the chain has started the cue interval (3.7 s after the phase start).
+    void toPlay() {
+        while (L().setId3 == 0 || sincePhaseStart() < 3700) host->tick();
+    }
+    int lookingWatcher() {
+        for (int w = 1; w <= 4; ++w)
+            if (eng::Clip* m = L().man(w); m && m->visible && m->currentFrame() == 2 && L().caughtVar && L().valustor == w) return w;
+        return 0;
+    }
+
+    void press(eng::Clip& c) { host->press(c); }
+    void tap(eng::Clip& c) { host->tap(c); }
+    void tapWatcher(int w) { host->tap(*watcher(w).getChildByName("hit")); }
+    void pressCouple() {
+        held = true;
+        host->press(couple());
+    }
+    void release() {
+        held = false;
+        host->release();
+    }
+    // Armed and somewhere on the screen.
+    bool birdArmed() {
+        eng::Clip* b = L().bird_mc();
+        if (!b || !b->pointerLook) return false;
+        eng::Rect r = b->boundsOnStage();
+        return r.overlaps({0, 0, 1280, 720});
+    }
+
+    // One tick of a careful player. Returns false when the phase is no longer being played.
+    void playTick(bool kiss = true, bool tapBird = true) {
+        if (int w = lookingWatcher()) {
+            if (held) release();
+            tapWatcher(w);
+            return;
+        }
+        if (tapBird && birdArmed() && !L().action_mc()->visible) {
+            if (held) release();
+            host->tap(*L().bird_mc());
+            return;
+        }
+        if (held && couple().currentFrame() != 2) return release();
+        if (kiss && !held && L().char_mc()->pointerLook && couple().visible) return pressCouple();
+        if (!kiss && held) return release();
+        host->tick();
+    }
+    // Plays until the phase is won (the phase counter moves on); false if it did not happen.
+    bool winPhase(int maxTicks = 20000) {
+        const int before = L().levels;
+        for (int i = 0; i < maxTicks && L().levels == before; ++i) {
+            if (L().endVar) return false;
+            playTick();
+        }
+        if (held) release();
+        return L().levels != before;
+    }
+    // Kisses until the meter sum is one tick short of full, then stops.
+    void fillAlmost() {
+        const double inc = L().row()->loadInc;
+        while (L().loaderFrame + inc < 99.5 - 1e-9) playTick();
+        if (held) release();
+    }
+    // Keeps watchers at bay without kissing until `pred` holds.
+    template <class P>
+    void waitUntil(P pred, int maxTicks = 20000) {
+        for (int i = 0; i < maxTicks && !pred(); ++i) playTick(false);
+    }
+    // Presses the phase panel's next button once it is on the screen, then waits for the chain.
+    void nextPhase() {
+        while (!panelIn()) host->tick();
+        host->tap(*child("level_pan.next_btn"));
+        phaseStart = host->now();
+        held = false;
+    }
+    void tryAgain() {
+        while (!failedPanelIn() || main().levelfail()->y > 400) host->tick();
+        host->tap(*main().levelfail()->getChildByName("try_btn"));
+        phaseStart = host->now();
+        held = false;
+    }
+
+    double phaseStart = 0;
+    bool held = false;
+};
+
+}  // namespace leveltest
