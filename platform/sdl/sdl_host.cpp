@@ -1,5 +1,7 @@
 #include "sdl_host.hpp"
 
+#include "platform/headless/headless_host.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -288,30 +290,11 @@ void SdlHost::deactivate() {
     tick();
 }
 
-namespace {
-bool reaches(const eng::Clip* hit, const eng::Clip& c) {
-    for (const eng::Clip* h = hit; h; h = h->parent())
-        if (h == &c) return true;
-    return false;
-}
-}  // namespace
-
 bool SdlHost::pointOf(const std::string& path, eng::Point& out) const {
     eng::Clip* m = rt_->mainClip();
     eng::Clip* c = m ? m->find(path) : nullptr;
     if (!c) return false;
-    const eng::Rect b = c->boundsOnStage();
-    out = b.center();
-    if (reaches(rt_->hitTest(out), *c)) return true;
-    // Look over a grid for a point where the clip shows through.
-    for (int gy = 1; gy < 16; ++gy)
-        for (int gx = 1; gx < 16; ++gx) {
-            eng::Point p{b.x + b.w * gx / 16, b.y + b.h * gy / 16};
-            if (reaches(rt_->hitTest(p), *c)) {
-                out = p;
-                return true;
-            }
-        }
+    out = headless::HeadlessHost::pressPoint(*rt_, *c);
     return true;
 }
 
