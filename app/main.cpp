@@ -66,5 +66,7 @@ int main(int argc, char** argv) {
         std::cerr << "lagoonette: " << error << "\n";
         return 1;
     }
-    return host.run();
+    const int status = host.run();
+    SDL_Quit();
+    return status;
 }

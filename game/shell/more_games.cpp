@@ -47,10 +47,14 @@ void hhyhhhncopy_1749::setUp() {
 
 void hhyhhhncopy_1749::showLinksInWindow() {
     const eng::Clip* list = getChildByName("clip_mc");
-    if (!list) return;
+    const eng::Transform t = stageTransform();
+    if (!list || !t.invertible()) return;  // a panel squashed flat shows nothing anyway
+    const double top = -kWindowHalfHeight - kWindowSlack, bottom = kWindowHalfHeight + kWindowSlack;
     for (const eng::ClipPtr& link : list->children()) {
-        const double middle = list->y + link->y * list->scaleY;
-        link->visible = middle >= -kWindowHalfHeight && middle <= kWindowHalfHeight;
+        link->visible = true;  // measured as drawn
+        const eng::Rect r = link->boundsOnStage();
+        const double y0 = t.invert({r.x, r.y}).y, y1 = t.invert({r.x, r.y + r.h}).y;
+        link->visible = y0 >= top && y1 <= bottom;
     }
 }
 

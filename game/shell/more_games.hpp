@@ -14,9 +14,10 @@ public:
 
     static constexpr int kLinks = 17;
     static constexpr double kStep = 162;       // one link's height in the list
-    // The card's window onto the list, around the panel's origin: a link shows while its middle
-    // is inside, as if the list were masked by it.
+    // The card's window onto the list, around the panel's origin: a link shows only while it is
+    // inside (give or take a few units), so that the list never spills over the card.
     static constexpr double kWindowHalfHeight = 230;
+    static constexpr double kWindowSlack = 4;
 
     bool movePanVar = false;                   // a scroll move of the list is running
     std::vector<std::string> linkArray;        // [0] empty, [N] the address link N opens

@@ -54,10 +54,11 @@ bool match(const char* family, int weight, std::string& file, int& index, bool& 
 }  // namespace
 
 FontSet::FontSet(LogFn log) : log_(std::move(log)) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    if (TTF_Init() != 0) {  // counted; let go in the destructor
         log_(std::string("text: cannot start SDL_ttf (") + TTF_GetError() + ")");
         return;
     }
+    ttfStarted_ = true;
     FcInit();
     std::string missing;
     for (const char* family : kFamilies) {
@@ -76,8 +77,14 @@ FontSet::FontSet(LogFn log) : log_(std::move(log)) {
 }
 
 FontSet::~FontSet() {
+    trim();
+    if (ttfStarted_) TTF_Quit();
+}
+
+void FontSet::trim() {
     for (auto& [key, font] : open_)
         if (font) TTF_CloseFont(font);
+    open_.clear();
 }
 
 std::vector<std::string> FontSet::families() const {

@@ -23,6 +23,9 @@ public:
     // was found. `script` is a HarfBuzz script tag of the character's run.
     TTF_Font* fontFor(char32_t cp, unsigned script, int px, bool bold);
     bool empty() const { return faces_.empty(); }
+    // Closes every open font; for when no laid-out text is being made.
+    void trim();
+    std::size_t openFonts() const { return open_.size(); }
     // The families found, for messages and tests.
     std::vector<std::string> families() const;
 
@@ -39,6 +42,7 @@ private:
     std::size_t primaryFace(unsigned script) const;
 
     LogFn log_;
+    bool ttfStarted_ = false;
     std::vector<Face> faces_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> open_;
 };

@@ -58,6 +58,8 @@ void Painter::clear(eng::Color background) {
 void Painter::endFrame() {
     images_.endFrame();
     texts_.endFrame();
+    // Texts scaled by a tween open a font per size; past a few dozen, start afresh.
+    if (fonts_.openFonts() > 48) fonts_.trim();
 }
 
 void Painter::fill(SDL_FRect r, eng::Color color, double alpha, float rx, float ry) {
@@ -111,7 +113,9 @@ SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
 
 SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) {
     const bool svg = isSvg(path);
-    const std::string key = path + (svg ? "@" + std::to_string(w) + "x" + std::to_string(h) : "") + (silhouette ? "#s" : "");
+    std::string key = path;
+    if (svg) key.append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
+    if (silhouette) key.append("#s");
     if (auto* e = images_.find(key)) return e->tex;
     SDL_Texture* tex = nullptr;
     if (SDL_Surface* s = loadSurface(path, w, h)) {
@@ -125,8 +129,9 @@ SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouet
 
 TextureCache::Entry* Painter::text(const std::string& text, int px, bool bold, eng::Align align, int boxW) {
     if (text.empty() || px <= 0) return nullptr;
-    const std::string key = text + '\x1f' + std::to_string(px) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + '/' +
-                            std::to_string(boxW);
+    std::string key = text;
+    key.append("\x1f").append(std::to_string(px)).append(bold ? "b" : "r").append(std::to_string(static_cast<int>(align)));
+    key.append("/").append(std::to_string(boxW));
     if (auto* e = texts_.find(key)) return e;
     TextureCache::Entry e;
     if (SDL_Surface* s = layoutText(fonts_, {text, px, bold, align, boxW})) {

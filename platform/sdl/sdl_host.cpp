@@ -1,7 +1,6 @@
 #include "sdl_host.hpp"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,6 @@ bool SdlHost::start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
     const eng::StageSettings& stage = library_.stage();
     const int w = options_.width > 0 ? options_.width : static_cast<int>(stage.width);
     const int h = options_.height > 0 ? options_.height : static_cast<int>(stage.height);
@@ -94,11 +92,8 @@ void SdlHost::finish() {
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr, target_ = nullptr, window_ = nullptr;
-    if (sdlStarted_) {
-        if (TTF_WasInit()) TTF_Quit();
-        IMG_Quit();
-        SDL_Quit();
-    }
+    // Counted: another host in the same process keeps its share.
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 // ---- time

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "picture.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -168,6 +169,45 @@ TEST(SdlHost, RecordIsFlushedWhenTheGameEndsOrTheSystemTerminatesIt) {
         h.host->finish();
         EXPECT_NE(sdltest::readFile(dir.path / "levels.json").find("43"), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlHost, DrawsAlphaGlowAndSkipsHiddenClips) {
+    sdltest::TempDir dir;
+    Host h;
+    eng::Clip* card = h.host->runtime().mainClip()->find("card");
+    auto shoot = [&](const char* name) {
+        std::string error;
+        const fs::path png = dir.path / name;
+        EXPECT_TRUE(h.host->savePng(png.string(), error)) << error;
+        return std::make_unique<sdltest::Picture>(png);
+    };
+    // The card spans design 60..260 by 360..480, at 1.25 by 0.8333 pixels a unit.
+    const int midX = 200, midY = 350, aboveY = 296;  // above the card's top edge (y 300)
+    auto plain = shoot("plain.png");
+    EXPECT_EQ(plain->at(midX, midY), 0xe04070u);
+    EXPECT_EQ(plain->at(midX, aboveY), 0x0b4f6cu);
+
+    card->filters = {eng::GlowFilter{.color = 0xffffffff, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 4}};
+    auto glowing = shoot("glow.png");
+    const Uint32 halo = glowing->at(midX, aboveY);
+    EXPECT_GT(halo & 0xff, 0x6cu + 40) << std::hex << halo;  // lighter: the white glow shows round it
+    EXPECT_EQ(glowing->at(midX, midY), 0xe04070u);           // and the card itself is unchanged
+    card->filters.clear();
+
+    card->alpha = 0.5;
+    auto faded = shoot("faded.png");
+    const Uint32 f = faded->at(midX, midY);
+    EXPECT_NEAR(static_cast<int>(f >> 16), (0xe0 + 0x0b) / 2, 3);  // half card, half background
+    EXPECT_NEAR(static_cast<int>(f & 0xff), (0x70 + 0x6c) / 2, 3);
+
+    card->alpha = 1;
+    card->visible = false;
+    auto hidden = shoot("hidden.png");
+    EXPECT_EQ(hidden->at(midX, midY), 0x0b4f6cu);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "picture.hpp"
 #include "temp_dir.hpp"
 
 extern char** environ;
@@ -54,37 +55,11 @@ struct Scene {
     std::string err() const { return sdltest::readFile(dir.path / "err.txt"); }
 };
 
-struct Picture {
-    SDL_Surface* s = nullptr;
-    explicit Picture(const fs::path& p) {
-        if (SDL_Surface* raw = IMG_Load(p.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Picture() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Uint32 at(int x, int y) const { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & 0xffffff; }
-    // How many pixels of a region are close to a colour.
-    int near(SDL_Rect r, Uint32 rgb, int tolerance = 60) const {
-        int n = 0;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) {
-                Uint32 p = at(x, y);
-                int d = std::abs(int(p >> 16) - int(rgb >> 16)) + std::abs(int((p >> 8) & 255) - int((rgb >> 8) & 255)) +
-                        std::abs(int(p & 255) - int(rgb & 255));
-                if (d <= tolerance) ++n;
-            }
-        return n;
-    }
-};
-
 TEST(Shot, DrawsTheSceneWithLatinArabicAndJapaneseText) {
     Scene scene;
     const fs::path png = scene.dir.path / "scene.png";
     ASSERT_EQ(scene.shoot("# the first frame\ntick 2\nshot " + png.string() + "\n", {"--size", "800x600"}), 0) << scene.err();
-    Picture pic(png);
+    sdltest::Picture pic(png);
     ASSERT_NE(pic.s, nullptr);
     ASSERT_EQ(pic.s->w, 800);
     ASSERT_EQ(pic.s->h, 600);
@@ -109,7 +84,7 @@ TEST(Shot, StretchesToTheAskedSizeAndWritesOnePicturePerShot) {
     const fs::path a = scene.dir.path / "a.png", b = scene.dir.path / "b.png";
     ASSERT_EQ(scene.shoot("shot " + a.string() + "\nwait 500\npress 100 400\nrelease\nkey back\n", {"--size", "400x150"}), 0)
         << scene.err();
-    Picture pa(a);
+    sdltest::Picture pa(a);
     ASSERT_NE(pa.s, nullptr);
     EXPECT_EQ(pa.s->w, 400);
     EXPECT_EQ(pa.s->h, 150);
@@ -153,7 +128,7 @@ TEST(Shot, TheRealGameStartsOffscreen) {
                   dir.path / "err.txt"),
               0)
         << sdltest::readFile(dir.path / "err.txt");
-    Picture pic(png);
+    sdltest::Picture pic(png);
     ASSERT_NE(pic.s, nullptr);
     EXPECT_EQ(pic.s->w, 1280);
     EXPECT_EQ(pic.s->h, 720);

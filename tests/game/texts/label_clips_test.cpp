@@ -144,13 +144,20 @@ TEST(LabelClips, EveryLabelPlacedOnTheScreensShowsItsText) {
         Game g;
         game::main& m = gametest::toTitleScreen(g);
         m.strloc = table;
-        for (const char* screen : {"start", "select_page1", "select_page"}) {
+        // The instructions page carries its heading and four lines; the level select its heading
+        // and the coming-soon note.
+        const std::pair<const char*, int> screens[] = {{"select_page1", 5}, {"select_page", 2}, {"start", 0}};
+        for (const auto& [screen, atLeast] : screens) {
             m.gotoAndStop(screen);
             g.host->tick(3);
+            int seen = 0;
             forEachLabel(m, [&](game::LabelClip& l) {
+                if (!l.onStage()) return;
+                ++seen;
                 const std::string key = l.keys()[static_cast<std::size_t>(l.currentFrame() - 1)];
                 EXPECT_EQ(labelText(&l), tableText(table, key)) << screen << ' ' << l.name() << ' ' << key;
             });
+            EXPECT_GE(seen, atLeast) << screen;
         }
     }
 }

@@ -12,8 +12,8 @@ namespace {
 
 // The title screen with the panel brought into view, where a player can reach it.
 Panel& showPanel(Game& g) {
-    gametest::toTitleScreen(g);
-    eng::Clip* p = gametest::placeOnMain(g, "gamesPanel_mc", "gamesPanel", 0, 0);
+    game::main& m = gametest::toTitleScreen(g);
+    eng::Clip* p = m.gamesPanel_mc();
     p->x = 640;
     p->y = 360;
     g.host->tick();
@@ -29,6 +29,17 @@ bool linkShown(Game& g, int n) {
     const eng::Clip* link = g.host->clip("gamesPanel_mc.clip_mc.link" + std::to_string(n));
     const eng::Rect window{panel->x - 230, panel->y - 230, 460, 460};
     return link->visible && window.contains(link->boundsOnStage().center());
+}
+
+// Whatever shows of the list stays inside the window, even halfway through a move.
+bool noLinkSpillsOver(Game& g) {
+    const eng::Clip* panel = g.host->clip("gamesPanel_mc");
+    for (int n = 1; n <= 17; ++n) {
+        const eng::Clip* link = g.host->clip("gamesPanel_mc.clip_mc.link" + std::to_string(n));
+        const eng::Rect r = link->boundsOnStage();
+        if (link->visible && (r.y < panel->y - 234 || r.y + r.h > panel->y + 234)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -118,7 +129,9 @@ TEST(MoreGames, ScrollingToTheEndAndBackShowsEveryLinkInTheWindow) {
     int moves = 0;
     while (shows(g, "up_mc") && moves < 30) {
         g.host->tap("gamesPanel_mc.up_mc");
-        g.host->advance(600);
+        g.host->advance(250);
+        EXPECT_TRUE(noLinkSpillsOver(g)) << "mid-move " << moves;
+        g.host->advance(350);
         ++moves;
     }
     EXPECT_EQ(moves, 14);

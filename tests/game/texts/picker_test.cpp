@@ -182,11 +182,10 @@ TEST(Picker, TheChoiceShowsWhenTheTitleIsEnteredAgainAndLabelsFollowWhenShownAne
     EXPECT_EQ(fresh->textField("txt")->text(), tableText(10, "IDS_TR_INS="));
 
     // Off to the instructions and back: the box keeps the picked language.
-    m.referstring();
     m.gotoAndStop("select_page1");
     g.host->tick();
     m.gotoAndStop("start");
-    gametest::toTitleScreen(g);
+    g.host->tick();
     EXPECT_EQ(textOf(g, "combobox"), "العربية");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "ar");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
@@ -201,7 +200,7 @@ TEST(Picker, AChoiceStoredInTheRecordOpensTheNextStartInThatLanguage) {
     for (const auto& [key, value] : levels(first).flushed()) levels(g).set(key, value);
     levels(g).flush();
     game::main& m = gametest::toTitleScreen(g);
-    if (m.strloc != 12) GTEST_SKIP() << "the record is not read at start-up on this branch yet";
+    EXPECT_EQ(m.strloc, 12);
     EXPECT_EQ(m.loc1, "Español");
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
@@ -217,4 +216,25 @@ TEST(Picker, AFailedFlushIsLoggedAndTheChoiceStillHolds) {
     EXPECT_EQ(textOf(g, "combobox"), "русский");
     EXPECT_FALSE(levels(g).flushedValue("strloc").has_value());
     EXPECT_NE(std::find_if(g.log.begin(), g.log.end(), [](const std::string& l) { return l.find("loadcook") != std::string::npos; }), g.log.end());
+}
+
+TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
+    Game g;
+    game::main& m = gametest::toTitleScreen(g);
+    g.host->tap("combobox");
+    EXPECT_TRUE(g.host->clip("langbox")->visible);
+    g.host->tick(30);  // the finger is gone; the last point touched still counts
+    EXPECT_TRUE(g.host->clip("langbox")->visible);
+    g.host->tap("langbox.lb20");
+    EXPECT_EQ(m.strloc, 20);
+    EXPECT_EQ(textOf(g, "combobox"), "עִברִית");
+    EXPECT_FALSE(g.host->clip("langbox")->visible);
+
+    g.host->tap("combobox");
+    EXPECT_TRUE(g.host->clip("langbox")->visible);
+    g.host->pressAt({100, 680});
+    g.host->release();
+    EXPECT_FALSE(g.host->clip("langbox")->visible);
+    EXPECT_EQ(m.strloc, 20);
+    EXPECT_EQ(levels(g).flushCount, 1);
 }
