@@ -52,6 +52,9 @@ public:
     void out_fun(eng::PointerEvent& e);
     void click_fun(eng::PointerEvent& e);
     void loadcook();                      // stores strloc, loc1, loc2 and flushes
+    // The picker's rows: larr[N] is row N's display name, larr1[N] its flag's frame label
+    // (entry 0 of each is empty).
+    static const std::array<std::string, 34> larr, larr1;
 
     // ---- music, mute and activation (music.cpp)
     // Plays bgsndobj from its start with a loop count of 2^31 - 1 and keeps the channel. All sound
@@ -123,12 +126,13 @@ private:
     void instructionsScript();
     void selectPageScript();
     void gamePageScript();
-    void displayWhenShown();              // runs the display set-up once the clip is on the stage
     void readRecord();
     void showPage(int page);              // strip and page buttons of one level-select page at once
     void slideTo(double x, bool nextShown, bool prevShown);
+    void rewardFrame(int frame);          // the reward scene's characters and bubbles, coming in
     eng::Random* random() const { return runtime().services().random; }
 
+    bool displaySet_ = false;
     int dialogSeq_ = 0;                   // raised by each open and each fade of the back-key dialog
 
     const GameAssets& assets_;

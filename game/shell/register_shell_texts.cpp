@@ -1,7 +1,13 @@
+// Registers the label clips, the language picker's classes and the more-games panel.
 #include "engine/registry.hpp"
+#include "label_clips.hpp"
+#include "more_games.hpp"
 
 namespace game {
 
-void registerShellTexts(eng::Registry&) {}
+void registerShellTexts(eng::Registry& registry) {
+    registerLabelClips(registry);
+    registry.add<hhyhhhncopy_1749>("hhyhhhncopy_1749");
+}
 
 }  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// What both executables do before the game runs: find the assets, read the library, the settings
+// and the language tables, and bind the game's classes.
+#include <memory>
+#include <string>
+
+#include "engine/library.hpp"
+#include "engine/registry.hpp"
+#include "game/game_assets.hpp"
+#include "platform/sdl/sdl_host.hpp"
+
+namespace app {
+
+struct LoadedGame {
+    eng::Library library;
+    game::GameAssets assets;
+    eng::Registry registry;  // refers to `assets`
+};
+
+// --assets DIR, else $LAGOONETTE_ASSET_DIR, else the folder the build was made from.
+std::string assetDirFrom(const std::string& flag);
+
+// Null with a message naming the file and the fault when something cannot be read.
+std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error);
+
+// The advert unit ids from the settings.
+sdlhost::SimulatedAds::Config adConfig(const game::Settings& s);
+
+}  // namespace app

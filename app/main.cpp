@@ -1,0 +1,72 @@
+// lagoonette: the game in a window, full screen unless asked otherwise.
+#include <SDL.h>
+
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "game_launch.hpp"
+
+namespace {
+
+const char* const kUsage =
+    "usage: lagoonette [--windowed] [--data-dir DIR] [--assets DIR]\n"
+    "  --windowed      play in a resizable window instead of full screen\n"
+    "  --data-dir DIR  keep the record in DIR instead of the per-user data folder\n"
+    "  --assets DIR    read the game's assets from DIR (also $LAGOONETTE_ASSET_DIR)\n"
+    "  --help          show this help\n"
+    "Escape is the back key; closing the window ends the game.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sdlhost::HostOptions options;
+    std::string assets, dataDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--windowed") {
+            options.windowed = true;
+        } else if (a == "--data-dir") {
+            if (!value(dataDir)) return std::cerr << "lagoonette: --data-dir needs a folder\n" << kUsage, 2;
+        } else if (a == "--assets") {
+            if (!value(assets)) return std::cerr << "lagoonette: --assets needs a folder\n" << kUsage, 2;
+        } else {
+            std::cerr << "lagoonette: unknown option " << a << "\n" << kUsage;
+            return 2;
+        }
+    }
+
+    std::string error;
+    auto game = app::loadGame(app::assetDirFrom(assets), error);
+    if (!game) {
+        std::cerr << "lagoonette: " << error << "\n";
+        return 1;
+    }
+    if (dataDir.empty()) {
+        if (char* pref = SDL_GetPrefPath("Lagoonette", "lagoonette")) {
+            dataDir = pref;
+            SDL_free(pref);
+        } else {
+            std::cerr << "lagoonette: no per-user data folder (" << SDL_GetError() << "); the record is not kept\n";
+        }
+    }
+    options.dataDir = dataDir;
+    options.ads = app::adConfig(game->assets.settings);
+
+    sdlhost::SdlHost host(game->library, game->registry, options);
+    if (!host.start(error)) {
+        std::cerr << "lagoonette: " << error << "\n";
+        return 1;
+    }
+    const int status = host.run();
+    SDL_Quit();
+    return status;
+}

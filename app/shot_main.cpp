@@ -1,0 +1,96 @@
+// lagoonette-shot: runs the game offscreen with a virtual clock, by a script, and writes pictures.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "game_launch.hpp"
+#include "shot_script.hpp"
+
+namespace {
+
+const char* const kUsage =
+    "usage: lagoonette-shot [--size WxH] [--data-dir DIR] [--assets DIR] [SCRIPT]\n"
+    "Runs the game offscreen, one frame per tick, seeded, and reads commands from SCRIPT\n"
+    "(or standard input), one a line:\n"
+    "  tick N        N frame ticks          wait MS      ticks until MS milliseconds passed\n"
+    "  press PATH    press a clip by its path from the main clip (play_btn, cont_mc.level1.char_mc)\n"
+    "  press X Y     press at a point in design units               release   release the press\n"
+    "  key back      the back key           deactivate / activate   the application's events\n"
+    "  seed N        seed the random numbers                        shot FILE.png   write a picture\n"
+    "  --size WxH     the picture's size in pixels (default: the stage's)\n"
+    "  --data-dir DIR read and keep the record in DIR (default: an empty record, not kept)\n"
+    "  --assets DIR   read the game's assets from DIR (also $LAGOONETTE_ASSET_DIR)\n";
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t a = 0, b = 0;
+        w = std::stoi(s.substr(0, x), &a);
+        h = std::stoi(s.substr(x + 1), &b);
+        return a == x && b == s.size() - x - 1 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sdlhost::HostOptions options;
+    options.offscreen = true;
+    std::string assets, scriptFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--size") {
+            if (!value(v) || !parseSize(v, options.width, options.height))
+                return std::cerr << "lagoonette-shot: --size takes WxH, as in 1280x720\n", 2;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::cerr << "lagoonette-shot: --data-dir needs a folder\n", 2;
+            options.dataDir = v;
+        } else if (a == "--assets") {
+            if (!value(assets)) return std::cerr << "lagoonette-shot: --assets needs a folder\n", 2;
+        } else if (a.size() > 1 && a[0] == '-' ) {
+            std::cerr << "lagoonette-shot: unknown option " << a << "\n" << kUsage;
+            return 2;
+        } else if (scriptFile.empty()) {
+            scriptFile = a;
+        } else {
+            std::cerr << "lagoonette-shot: one script only\n" << kUsage;
+            return 2;
+        }
+    }
+    // No display and no loudspeaker: the offscreen driver and a silent audio device.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    std::string error;
+    auto game = app::loadGame(app::assetDirFrom(assets), error);
+    if (!game) {
+        std::cerr << "lagoonette-shot: " << error << "\n";
+        return 1;
+    }
+    options.ads = app::adConfig(game->assets.settings);
+    sdlhost::SdlHost host(game->library, game->registry, options);
+    if (!host.start(error)) {
+        std::cerr << "lagoonette-shot: " << error << "\n";
+        return 1;
+    }
+    if (scriptFile.empty() || scriptFile == "-") return app::runShotScript(host, std::cin, std::cerr);
+    std::ifstream in(scriptFile);
+    if (!in) {
+        std::cerr << "lagoonette-shot: cannot read " << scriptFile << "\n";
+        return 1;
+    }
+    return app::runShotScript(host, in, std::cerr);
+}

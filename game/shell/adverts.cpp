@@ -1,0 +1,24 @@
+// Full-screen adverts between phases and the title's button to the maker's store page.
+#include "main.hpp"
+
+namespace game {
+
+void main::interAdFun() {
+    auto* ads = runtime().services().ads;
+    if (!ads) return;
+    // Show a loaded advert, or ask for one to be ready next time; never both.
+    if (ads->fullscreenReady()) ads->showFullscreen();
+    else ads->requestFullscreen();
+}
+
+void main::decorefun(eng::PointerEvent&) {
+    auto* browser = runtime().services().browser;
+    const std::string& url = assets().settings.storeUrl;
+    if (!browser || url.empty()) {
+        runtime().log("decorefun: no store page to open");
+        return;
+    }
+    browser->openUrl(url);
+}
+
+}  // namespace game

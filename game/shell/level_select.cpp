@@ -1,0 +1,156 @@
+// The level select: 33 level buttons with their stars on five pages of a sliding strip.
+#include <array>
+#include <string>
+
+#include "main.hpp"
+#include "name_number.hpp"
+
+namespace game {
+
+namespace {
+
+// Where the strip stands for each page, and which levels each page holds.
+constexpr std::array<double, 6> kPageX = {0, -65, -1500, -3000, -4300, -5750};
+constexpr double kStripY = -15;
+
+int pageOfLevel(int level) {
+    if (level <= 8) return 1;
+    if (level <= 14) return 2;
+    if (level <= 22) return 3;
+    if (level <= 30) return 4;
+    return 5;
+}
+
+}  // namespace
+
+void main::selectPageScript() {
+    referstring();
+    stop();
+    // The stars follow the rating slots on every entry, closed levels included.
+    for (int i = 1; i <= 33; ++i) {
+        const std::string n = std::to_string(i);
+        if (eng::Clip* star = find("comm.comlevel.leve" + n + ".star" + n)) star->gotoAndStop(rate[static_cast<std::size_t>(i)]);
+    }
+    stop_var = false;
+    if (eng::Clip* sw = getChildByName("mute_mc")) {
+        sw->on(eng::PointerKind::Press, this, &main::mute_fun);
+        sw->pointerLook = true;
+        if (!mv) {
+            sw->gotoAndStop(1);
+        } else {
+            stopAllSound();
+            sw->gotoAndStop(2);
+        }
+    }
+    for (int i = 1; i <= 33 && i <= selectCnt; ++i) {
+        eng::Clip* b = find("comm.comlevel.leve" + std::to_string(i));
+        if (!b) continue;
+        b->gotoAndStop(2);
+        b->on(eng::PointerKind::Press, this, &main::levelSelectFun);
+        b->on(eng::PointerKind::RollOver, this, &main::overFun);
+        b->on(eng::PointerKind::RollOut, this, &main::outFun);
+        b->pointerLook = true;
+    }
+    if (eng::Clip* b = getChildByName("playAgain")) {
+        b->on(eng::PointerKind::Press, this, &main::nextfun1);
+        b->pointerLook = true;
+    }
+    // Page by count: a count below 31 shows the page that holds the last open level.
+    if (selectCnt >= 1 && selectCnt <= 30) {
+        const int page = pageOfLevel(static_cast<int>(selectCnt));
+        showPage(page);
+        myvar1 = page == 1;
+        myvar2 = page == 2;
+        myvar3 = page == 3;
+        myvar4 = page == 4;
+    }
+    // Page by flags: the page of the last picked level; the last true flag decides.
+    const std::array<bool, 6> flags = {false, myvar1, myvar2, myvar3, myvar4, myvar5};
+    for (int p = 1; p <= 5; ++p)
+        if (flags[static_cast<std::size_t>(p)]) showPage(p);
+    for (const char* name : {"nextlevel", "prevlevel"})
+        if (eng::Clip* b = getChildByName(name)) b->pointerLook = true;
+    if (eng::Clip* b = getChildByName("nextlevel")) b->on(eng::PointerKind::Press, this, &main::nextfunction);
+    if (eng::Clip* b = getChildByName("prevlevel")) b->on(eng::PointerKind::Press, this, &main::prevlevelfun);
+}
+
+void main::showPage(int page) {
+    if (eng::Clip* strip = find("comm.comlevel")) {
+        strip->x = kPageX[static_cast<std::size_t>(page)];
+        strip->y = kStripY;
+    }
+    if (eng::Clip* b = getChildByName("nextlevel")) b->visible = page != 1;
+    if (eng::Clip* b = getChildByName("prevlevel")) b->visible = page != 5;
+}
+
+void main::levelSelectFun(eng::PointerEvent& e) {
+    if (!e.currentTarget) return;
+    // "leve12" is level 12; a name out of range picks nothing.
+    std::optional<int> n = numberAfter(e.currentTarget->name(), "leve", 33);
+    if (!n) {
+        runtime().log("levelSelectFun: no level in the name " + e.currentTarget->name());
+        return;
+    }
+    nos = *n;
+    lev = nos;
+    const int page = pageOfLevel(lev);
+    myvar1 = page == 1;
+    myvar2 = page == 2;
+    myvar3 = page == 3;
+    myvar4 = page == 4;
+    myvar5 = page == 5;
+    gotoAndStop("gamepage1");
+}
+
+void main::overFun(eng::PointerEvent& e) {
+    eng::Clip* b = e.currentTarget;
+    if (!b) return;
+    b->filters = {glow};
+    b->scaleX += 0.01;
+    b->scaleY = b->scaleX + 0.01;
+}
+
+void main::outFun(eng::PointerEvent& e) {
+    eng::Clip* b = e.currentTarget;
+    if (!b) return;
+    b->filters.clear();
+    b->scaleX -= 0.01;
+    b->scaleY = b->scaleX - 0.01;
+}
+
+// The page buttons slide only from a page's exact spot, so a press while the strip moves does nothing.
+void main::nextfunction(eng::PointerEvent&) {
+    eng::Clip* strip = find("comm.comlevel");
+    if (!strip) return;
+    for (int p = 2; p <= 5; ++p)
+        if (strip->x == kPageX[static_cast<std::size_t>(p)]) {
+            slideTo(kPageX[static_cast<std::size_t>(p - 1)], p - 1 != 1, true);
+            return;
+        }
+}
+
+void main::prevlevelfun(eng::PointerEvent&) {
+    eng::Clip* strip = find("comm.comlevel");
+    if (!strip) return;
+    for (int p = 1; p <= 4; ++p)
+        if (strip->x == kPageX[static_cast<std::size_t>(p)]) {
+            slideTo(kPageX[static_cast<std::size_t>(p + 1)], true, p + 1 != 5);
+            return;
+        }
+}
+
+void main::slideTo(double x, bool nextShown, bool prevShown) {
+    eng::Clip* strip = find("comm.comlevel");
+    if (!strip) return;
+    if (eng::Clip* b = getChildByName("nextlevel")) b->visible = nextShown;
+    if (eng::Clip* b = getChildByName("prevlevel")) b->visible = prevShown;
+    runtime().tween(*strip, {.seconds = 1, .to = {{eng::Prop::X, x}, {eng::Prop::Y, kStripY}}});
+}
+
+void main::nextfun1(eng::PointerEvent&) {
+    stopAllSound();
+    refre();
+    gotoAndStop("start");
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// Draws the runtime's draw list with an SDL renderer, stretched over the output: filled (rounded)
+// rectangles, PNG and SVG images (an SVG rasterised at the size it is shown at), texts, alpha and
+// the glow filter, back to front.
+#include <SDL.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/draw_list.hpp"
+#include "font_set.hpp"
+#include "stretch.hpp"
+#include "texture_cache.hpp"
+
+namespace sdlhost {
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log = logToStderr);
+
+    void clear(eng::Color background);
+    void draw(const std::vector<eng::DrawItem>& items, const Stretch& stretch);
+    // A text in device pixels, tinted; for what the host itself shows (adverts).
+    void drawText(const std::string& text, int px, eng::Color color, SDL_FRect box, eng::Align align, double alpha = 1);
+    void fill(SDL_FRect r, eng::Color color, double alpha = 1, float rx = 0, float ry = 0);
+    // Drops what was not drawn lately.
+    void endFrame();
+
+    // An image texture at a pixel size (SVG: rasterised at that size); white-on-alpha when
+    // `silhouette`. Null when the file cannot be read (said once).
+    SDL_Texture* image(const std::string& path, int w, int h, bool silhouette);
+    // The laid-out text; null for an empty text.
+    TextureCache::Entry* text(const std::string& text, int px, bool bold, eng::Align align, int boxW);
+
+    FontSet& fonts() { return fonts_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Surface* loadSurface(const std::string& path, int w, int h);
+    void glowBehind(SDL_Texture* silhouette, SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY);
+    void glowBehindFill(SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY, float rx, float ry);
+
+    SDL_Renderer* renderer_;
+    std::string assetDir_;
+    LogFn log_;
+    FontSet fonts_;
+    TextureCache images_, texts_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace sdlhost

@@ -1,0 +1,59 @@
+#pragma once
+// The local record kept as one JSON file per named store. A flush writes a temporary file, syncs
+// it and renames it over the old one, so a crash leaves either the old or the new record. A file
+// that cannot be read back is set aside under another name and the store starts empty.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/services.hpp"
+
+namespace sdlhost {
+
+using LogFn = std::function<void(std::string_view)>;
+
+// Writes the line to stderr.
+void logToStderr(std::string_view line);
+
+class FileRecordStore : public eng::RecordStore {
+public:
+    // `file` empty: the values live in memory only and a flush keeps nothing.
+    FileRecordStore(std::filesystem::path file, LogFn log);
+
+    std::optional<eng::RecordValue> get(const std::string& key) const override;
+    void set(const std::string& key, eng::RecordValue v) override;
+    bool flush() override;
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void load();
+    void setAside(const std::string& why);
+
+    std::filesystem::path file_;
+    LogFn log_;
+    std::map<std::string, eng::RecordValue> values_;
+};
+
+class FileRecordService : public eng::RecordService {
+public:
+    // `dir` empty: every store is kept in memory only.
+    explicit FileRecordService(std::filesystem::path dir, LogFn log = logToStderr);
+
+    eng::RecordStore& open(const std::string& name) override;
+    // Flushes every store opened so far; false when one of them failed.
+    bool flushAll();
+
+    // The file that holds the named store.
+    std::filesystem::path fileOf(const std::string& name) const;
+
+private:
+    std::filesystem::path dir_;
+    LogFn log_;
+    std::map<std::string, std::unique_ptr<FileRecordStore>> stores_;
+};
+
+}  // namespace sdlhost

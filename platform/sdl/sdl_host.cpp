@@ -1,0 +1,350 @@
+#include "sdl_host.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdlhost {
+
+// Exit, the screen saver and the display set-up, for the game.
+class SdlHost::App : public eng::AppService {
+public:
+    explicit App(SdlHost& host) : host_(host) {}
+    void exit() override { host_.quit_ = true; }
+    void keepAwake(bool on) override {
+        if (on) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+    // The host always fills its output exactly, stretched, from the top left; full screen
+    // unless the player asked for a window.
+    void setDisplay(const eng::DisplaySetup& d) override {
+        if (d.fullScreen && host_.window_ && !host_.options_.windowed)
+            SDL_SetWindowFullscreen(host_.window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+private:
+    SdlHost& host_;
+};
+
+SdlHost::SdlHost(const eng::Library& library, const eng::Registry& registry, HostOptions options)
+    : library_(library), registry_(registry), options_(std::move(options)), random_(options_.seed) {}
+
+SdlHost::~SdlHost() { finish(); }
+
+bool SdlHost::start(std::string& error) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    const eng::StageSettings& stage = library_.stage();
+    const int w = options_.width > 0 ? options_.width : static_cast<int>(stage.width);
+    const int h = options_.height > 0 ? options_.height : static_cast<int>(stage.height);
+    if (options_.offscreen) {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+    } else {
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        flags |= options_.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        error = std::string("cannot draw: ") + SDL_GetError();
+        return false;
+    }
+    SDL_DisableScreenSaver();  // held off while the game runs
+    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir());
+
+    sound_ = std::make_unique<MixerSound>(library_);
+    record_ = std::make_unique<FileRecordService>(options_.dataDir);
+    ads_ = std::make_unique<SimulatedAds>(options_.ads, [this] { return rt_ ? rt_->now() : 0.0; });
+    app_ = std::make_unique<App>(*this);
+    eng::Services s{sound_.get(), record_.get(), ads_.get(), &browser_, app_.get(), &random_};
+    rt_ = std::make_unique<eng::Runtime>(library_, registry_, s);
+    rt_->setLogSink([](std::string_view line) { logToStderr(line); });
+    if (!rt_->showRoot()) {
+        error = "the library has no root symbol \"" + library_.stage().root + "\"";
+        return false;
+    }
+    return true;
+}
+
+void SdlHost::finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (record_) record_->flushAll();
+    rt_.reset();
+    app_.reset();
+    ads_.reset();
+    sound_.reset();
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr, target_ = nullptr, window_ = nullptr;
+    // Counted: another host in the same process keeps its share.
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+// ---- time
+
+void SdlHost::stepClock(double ms) {
+    clock_ += std::clamp(ms, 0.0, 250.0);  // a stall (a debugger, a slow disk) is one long frame at most
+    rt_->setNow(clock_);
+    rt_->tick();
+}
+
+void SdlHost::tick(int n) {
+    for (int i = 0; i < n && !quit_; ++i) {
+        // Exactly one frame per tick, from the count, so that it never drifts.
+        clock_ = static_cast<double>(rt_->tickCount() + 1) * rt_->frameMs();
+        rt_->setNow(clock_);
+        rt_->tick();
+    }
+}
+
+void SdlHost::advance(double ms) {
+    const double target = rt_->now() + ms;
+    while (!quit_ && rt_->now() + 1e-9 < target) tick();
+}
+
+int SdlHost::run() {
+    const double frameMs = rt_->frameMs();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    auto realMs = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(freq); };
+    double last = realMs();
+    double due = last;
+    SDL_Event e;
+    while (!quit_) {
+        // Sleep in the event wait until the next frame is due; events wake it early.
+        for (double left = due - realMs(); left > 0 && !quit_; left = due - realMs()) {
+            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(left))))) handle(e);
+        }
+        while (!quit_ && SDL_PollEvent(&e)) handle(e);
+        if (quit_) break;
+        const double now = realMs();
+        stepClock(now - last);
+        last = now;
+        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) render();
+        due += frameMs;
+        if (due < now - frameMs) due = now;  // fell behind: start afresh rather than race
+    }
+    finish();
+    return 0;
+}
+
+// ---- input and lifecycle
+
+eng::Point SdlHost::fromWindow(int x, int y) const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    else if (target_) w = target_->w, h = target_->h;
+    const eng::StageSettings& s = library_.stage();
+    return Stretch::of(s.width, s.height, w, h).toStage({static_cast<double>(x), static_cast<double>(y)});
+}
+
+eng::Point SdlHost::fromTouch(float x, float y) const {
+    const eng::StageSettings& s = library_.stage();
+    return {static_cast<double>(x) * s.width, static_cast<double>(y) * s.height};
+}
+
+void SdlHost::pointerDown(eng::Point p) {
+    if (ads_->press()) {  // a tap closes the full-screen advert and reaches nothing else
+        swallowRelease_ = true;
+        return;
+    }
+    pointerHeld_ = true;
+    lastPress_ = p;
+    rt_->queuePointerDown(p);
+}
+
+void SdlHost::pointerUp(eng::Point p) {
+    if (swallowRelease_) {
+        swallowRelease_ = false;
+        return;
+    }
+    if (!pointerHeld_) return;
+    pointerHeld_ = false;
+    rt_->queuePointerUp(p);
+}
+
+void SdlHost::pointerMove(eng::Point p) {
+    if (!ads_->covering()) rt_->queuePointerMove(p);
+}
+
+void SdlHost::setInactive(unsigned reason, bool on) {
+    const bool wasActive = inactive_ == 0;
+    inactive_ = on ? (inactive_ | reason) : (inactive_ & ~reason);
+    const bool isActive = inactive_ == 0;
+    if (wasActive != isActive) rt_->queueApp(isActive ? eng::AppEventKind::Activate : eng::AppEventKind::Deactivate);
+}
+
+void SdlHost::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_APP_TERMINATING:
+            record_->flushAll();  // the system may end the process any moment now
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            setInactive(Background, true);
+            record_->flushAll();
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: setInactive(Background, false); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: setInactive(FocusLost, true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: setInactive(FocusLost, false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: setInactive(Minimised, true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: setInactive(Minimised, false); break;
+                case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            rt_->queueKey(e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ? eng::Key::Back : eng::Key::Other);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) pointerDown(fromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) pointerUp(fromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) pointerMove(fromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_) break;  // one finger is the pointer
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            pointerMove(fromTouch(e.tfinger.x, e.tfinger.y));
+            pointerDown(fromTouch(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            fingerDown_ = false;
+            pointerUp(fromTouch(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) pointerMove(fromTouch(e.tfinger.x, e.tfinger.y));
+            break;
+        default: break;
+    }
+}
+
+// ---- scripted input
+
+void SdlHost::pressAt(eng::Point p) {
+    pointerDown(p);
+    tick();
+}
+
+void SdlHost::releaseAt(eng::Point p) {
+    pointerUp(p);
+    tick();
+}
+
+void SdlHost::backKey() {
+    rt_->queueKey(eng::Key::Back);
+    tick();
+}
+
+void SdlHost::activate() {
+    setInactive(Background, false);
+    tick();
+}
+
+void SdlHost::deactivate() {
+    setInactive(Background, true);
+    tick();
+}
+
+namespace {
+bool reaches(const eng::Clip* hit, const eng::Clip& c) {
+    for (const eng::Clip* h = hit; h; h = h->parent())
+        if (h == &c) return true;
+    return false;
+}
+}  // namespace
+
+bool SdlHost::pointOf(const std::string& path, eng::Point& out) const {
+    eng::Clip* m = rt_->mainClip();
+    eng::Clip* c = m ? m->find(path) : nullptr;
+    if (!c) return false;
+    const eng::Rect b = c->boundsOnStage();
+    out = b.center();
+    if (reaches(rt_->hitTest(out), *c)) return true;
+    // Look over a grid for a point where the clip shows through.
+    for (int gy = 1; gy < 16; ++gy)
+        for (int gx = 1; gx < 16; ++gx) {
+            eng::Point p{b.x + b.w * gx / 16, b.y + b.h * gy / 16};
+            if (reaches(rt_->hitTest(p), *c)) {
+                out = p;
+                return true;
+            }
+        }
+    return true;
+}
+
+// ---- drawing
+
+void SdlHost::render() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const eng::StageSettings& s = library_.stage();
+    painter_->clear(s.background);
+    items_.clear();
+    eng::collectDrawList(rt_->stage(), items_);
+    painter_->draw(items_, Stretch::of(s.width, s.height, w, h));
+
+    // The adverts sit above the game, in device pixels.
+    if (ads_->bannerShown()) {
+        const auto b = SimulatedAds::bannerRect(w, h);
+        const SDL_FRect r{static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)};
+        painter_->fill(r, 0x202830ff);
+        painter_->fill({r.x + 2, r.y + 2, r.w - 4, r.h - 4}, 0xf4f1e8ff);
+        painter_->drawText("Advert", 18, 0x202830ff, r, eng::Align::Center);
+    }
+    if (ads_->covering()) {
+        painter_->fill({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0x101418f0);
+        const float mid = static_cast<float>(h) / 2;
+        painter_->drawText("Advert", std::max(12, h / 10), 0xffffffff, {0, mid - static_cast<float>(h) / 5, static_cast<float>(w), static_cast<float>(h) / 5},
+                           eng::Align::Center);
+        painter_->drawText("Tap to close", std::max(10, h / 24), 0xc8c8c8ff, {0, mid, static_cast<float>(w), static_cast<float>(h) / 10},
+                           eng::Align::Center);
+    }
+    SDL_RenderPresent(renderer_);
+    painter_->endFrame();
+}
+
+bool SdlHost::savePng(const std::string& file, std::string& error) {
+    render();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) error = "cannot write " + file + ": " + SDL_GetError();
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace sdlhost

@@ -1,0 +1,42 @@
+#include "simulated_ads.hpp"
+
+namespace sdlhost {
+
+SimulatedAds::SimulatedAds(Config config, std::function<double()> clock, LogFn log)
+    : config_(std::move(config)), clock_(std::move(clock)), log_(std::move(log)) {}
+
+void SimulatedAds::showBanner() {
+    if (config_.bannerId.empty()) {
+        log_("adverts: no banner unit id; no banner is shown");
+        return;
+    }
+    bannerShown_ = true;
+}
+
+bool SimulatedAds::fullscreenReady() const { return state_ == State::Loading && clock_() >= readyAt_; }
+
+void SimulatedAds::showFullscreen() {
+    if (!fullscreenReady()) return;
+    state_ = State::Showing;
+    ++shownCount;
+}
+
+void SimulatedAds::requestFullscreen() {
+    if (state_ != State::Idle) return;  // one advert loads or shows at a time
+    if (config_.fullscreenId.empty()) {
+        log_("adverts: no full-screen unit id; the request is ignored");
+        return;
+    }
+    state_ = State::Loading;
+    readyAt_ = clock_() + config_.loadMs;
+}
+
+bool SimulatedAds::press() {
+    if (state_ != State::Showing) return false;
+    state_ = State::Idle;
+    return true;
+}
+
+SimulatedAds::PixelRect SimulatedAds::bannerRect(int w, int h) { return {(w - 320) / 2, h - 50, 320, 50}; }
+
+}  // namespace sdlhost

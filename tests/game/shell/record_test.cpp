@@ -1,0 +1,241 @@
+// The local record "levels": what start-up reads back, what a level's end and a phase panel write,
+// and what survives a restart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "shell_steps.hpp"
+
+using gametest::Game;
+using namespace shelltest;
+
+namespace {
+
+headless::MemoryRecord& levelsOf(Game& g) { return g.host->record.store("levels"); }
+
+// A level's last phase won: it writes its own rating slot, then calls inFun.
+void completeLevel(Game& g, int level, int rating) {
+    pickLevel(g, level);
+    ASSERT_EQ(g.main().currentLabel(), "gamepage1");
+    g.main().rate[static_cast<std::size_t>(level)] = rating;
+    g.main().inFun();
+    g.main().gotoAndStop("select_page");
+    g.host->tick();
+}
+
+int openButtons(Game& g) {
+    int open = 0;
+    for (int i = 1; i <= 33; ++i)
+        if (eng::Clip* b = g.host->clip("comm.comlevel.leve" + std::to_string(i)); b && b->currentFrame() == 2) ++open;
+    return open;
+}
+
+}  // namespace
+
+TEST(Record, FirstStartIsEnglishWithEveryLevelOpenAndNothingRated) {
+    Game g;
+    toLevelSelect(g);
+    game::main& m = g.main();
+    EXPECT_EQ(m.strloc, 1);
+    EXPECT_FALSE(m.loc1);
+    EXPECT_FALSE(m.loc2);
+    EXPECT_EQ(m.selectCnt, 33);
+    for (int i = 1; i <= 33; ++i) EXPECT_EQ(m.rate[static_cast<std::size_t>(i)], 1) << i;
+    EXPECT_EQ(m.levelScore, 0);
+    EXPECT_EQ(m.tcount, 0);
+    EXPECT_EQ(openButtons(g), 33);
+    EXPECT_TRUE(levelsOf(g).flushed().empty());
+}
+
+TEST(Record, SavedValuesAreReadBackAtStartUp) {
+    Game g;
+    storeBeforeStart(g, {{"strloc", 12.0}, {"loc1", std::string("Español")}, {"loc2", 12.0}, {"selectCnt", 12.0},
+                         {"rate4", 3.0}, {"rate20", 4.0}, {"levelScore", 812.5}, {"levelScore2", 3.0},
+                         {"tcount", 95.9}, {"tcount3", 4.0}});
+    game::main& m = g.start();
+    EXPECT_EQ(m.strloc, 12);
+    EXPECT_EQ(m.loc1, "Español");
+    EXPECT_EQ(m.loc2, 12);
+    EXPECT_EQ(m.selectCnt, 12);
+    EXPECT_EQ(m.rate[4], 3);
+    EXPECT_EQ(m.rate[20], 4);
+    EXPECT_EQ(m.levelScore, 812.5);
+    EXPECT_EQ(m.levelScore2, 3);
+    EXPECT_EQ(m.tcount, 95);  // a count of seconds cuts the fraction
+    EXPECT_EQ(m.tcount3, 4);
+}
+
+// A damaged value keeps the field's start value, leaves a line in the log, and the game goes on.
+TEST(Record, DamagedValuesAreIgnoredOneByOne) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* key;
+        eng::RecordValue value;
+    };
+    const Case cases[] = {
+        {"strloc", 0.0}, {"strloc", 34.0}, {"strloc", 2.5}, {"strloc", std::string("5")}, {"strloc", nan},
+        {"loc1", 7.0},
+        {"loc2", 0.0}, {"loc2", 40.0}, {"loc2", std::string("sp")},
+        {"selectCnt", 0.0}, {"selectCnt", 34.0}, {"selectCnt", -3.0}, {"selectCnt", 12.5}, {"selectCnt", inf},
+        {"selectCnt", std::string("12")},
+        {"rate7", 0.0}, {"rate7", 5.0}, {"rate7", 2.5}, {"rate7", std::string("3")}, {"rate7", nan},
+        {"levelScore", std::string("many")}, {"levelScore", inf},
+        {"tcount", 1e12}, {"tcount1", std::string("x")}, {"tcount2", -inf},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        storeBeforeStart(g, {{c.key, c.value}});
+        toLevelSelect(g);
+        game::main& m = g.main();
+        const std::string what = std::string(c.key) + " holding " +
+                                 (std::holds_alternative<double>(c.value) ? std::to_string(std::get<double>(c.value)) : std::get<std::string>(c.value));
+        EXPECT_EQ(m.currentLabel(), "select_page") << what;
+        EXPECT_EQ(m.strloc, 1) << what;
+        EXPECT_FALSE(m.loc1) << what;
+        EXPECT_FALSE(m.loc2) << what;
+        EXPECT_EQ(m.selectCnt, 33) << what;
+        EXPECT_EQ(m.rate[7], 1) << what;
+        EXPECT_EQ(g.host->clip("comm.comlevel.leve7.star7")->currentFrame(), 1) << what;
+        EXPECT_EQ(m.levelScore, 0) << what;
+        EXPECT_EQ(m.tcount, 0) << what;
+        EXPECT_EQ(m.tcount1, 0) << what;
+        EXPECT_EQ(m.tcount2, 0) << what;
+        EXPECT_EQ(openButtons(g), 33) << what;
+        bool logged = false;
+        for (const std::string& l : g.log) logged = logged || l.find(std::string("ignoring ") + c.key) != std::string::npos;
+        EXPECT_TRUE(logged) << what;
+    }
+}
+
+// (count stored before, level completed) -> count stored after (-1: never written).
+TEST(Record, CompletingALevelOpensTheNextOneWhileFewerThanThirtyAreOpen) {
+    struct Case {
+        double stored;  // -1: nothing stored
+        int completed;
+        double after;
+        int openAfter;
+    };
+    const Case cases[] = {
+        {12, 12, 13, 13}, {12, 5, 12, 12}, {12, 1, 12, 12}, {1, 1, 2, 2},
+        {29, 29, 30, 30}, {30, 30, 30, 30}, {-1, 5, -1, 33}, {-1, 33, -1, 33},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        if (c.stored > 0) storeBeforeStart(g, {{"selectCnt", c.stored}});
+        toLevelSelect(g);
+        completeLevel(g, c.completed, 2);
+        const std::string what = "stored " + std::to_string(c.stored) + ", completed " + std::to_string(c.completed);
+        EXPECT_EQ(numberIn(levelsOf(g), "selectCnt", true), c.after) << what;
+        EXPECT_EQ(openButtons(g), c.openAfter) << what;
+        EXPECT_EQ(numberIn(levelsOf(g), "rate" + std::to_string(c.completed), true), 2) << what;
+    }
+}
+
+TEST(Record, ACountOfTwentyNineStopsAtThirtyAndLeavesTheLastThreeClosed) {
+    Game g;
+    storeBeforeStart(g, {{"selectCnt", 29.0}});
+    toLevelSelect(g);
+    completeLevel(g, 29, 3);
+    completeLevel(g, 30, 3);
+    EXPECT_EQ(numberIn(levelsOf(g), "selectCnt", true), 30);
+    EXPECT_EQ(openButtons(g), 30);
+    EXPECT_EQ(g.host->clip("comm.comlevel.leve31")->currentFrame(), 1);
+    // A press on a closed level does nothing.
+    slideToPage(g, 5);
+    g.host->tap("comm.comlevel.leve31");
+    EXPECT_EQ(g.main().currentLabel(), "select_page");
+}
+
+TEST(Record, ScoreAndTimeBecomeDurableOnlyWithTheNextFlush) {
+    Game g;
+    toLevelSelect(g);
+    game::main& m = g.main();
+    pickLevel(g, 3);
+    m.levelScore = 140;
+    m.tcount = 37;
+    m.incFun();  // a phase panel
+    EXPECT_EQ(numberIn(levelsOf(g), "levelScore", false), 140);
+    EXPECT_EQ(numberIn(levelsOf(g), "tcount", false), 37);
+    EXPECT_EQ(numberIn(levelsOf(g), "levelScore", true), -1);
+    for (const char* key : {"levelScore1", "levelScore2", "levelScore3", "tcount1", "tcount2", "tcount3"})
+        EXPECT_EQ(numberIn(levelsOf(g), key, false), 0) << key;
+    // The level's end flushes it.
+    m.rate[3] = 4;
+    m.inFun();
+    EXPECT_EQ(numberIn(levelsOf(g), "levelScore", true), 140);
+    EXPECT_EQ(numberIn(levelsOf(g), "tcount", true), 37);
+    Game next;
+    carryRecordOver(g, next);
+    next.start();
+    EXPECT_EQ(next.main().levelScore, 140);
+    EXPECT_EQ(next.main().tcount, 37);
+    EXPECT_EQ(next.main().rate[3], 4);
+}
+
+TEST(Record, AScoreNotYetFlushedIsLostWhenTheRunIsCutShort) {
+    Game g;
+    toLevelSelect(g);
+    g.main().levelScore = 55;
+    g.main().incFun();
+    Game next;
+    carryRecordOver(g, next);  // killed: nothing flushed
+    next.start();
+    EXPECT_EQ(next.main().levelScore, 0);
+}
+
+TEST(Record, QuittingWithTheBackKeyKeepsTheLastPhasePanelsScore) {
+    Game g;
+    toLevelSelect(g);
+    g.main().levelScore = 90;
+    g.main().tcount = 12;
+    g.main().incFun();
+    g.host->backKey();
+    g.host->tap("gamesClose_mc.yes_btn");
+    EXPECT_EQ(g.host->app.exits, 1);
+    Game next;
+    carryRecordOver(g, next);
+    next.start();
+    EXPECT_EQ(next.main().levelScore, 90);
+    EXPECT_EQ(next.main().tcount, 12);
+}
+
+TEST(Record, PlayAgainClearsTheRatingsInMemoryOnlyUntilTheNextLevelEnds) {
+    Game g;
+    storeBeforeStart(g, {{"rate1", 4.0}, {"rate2", 3.0}, {"rate9", 2.0}});
+    toLevelSelect(g);
+    EXPECT_EQ(g.host->clip("comm.comlevel.leve2.star2")->currentFrame(), 3);
+    g.host->tap("playAgain");
+    EXPECT_EQ(g.main().currentLabel(), "start");
+    g.host->tap("play_btn");
+    g.host->tap("play_btn1");
+    for (int i = 1; i <= 33; ++i) EXPECT_EQ(g.main().rate[static_cast<std::size_t>(i)], 1) << i;
+    EXPECT_EQ(g.host->clip("comm.comlevel.leve2.star2")->currentFrame(), 1);
+    EXPECT_EQ(numberIn(levelsOf(g), "rate2", true), 3);  // the record still has them
+
+    // Ending the run here brings the earlier ratings back.
+    {
+        Game next;
+        carryRecordOver(g, next);
+        next.start();
+        EXPECT_EQ(next.main().rate[1], 4);
+        EXPECT_EQ(next.main().rate[9], 2);
+    }
+    // Completing level 4 with two stars writes all 33 slots.
+    completeLevel(g, 4, 3);
+    for (int i = 1; i <= 33; ++i)
+        EXPECT_EQ(numberIn(levelsOf(g), "rate" + std::to_string(i), true), i == 4 ? 3 : 1) << i;
+}
+
+TEST(Record, AFailedSaveIsLoggedAndPlayGoesOn) {
+    Game g;
+    toLevelSelect(g);
+    levelsOf(g).failFlush = true;
+    completeLevel(g, 2, 4);
+    bool logged = false;
+    for (const std::string& l : g.log) logged = logged || l.find("could not be saved") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(g.main().currentLabel(), "select_page");
+    EXPECT_EQ(g.host->clip("comm.comlevel.leve2.star2")->currentFrame(), 4);
+}

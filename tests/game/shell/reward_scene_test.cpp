@@ -1,0 +1,144 @@
+// The reward scene after a level: its form alternates, its bubbles say shuffled texts, level 30
+// always ends the same way, and its next button leads to the level select.
+#include <gtest/gtest.h>
+
+#include "shell_steps.hpp"
+
+using gametest::Game;
+using namespace shelltest;
+
+namespace {
+
+eng::Clip* scene(Game& g) { return g.host->clip("bigchar"); }
+bool shown(Game& g, const std::string& path) {
+    eng::Clip* c = g.host->clip("bigchar." + path);
+    return c && c->visible;
+}
+int textFrame(Game& g, const char* bubble) {
+    eng::Clip* d = g.host->clip(std::string("bigchar.") + bubble + ".d");
+    return d ? d->currentFrame() : 0;
+}
+
+// A level ends and starts the scene; returns the frame it shows once the bubbles are up.
+int playScene(Game& g, int level) {
+    pickLevel(g, level);
+    g.main().bigcharfun();
+    g.host->advance(2100);
+    return scene(g)->currentFrame();
+}
+
+void leaveScene(Game& g) {
+    g.host->tap("bigchar.nextbtn");
+    EXPECT_EQ(g.main().currentLabel(), "select_page");
+}
+
+// What the player sees agrees with itself: the rate hint shows exactly next to the plea, and
+// two bubbles never say the same.
+void expectConsistent(Game& g, const std::string& what) {
+    const bool two = scene(g)->currentFrame() == 3;
+    bool plea = textFrame(g, "d1") == 4;
+    if (two) {
+        plea = plea || textFrame(g, "d2") == 4;
+        EXPECT_NE(textFrame(g, "d1"), textFrame(g, "d2")) << what;
+        EXPECT_TRUE(shown(g, "d2")) << what;
+        EXPECT_EQ(g.host->clip("bigchar.char_mc1")->currentFrame(), 2) << what;
+    }
+    EXPECT_TRUE(shown(g, "d1")) << what;
+    EXPECT_EQ(g.host->clip("bigchar.char_mc")->currentFrame(), 2) << what;
+    EXPECT_EQ(shown(g, "rate_mc"), plea) << what;
+}
+
+}  // namespace
+
+TEST(RewardScene, TheFormAlternatesAcrossTheRun) {
+    Game g;
+    toLevelSelect(g);
+    const int levels[] = {2, 7, 15, 22, 5, 11};
+    const int expected[] = {2, 3, 1, 3, 2, 3};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(playScene(g, levels[i]), expected[i]) << "scene " << i + 1;
+        expectConsistent(g, "scene " + std::to_string(i + 1));
+        leaveScene(g);
+    }
+}
+
+TEST(RewardScene, ItSlidesInDimsThePageAndShowsTheNextButtonOnlyWithTheBubbles) {
+    Game g;
+    toLevelSelect(g);
+    pickLevel(g, 4);
+    game::main& m = g.main();
+    m.bigcharfun();
+    g.host->tick();
+    EXPECT_FALSE(shown(g, "nextbtn"));
+    EXPECT_FALSE(shown(g, "rate_mc"));
+    EXPECT_FALSE(shown(g, "d1"));
+    EXPECT_EQ(g.host->clip("bigchar.char_mc")->currentFrame(), 1);
+    EXPECT_EQ(g.host->clip("bigchar.black")->alpha, 0);
+    g.host->advance(1000);
+    EXPECT_EQ(scene(g)->x, 0);
+    EXPECT_EQ(scene(g)->y, 0);
+    EXPECT_LT(g.host->clip("bigchar.black")->alpha, 0.58);
+    g.host->advance(800);
+    EXPECT_FALSE(shown(g, "nextbtn"));
+    g.host->advance(300);
+    EXPECT_DOUBLE_EQ(g.host->clip("bigchar.black")->alpha, 0.58);
+    EXPECT_TRUE(shown(g, "nextbtn"));
+    expectConsistent(g, "first scene");
+    // A press on the rate hint does nothing.
+    if (shown(g, "rate_mc")) {
+        g.host->tap("bigchar.rate_mc");
+        EXPECT_EQ(m.currentLabel(), "gamepage1");
+    }
+    leaveScene(g);
+}
+
+TEST(RewardScene, LevelThirtyAlwaysEndsHappyAndAsksForARating) {
+    Game g;
+    toLevelSelect(g);
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(playScene(g, 30), 3) << round;
+        EXPECT_EQ(textFrame(g, "d1"), 1) << round;
+        EXPECT_EQ(textFrame(g, "d2"), 4) << round;
+        EXPECT_TRUE(shown(g, "rate_mc")) << round;
+        EXPECT_TRUE(shown(g, "d1") && shown(g, "d2")) << round;
+        leaveScene(g);
+    }
+    // Four scenes went by: the next one goes on with the alternation (2, 3, 1, 3, then 2).
+    EXPECT_EQ(playScene(g, 3), 2);
+}
+
+TEST(RewardScene, RateHintAndTextsAgreeForManyShuffles) {
+    for (unsigned long long seed = 1; seed <= 40; ++seed) {
+        Game g(seed);
+        toLevelSelect(g);
+        for (int i = 0; i < 2; ++i) {
+            playScene(g, 6);
+            expectConsistent(g, "seed " + std::to_string(seed) + " scene " + std::to_string(i + 1));
+            leaveScene(g);
+        }
+    }
+}
+
+TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
+    Game g;
+    toLevelSelect(g);
+    pickLevel(g, 8);
+    g.main().genArrayk = {1, 2, 3, 4};
+    // randomize draws four times: 0.99 takes the last of the pool each time, giving 4, 3, 2, 1.
+    g.host->random.script({0.99, 0.99, 0.99, 0.99});
+    g.main().bigcharfun();  // the first scene: frame 2, one bubble
+    g.host->advance(2100);
+    EXPECT_EQ(g.main().genArrayk, (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(textFrame(g, "d1"), 4);
+    EXPECT_TRUE(shown(g, "rate_mc"));
+    leaveScene(g);
+    // The second scene (two bubbles): d1 says the second number, d2 the first.
+    pickLevel(g, 8);
+    g.host->random.script({0.0, 0.0, 0.0, 0.0});
+    g.main().bigcharfun();
+    g.host->advance(2100);
+    EXPECT_EQ(g.main().genArrayk, (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(textFrame(g, "d1"), 3);
+    EXPECT_EQ(textFrame(g, "d2"), 4);
+    EXPECT_TRUE(shown(g, "rate_mc"));
+}

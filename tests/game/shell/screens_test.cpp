@@ -1,0 +1,141 @@
+// Start-up, the preloader and the moves between the main clip's screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/shell/preloader.hpp"
+#include "shell_steps.hpp"
+
+using gametest::Game;
+using namespace shelltest;
+
+namespace {
+bool logged(const std::vector<std::string>& log, const std::string& part) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+}  // namespace
+
+TEST(Preloader, HoldsTheTitleForAHundredTicksAndASecondThoughAllIsLoaded) {
+    Game g;
+    game::main& m = g.start();
+    g.host->tick(99);
+    auto* pre = dynamic_cast<game::PreloaderClass*>(g.host->clip("preloader"));
+    ASSERT_NE(pre, nullptr);
+    EXPECT_EQ(pre->loadedval, 99);
+    g.host->tick();
+    EXPECT_EQ(pre->loadedval, 100);
+    // The one-second delay: still on frame 1 one tick before it ends.
+    g.host->tick(29);
+    EXPECT_EQ(m.currentFrame(), 1);
+    EXPECT_EQ(g.host->sound.plays.size(), 0u);
+    g.host->tick();
+    EXPECT_EQ(m.currentLabel(), "start");
+    EXPECT_GE(g.host->now(), 100 * g.host->runtime().frameMs() + 1000);
+    EXPECT_FALSE(m.isPlaying());
+}
+
+TEST(StartUp, ShowsTheBannerSetsTheDisplayUpAndKeepsTheScreenOn) {
+    Game g;
+    game::main& m = g.start();
+    g.host->tick();
+    EXPECT_EQ(g.host->ads.bannerShows, 1);
+    EXPECT_TRUE(g.host->app.awake);
+    EXPECT_TRUE(g.host->app.display.topLeft);
+    EXPECT_TRUE(g.host->app.display.exactFit);
+    EXPECT_TRUE(g.host->app.display.fullScreen);
+    EXPECT_EQ(g.host->app.displaySets, 1);
+    std::vector<int> order = m.genArrayk;
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(m.bannerID, gametest::SharedAssets::get().assets.settings.bannerId);
+    EXPECT_EQ(m.fullID, gametest::SharedAssets::get().assets.settings.fullscreenId);
+    // The banner is asked for once for the whole run, whatever the screens.
+    toLevelSelect(g);
+    EXPECT_EQ(g.host->ads.bannerShows, 1);
+}
+
+TEST(Screens, PlayButtonsLeadThroughInstructionsAndLevelSelectToTheGamePage) {
+    Game g;
+    g.toTitle();
+    game::main& m = g.main();
+    ASSERT_NE(g.host->clip("title1"), nullptr);
+    g.host->tap("play_btn");
+    EXPECT_EQ(m.currentLabel(), "select_page1");
+    EXPECT_EQ(g.host->clip("play_btn"), nullptr);
+    g.host->tap("play_btn1");
+    EXPECT_EQ(m.currentLabel(), "select_page");
+    g.host->tap("comm.comlevel.leve5");
+    EXPECT_EQ(m.currentLabel(), "gamepage1");
+    EXPECT_EQ(m.lev, 5);
+    EXPECT_EQ(m.nos, 5);
+    EXPECT_FALSE(m.isPlaying());
+    ASSERT_NE(m.cont_mc(), nullptr);
+    ASSERT_NE(m.levelfail(), nullptr);
+    ASSERT_NE(m.levelfail()->getChildByName("try_btn"), nullptr);
+    ASSERT_NE(m.timeUp_mc(), nullptr);
+    ASSERT_NE(m.stage_mc(), nullptr);
+    ASSERT_NE(m.bigchar(), nullptr);
+    if (!gametest::SharedAssets::get().library.symbol("level5")) {
+        // A level not built yet: an empty game page and a line in the log, no crash.
+        EXPECT_TRUE(logged(g.log, "no level 5"));
+        EXPECT_EQ(m.bgClip.get(), nullptr);
+        g.host->advance(2000);
+        EXPECT_EQ(m.currentLabel(), "gamepage1");
+    }
+}
+
+TEST(Screens, TheGamePageMakesANewLevelObjectOnEachEntry) {
+    LevelGame g({3});
+    toLevelSelect(g);
+    game::main& m = g.main();
+    g.host->tap("comm.comlevel.leve3");
+    eng::Ref<game::LevelTemplate> first = m.bgClip;
+    ASSERT_NE(first.get(), nullptr);
+    EXPECT_EQ(first->parent(), m.cont_mc());
+    // Levels 31 to 33 end this way; the level object is left behind with its page.
+    m.gotoAndStop("select_page");
+    g.host->tick();
+    EXPECT_EQ(first.get(), nullptr);
+    g.host->tap("comm.comlevel.leve3");
+    ASSERT_NE(m.bgClip.get(), nullptr);
+    EXPECT_EQ(m.bgClip->parent(), m.cont_mc());
+    EXPECT_EQ(m.cont_mc()->children().size(), 1u);
+}
+
+TEST(Screens, ReturningToTheTitleRunsItsScriptAgainWithoutDoublingTheActivationHandlers) {
+    Game g;
+    toLevelSelect(g);
+    game::main& m = g.main();
+    m.gamePauseVar = true;
+    g.host->tap("playAgain");
+    EXPECT_EQ(m.currentLabel(), "start");
+    EXPECT_FALSE(m.gamePauseVar);
+    EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
+    ASSERT_NE(g.host->clip("combobox"), nullptr);
+    EXPECT_FALSE(g.host->clip("langbox")->visible);
+    const std::size_t plays = g.host->sound.plays.size();
+    g.host->deactivate();
+    EXPECT_EQ(g.host->sound.playingCount("bgSound"), 0);
+    g.host->activate();
+    EXPECT_EQ(g.host->sound.plays.size(), plays + 1);
+    EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
+}
+
+TEST(Screens, AfterARewardSceneTheNextGamePageShowsItOffScreenAgain) {
+    LevelGame g({2});
+    toLevelSelect(g);
+    game::main& m = g.main();
+    g.host->tap("comm.comlevel.leve2");
+    const double awayX = m.bigchar()->x, awayY = m.bigchar()->y;
+    m.bigcharfun();  // the level's end
+    g.host->advance(2200);
+    EXPECT_EQ(m.bigchar()->x, 0);
+    EXPECT_EQ(m.bigchar()->y, 0);
+    g.host->tap("bigchar.nextbtn");
+    EXPECT_EQ(m.currentLabel(), "select_page");
+    g.host->tap("comm.comlevel.leve2");
+    EXPECT_EQ(m.bigchar()->x, awayX);
+    EXPECT_EQ(m.bigchar()->y, awayY);
+    EXPECT_GT(m.bigchar()->y, 720);
+    ASSERT_NE(m.bgClip.get(), nullptr);
+}

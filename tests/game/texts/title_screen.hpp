@@ -1,0 +1,33 @@
+#pragma once
+// The title screen as a player reaches it, with what the picker, the label clips and the
+// more-games panel work with: the picker's box and list, the title text and the back-key dialog.
+#include <string>
+
+#include "engine/text_field.hpp"
+#include "game/shell/language_table.hpp"
+#include "game_fixture.hpp"
+
+namespace gametest {
+
+inline game::main& toTitleScreen(Game& g) {
+    g.toTitle();
+    g.host->tick();  // the screen's clips show their first frame
+    game::main& m = g.main();
+    for (const char* path : {"combobox", "combobox.flag", "langbox", "title1", "gamesClose_mc.aru", "gamesClose_mc.yes_btn",
+                             "gamesClose_mc.no_btn", "gamesPanel_mc"})
+        if (!m.find(path)) ADD_FAILURE() << "the title screen has no " << path;
+    return m;
+}
+
+inline std::string textOf(Game& g, const std::string& path) {
+    eng::Clip* c = g.host->clip(path);
+    eng::TextField* t = c ? c->textField("txt") : nullptr;
+    return t ? t->text() : "<no text field at " + path + ">";
+}
+
+// The text of `key` in table `table` (1 to 33) of the shipped tables.
+inline std::string tableText(int table, const std::string& key) {
+    return game::lookupText(SharedAssets::get().assets.languageTables[static_cast<std::size_t>(table - 1)], key);
+}
+
+}  // namespace gametest

@@ -1,0 +1,195 @@
+#include "platform/sdl/record_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include <string>
+#include <vector>
+
+#include "temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sdltest::readFile;
+using sdltest::TempDir;
+using sdltest::writeFile;
+
+struct Record {
+    std::vector<std::string> log;
+    sdlhost::FileRecordService service;
+    explicit Record(const fs::path& dir) : service(dir, [this](std::string_view l) { log.emplace_back(l); }) {}
+    eng::RecordStore& levels() { return service.open("levels"); }
+};
+
+double num(const eng::RecordStore& s, const std::string& k) { return std::get<double>(s.get(k).value()); }
+
+TEST(RecordFile, KeepsNumbersAndTextsAcrossARestartOnlyOnceFlushed) {
+    TempDir dir;
+    {
+        Record r(dir.path);
+        EXPECT_FALSE(r.levels().get("strloc"));  // a first start is empty and says nothing
+        r.levels().set("strloc", 7.0);
+        r.levels().set("loc1", std::string("عربي"));
+        r.levels().set("tcount", 12.5);
+        ASSERT_TRUE(r.levels().flush());
+        r.levels().set("selectCnt", 13.0);  // never flushed
+        EXPECT_TRUE(r.log.empty());
+    }
+    Record again(dir.path);
+    EXPECT_EQ(num(again.levels(), "strloc"), 7);
+    EXPECT_EQ(std::get<std::string>(again.levels().get("loc1").value()), "عربي");
+    EXPECT_EQ(num(again.levels(), "tcount"), 12.5);
+    EXPECT_FALSE(again.levels().get("selectCnt"));
+    EXPECT_TRUE(again.log.empty());
+    // Each name is its own file; opening again gives the same store.
+    EXPECT_EQ(&again.levels(), &again.service.open("levels"));
+    EXPECT_TRUE(fs::exists(dir.path / "levels.json"));
+}
+
+TEST(RecordFile, FlushReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
+    TempDir dir;
+    // What a crash during an earlier flush may leave: the old record and half a new one.
+    writeFile(dir.path / "levels.json", R"({"rate4": 3})");
+    writeFile(dir.path / "levels.json.tmp", R"({"rate4": 1, "ra)");
+    Record r(dir.path);
+    EXPECT_EQ(num(r.levels(), "rate4"), 3);  // the old record, whole
+    r.levels().set("rate5", 2.0);
+    ASSERT_TRUE(r.levels().flush());
+    EXPECT_FALSE(fs::exists(dir.path / "levels.json.tmp"));
+    Record again(dir.path);
+    EXPECT_EQ(num(again.levels(), "rate4"), 3);
+    EXPECT_EQ(num(again.levels(), "rate5"), 2);
+    EXPECT_TRUE(again.log.empty());
+}
+
+TEST(RecordFile, DamagedFileGivesAnEmptyRecordAndIsKeptAside) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", R"({"strloc": 3, "selectC)"},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+        {"empty", ""},
+        {"not an object", "[1, 2, 3]"},
+        {"a bare number", "12"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir.path / "levels.json", c.bytes);
+        Record r(dir.path);
+        EXPECT_FALSE(r.levels().get("strloc")) << c.what;
+        ASSERT_EQ(r.log.size(), 1u) << c.what;
+        EXPECT_NE(r.log[0].find("levels.json"), std::string::npos) << r.log[0];
+        EXPECT_NE(r.log[0].find("levels.json.damaged-1"), std::string::npos) << r.log[0];
+        // The damaged bytes are kept as they were, and the next flush writes a good file.
+        EXPECT_EQ(readFile(dir.path / "levels.json.damaged-1"), c.bytes) << c.what;
+        r.levels().set("strloc", 2.0);
+        ASSERT_TRUE(r.levels().flush());
+        Record again(dir.path);
+        EXPECT_EQ(num(again.levels(), "strloc"), 2) << c.what;
+        EXPECT_TRUE(again.log.empty()) << c.what;
+    }
+}
+
+TEST(RecordFile, ASecondDamagedFileDoesNotOverwriteTheFirstOneKept) {
+    TempDir dir;
+    writeFile(dir.path / "levels.json", "first");
+    { Record r(dir.path); r.levels(); }
+    writeFile(dir.path / "levels.json", "second");
+    Record r(dir.path);
+    r.levels();
+    EXPECT_EQ(readFile(dir.path / "levels.json.damaged-1"), "first");
+    EXPECT_EQ(readFile(dir.path / "levels.json.damaged-2"), "second");
+}
+
+TEST(RecordFile, ValuesOfTheWrongKindAreDroppedAndTheRestKept) {
+    TempDir dir;
+    const std::string text = R"({"strloc": 4, "loc1": "fr", "rate1": true, "rate2": [2], "rate3": null})";
+    writeFile(dir.path / "levels.json", text);
+    Record r(dir.path);
+    EXPECT_EQ(num(r.levels(), "strloc"), 4);
+    EXPECT_EQ(std::get<std::string>(r.levels().get("loc1").value()), "fr");
+    EXPECT_FALSE(r.levels().get("rate1"));
+    EXPECT_FALSE(r.levels().get("rate2"));
+    EXPECT_FALSE(r.levels().get("rate3"));  // null is simply no value
+    ASSERT_EQ(r.log.size(), 1u);
+    EXPECT_NE(r.log[0].find("rate1, rate2"), std::string::npos) << r.log[0];
+    EXPECT_EQ(readFile(dir.path / "levels.json.damaged-1"), text);
+}
+
+TEST(RecordFile, NullAloneIsNotDamage) {
+    TempDir dir;
+    writeFile(dir.path / "levels.json", R"({"loc2": null, "tcount": 5})");
+    Record r(dir.path);
+    EXPECT_FALSE(r.levels().get("loc2"));
+    EXPECT_EQ(num(r.levels(), "tcount"), 5);
+    EXPECT_TRUE(r.log.empty());
+    EXPECT_FALSE(fs::exists(dir.path / "levels.json.damaged-1"));
+}
+
+TEST(RecordFile, UnreadableRecordIsSetAsideAndPlayGoesOn) {
+    TempDir dir;
+    fs::create_directory(dir.path / "levels.json");  // something in the way that is not a file
+    Record r(dir.path);
+    EXPECT_FALSE(r.levels().get("strloc"));
+    ASSERT_EQ(r.log.size(), 1u);
+    EXPECT_NE(r.log[0].find("cannot be read"), std::string::npos) << r.log[0];
+    r.levels().set("strloc", 3.0);
+    EXPECT_TRUE(r.levels().flush());
+    EXPECT_TRUE(fs::is_regular_file(dir.path / "levels.json"));
+}
+
+TEST(RecordFile, FolderThatCannotBeWrittenFailsTheFlushAndKeepsTheValues) {
+    TempDir dir;
+    writeFile(dir.path / "not-a-folder", "x");
+    Record r(dir.path / "not-a-folder" / "data");
+    r.levels().set("strloc", 5.0);
+    EXPECT_FALSE(r.levels().flush());
+    ASSERT_EQ(r.log.size(), 1u);
+    EXPECT_NE(r.log[0].find("cannot save"), std::string::npos) << r.log[0];
+    EXPECT_EQ(num(r.levels(), "strloc"), 5);  // still there for the rest of the run
+}
+
+TEST(RecordFile, ImpossibleNumbersAreStoredAsNoValue) {
+    TempDir dir;
+    {
+        Record r(dir.path);
+        r.levels().set("levelScore", std::numeric_limits<double>::infinity());
+        r.levels().set("tcount", std::nan(""));
+        r.levels().set("strloc", 2.0);
+        ASSERT_TRUE(r.levels().flush());
+    }
+    Record again(dir.path);
+    EXPECT_FALSE(again.levels().get("levelScore"));
+    EXPECT_FALSE(again.levels().get("tcount"));
+    EXPECT_EQ(num(again.levels(), "strloc"), 2);
+    EXPECT_TRUE(again.log.empty());
+}
+
+TEST(RecordFile, StoreNamesStayInsideTheFolder) {
+    TempDir dir;
+    Record r(dir.path / "data");
+    EXPECT_EQ(r.service.fileOf("../../evil").parent_path(), dir.path / "data");
+    EXPECT_EQ(r.service.fileOf("/etc/passwd").parent_path(), dir.path / "data");
+}
+
+TEST(RecordFile, FlushAllSavesEveryOpenStoreAndMemoryOnlyKeepsNothing) {
+    TempDir dir;
+    Record r(dir.path);
+    r.service.open("levels").set("a", 1.0);
+    r.service.open("other").set("b", 2.0);
+    EXPECT_TRUE(r.service.flushAll());
+    Record again(dir.path);
+    EXPECT_EQ(num(again.service.open("levels"), "a"), 1);
+    EXPECT_EQ(num(again.service.open("other"), "b"), 2);
+
+    Record memory{fs::path()};
+    memory.levels().set("a", 1.0);
+    EXPECT_TRUE(memory.levels().flush());
+    EXPECT_EQ(num(memory.levels(), "a"), 1);
+}
+
+}  // namespace
