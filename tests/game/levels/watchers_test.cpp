@@ -120,6 +120,7 @@ TEST(WatchCues, ATapOnAStaleHitTurnsBackTheWatcherWhoTurnedLast) {
     ASSERT_EQ(nextLook(g), 1);
     g.pressCouple();  // wins phase 1 while watcher 1 looks: his hit stays armed
     g.release();
+    while (!g.panelIn()) g.host->tick();
     g.host->random.script({0.9, 0.0});  // phase 2's order: watcher 2, then 1
     g.nextPhase();
     g.toPlay();
