@@ -1,7 +1,6 @@
 #include "game/clips/scene_clips.hpp"
 #include "game/game.hpp"
 #include "game/levels/levels.hpp"
-#include "game/shell/label_clips.hpp"
 
 namespace game {
 
@@ -11,8 +10,6 @@ void registerLevels(eng::Registry& registry) {
     registry.add<level8>("level8");
     registry.add<level9>("level9");
     registerSceneClips(registry);
-    // The level layouts place label clips; make sure their classes are there.
-    if (!registry.has(labelClasses().front().className)) registerLabelClips(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,167 @@
+// Catches, lives, the failed phase and the extra life of the last phase.
+#include "level_fixture.hpp"
+
+using leveltest::LevelGame;
+
+namespace {
+
+void reachPhase(LevelGame& g, int phase) {
+    g.toPlay();
+    while (g.L().levels < phase) {
+        ASSERT_TRUE(g.winPhase());
+        g.nextPhase();
+        g.toPlay();
+    }
+}
+
+int waitLook(LevelGame& g) {
+    for (int i = 0; i < 2000; ++i) {
+        g.host->tick();
+        if (int w = g.lookingWatcher()) return w;
+    }
+    return 0;
+}
+
+// A kiss of one tick while a watcher looks.
+void kissWhileWatched(LevelGame& g) {
+    g.pressCouple();
+    g.release();
+}
+
+double scale(LevelGame& g, const char* name) { return g.child(name)->scaleX; }
+
+}  // namespace
+
+TEST(Catches, EachCatchCostsALifeAndTheThirdFailsThePhaseASecondLater) {
+    LevelGame g(1);
+    g.toPlay();
+    ASSERT_NE(waitLook(g), 0);
+    const double score = g.main().levelScore;
+    for (int lost = 1; lost <= 3; ++lost) {
+        kissWhileWatched(g);
+        EXPECT_EQ(g.couple().currentFrame(), 3);
+        EXPECT_EQ(g.L().lifeCnt, lost);
+        g.host->advance(1000);
+        EXPECT_EQ(scale(g, ("life" + std::to_string(lost)).c_str()), 0) << lost;
+    }
+    // The catching tick still counted its point.
+    EXPECT_EQ(g.main().levelScore, score + 3);
+    EXPECT_FALSE(g.child("exlife")->visible);  // not the last phase
+    EXPECT_TRUE(g.L().endVar);
+    EXPECT_FALSE(g.countdownRunning());
+    EXPECT_EQ(g.main().tid, 0);
+    // endFun came 1000 ms after the third catch: the failed panel slides in.
+    g.host->advance(1000);
+    EXPECT_TRUE(g.L().action_mc()->visible);
+    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_EQ(g.main().levelfail()->x, 646.15);
+    EXPECT_EQ(g.main().levelfail()->y, 362.1);
+}
+
+TEST(Catches, APressOnTheKissingCoupleWhileAWatcherLooksIsAFullCatch) {
+    LevelGame g(1);
+    g.toPlay();
+    g.pressCouple();
+    // Hold on through the cue; the first tick of the look is already a catch, so press again
+    // right away with a second finger when the couple shows the kiss.
+    while (!g.L().caughtVar) g.host->tick();
+    ASSERT_EQ(g.L().lifeCnt, 0);
+    ASSERT_EQ(g.couple().currentFrame(), 2);
+    g.host->press(g.couple());
+    EXPECT_EQ(g.couple().currentFrame(), 3);
+    EXPECT_EQ(g.L().lifeCnt, 1);
+    g.host->advance(1000);
+    EXPECT_EQ(scale(g, "life1"), 0);
+}
+
+TEST(Catches, TheLastPhaseOffersTheExtraLifeWhichTakesTheNextCatch) {
+    LevelGame g(1, 4);
+    reachPhase(g, 3);
+    ASSERT_NE(waitLook(g), 0);
+    kissWhileWatched(g);
+    eng::Clip& extra = *g.child("exlife");
+    EXPECT_TRUE(extra.visible);
+    ASSERT_EQ(extra.filters.size(), 1u);
+    EXPECT_EQ(extra.filters[0].blurX, 5);
+    EXPECT_EQ(g.L().lifeCnt, 1);
+    g.host->tap(extra);
+    EXPECT_EQ(g.L().exb, 2);
+    EXPECT_TRUE(extra.filters.empty());
+    g.host->advance(1100);
+    EXPECT_EQ(extra.x, 829.7);  // life 1's slot
+    EXPECT_EQ(extra.y, 52);
+    // The next catch shrinks the extra life, not life 2.
+    kissWhileWatched(g);
+    EXPECT_EQ(g.L().lifeCnt, 1);
+    EXPECT_EQ(g.L().exb, 1);
+    g.host->advance(1100);
+    EXPECT_EQ(extra.scaleX, 0);
+    EXPECT_EQ(scale(g, "life2"), 0.9);
+    // Used up, it stays at scale 0 for the level's life; two more catches fail the phase.
+    kissWhileWatched(g);
+    kissWhileWatched(g);
+    EXPECT_TRUE(g.L().endVar);
+    g.tryAgain();
+    g.toPlay();
+    ASSERT_NE(waitLook(g), 0);
+    kissWhileWatched(g);
+    EXPECT_EQ(extra.scaleX, 0);
+}
+
+TEST(Catches, ArmedWithTwoLivesLostTheExtraLifeStandsInLifeTwosSlot) {
+    LevelGame g(1, 4);
+    reachPhase(g, 3);
+    ASSERT_NE(waitLook(g), 0);
+    kissWhileWatched(g);
+    kissWhileWatched(g);
+    g.host->tap(*g.child("exlife"));
+    g.host->advance(1100);
+    EXPECT_EQ(g.child("exlife")->x, 934.8);
+    kissWhileWatched(g);  // costs the extra life
+    EXPECT_FALSE(g.L().endVar);
+    kissWhileWatched(g);  // the third life
+    EXPECT_TRUE(g.L().endVar);
+}
+
+TEST(Catches, TheExtraLifeCannotBeArmedBeforeALifeIsLost) {
+    LevelGame g(6, 4);
+    reachPhase(g, 4);
+    ASSERT_NE(waitLook(g), 0);
+    kissWhileWatched(g);
+    EXPECT_TRUE(g.child("exlife")->visible);
+    EXPECT_EQ(g.L().lifeCnt, 1);
+    // Replayed phase: the extra life is hidden again and an arming never carries over.
+    g.host->tap(*g.child("exlife"));
+    EXPECT_EQ(g.L().exb, 2);
+    kissWhileWatched(g);
+    kissWhileWatched(g);
+    kissWhileWatched(g);
+    ASSERT_TRUE(g.L().endVar);
+    EXPECT_EQ(g.L().exb, 1);
+    g.tryAgain();
+    EXPECT_FALSE(g.child("exlife")->visible);
+    EXPECT_EQ(g.L().exb, 1);
+    for (const char* life : {"life1", "life2", "life3"}) EXPECT_EQ(scale(g, life), 0.9) << life;
+}
+
+TEST(Catches, EarlierPhasesNeverShowTheExtraLife) {
+    for (int lev : {1, 6}) {
+        LevelGame g(lev, 9);
+        const int last = lev == 1 ? 3 : 4;
+        for (int phase = 1; phase < last; ++phase) {
+            reachPhase(g, phase);
+            ASSERT_NE(waitLook(g), 0);
+            kissWhileWatched(g);
+            EXPECT_FALSE(g.child("exlife")->visible) << "level " << lev << " phase " << phase;
+            g.host->tap(*g.child("exlife"));  // hidden: the press goes elsewhere
+            EXPECT_EQ(g.L().exb, 1);
+            // Back to a clean phase: fail it and replay, then win it.
+            kissWhileWatched(g);
+            kissWhileWatched(g);
+            g.tryAgain();
+            g.toPlay();
+            ASSERT_TRUE(g.winPhase());
+            g.nextPhase();
+        }
+    }
+}

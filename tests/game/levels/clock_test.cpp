@@ -1,0 +1,109 @@
+// The countdown, the time-up banner, the total-time clock, and what holds them.
+#include "level_fixture.hpp"
+
+using leveltest::LevelGame;
+
+TEST(Countdown, CountsWholeSecondsAndTimeUpFailsThePhaseThroughTheBanner) {
+    LevelGame g(1);
+    while (!g.countdownRunning()) g.host->tick();
+    EXPECT_EQ(g.L().timerCnt, 60);
+    const double started = g.host->now();
+    while (g.timerText() != "59") g.host->tick();
+    EXPECT_NEAR(g.host->now() - started, 1000, 34);
+    while (g.L().timerCnt > 0) g.playTick(false, false);
+    EXPECT_EQ(g.timerText(), "0");
+    const double up = g.host->now();
+    EXPECT_TRUE(g.L().endVar);
+    EXPECT_FALSE(g.countdownRunning());
+    EXPECT_EQ(g.main().tid, 0);
+    // The banner comes in (0.7 s), holds (1 s), goes out (0.7 s), then the failed panel.
+    g.host->advance(750);
+    EXPECT_EQ(g.main().timeUp_mc()->x, 605.2);
+    EXPECT_EQ(g.main().timeUp_mc()->y, 355);
+    g.host->advance(900);
+    EXPECT_EQ(g.main().timeUp_mc()->y, 355);
+    const double parked = g.main().levelfail()->y;
+    while (g.main().levelfail()->y == parked && g.host->now() - up < 5000) g.host->tick();
+    EXPECT_NEAR(g.host->now() - up, 2400, 100);
+    EXPECT_EQ(g.main().timeUp_mc()->y, -900);
+    // The replay is the same phase with its full time; until its first second the text shows 0.
+    g.tryAgain();
+    EXPECT_EQ(g.L().levels, 1);
+    while (!g.countdownRunning()) g.host->tick();
+    EXPECT_EQ(g.L().timerCnt, 60);
+    EXPECT_EQ(g.timerText(), "0");
+    EXPECT_FALSE(g.L().endVar);
+    EXPECT_EQ(g.meterFrame(), 1);
+}
+
+TEST(Countdown, TimeUpWhileKissingStopsTheKissAndTheMeterKeepsItsFrame) {
+    LevelGame g(1);
+    g.toPlay();
+    g.waitUntil([&] { return g.L().timerCnt <= 2; });
+    g.host->random.script(0.0);
+    while (g.L().timerCnt > 0) g.playTick(true, false);
+    const int frame = g.meterFrame();
+    const double score = g.main().levelScore;
+    g.host->tick(10);
+    EXPECT_EQ(g.meterFrame(), frame);
+    EXPECT_EQ(g.main().levelScore, score);
+    EXPECT_EQ(g.couple().currentFrame(), 2);  // kissing pose until the next phase start
+    g.release();
+    EXPECT_EQ(g.couple().currentFrame(), 2);
+}
+
+TEST(Countdown, FillingTheMeterWithOneSecondLeftStopsTheCountdownThere) {
+    LevelGame g(1);
+    g.toPlay();
+    g.fillAlmost();
+    g.waitUntil([&] { return g.L().timerCnt == 1; });
+    g.pressCouple();
+    g.release();
+    g.host->advance(5000);
+    EXPECT_EQ(g.L().timerCnt, 1);
+    EXPECT_EQ(g.timerText(), "1");
+    EXPECT_NE(g.main().timeUp_mc()->y, 355);
+}
+
+TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
+    struct Case {
+        const char* what;
+        bool pause;
+        bool clockCounts;
+    };
+    for (Case c : {Case{"paused", true, false}}) {
+        LevelGame g(1);
+        g.toPlay();
+        g.host->advance(2000);
+        const double left = g.L().timerCnt;
+        const int clock = g.main().tcount;
+        if (c.pause) g.host->tap(*g.child("pause_mc"));
+        else g.host->deactivate();
+        g.host->advance(5000);
+        EXPECT_EQ(g.L().timerCnt, left) << c.what;
+        if (c.clockCounts) EXPECT_GE(g.main().tcount, clock + 4) << c.what;
+        else EXPECT_EQ(g.main().tcount, clock) << c.what;
+        if (c.pause) g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
+        else g.host->activate();
+        const double resumed = g.host->now();
+        while (g.L().timerCnt == left) g.host->tick();
+        EXPECT_LT(g.host->now() - resumed, 1000) << c.what;
+        EXPECT_EQ(g.L().timerCnt, left - 1) << c.what;
+    }
+}
+
+TEST(Countdown, TheTotalTimeClockCountsEverySecondOfPlayAcrossPhases) {
+    LevelGame g(1);
+    const int before = g.main().tcount;
+    g.toPlay();
+    g.host->advance(10000);
+    EXPECT_NEAR(g.main().tcount - before, 10 + 0, 1);
+    ASSERT_TRUE(g.winPhase());
+    const int atWin = g.main().tcount;
+    g.host->advance(5000);  // the panel: the clock stands
+    EXPECT_EQ(g.main().tcount, atWin);
+    g.nextPhase();
+    g.toPlay();
+    g.host->advance(3000);
+    EXPECT_GE(g.main().tcount, atWin + 2);
+}

@@ -1,0 +1,140 @@
+// The home dialog and the pause toggle.
+#include "level_fixture.hpp"
+
+using leveltest::LevelGame;
+
+namespace {
+
+int countdownTicks(LevelGame& g, double ms) {
+    const double before = g.L().timerCnt;
+    g.host->advance(ms);
+    return static_cast<int>(before - g.L().timerCnt);
+}
+
+}  // namespace
+
+TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
+    LevelGame g(1);
+    g.toPlay();
+    g.host->advance(2500);
+    g.host->tap(*g.child("home_mc"));
+    const double left = g.L().timerCnt;
+    EXPECT_TRUE(g.L().action_mc()->visible);
+    EXPECT_TRUE(g.child("home_p")->visible);
+    const int clock = g.main().tcount;
+    g.host->advance(4000);
+    EXPECT_EQ(g.L().timerCnt, left);
+    EXPECT_GE(g.main().tcount, clock + 3);  // the clock counts on while the dialog is open
+    EXPECT_EQ(g.child("home_p")->x, 642.2);
+    EXPECT_EQ(g.child("home_p")->y, 432.3);
+    g.host->tap(*g.child("home_p.no_btn"));
+    EXPECT_FALSE(g.child("home_p")->visible);
+    EXPECT_FALSE(g.L().action_mc()->visible);
+    const double no = g.host->now();
+    while (g.L().timerCnt == left) g.host->tick();
+    EXPECT_NEAR(g.host->now() - no, 1000, 40);
+    EXPECT_EQ(countdownTicks(g, 5000), 5);  // one countdown
+}
+
+TEST(HomeDialog, OpenedDuringTheChainNoStartsNothingAndTheChainStartsOneCountdown) {
+    struct Case {
+        const char* what;
+        double answerAt;  // ms after the phase start
+    };
+    // Answered before the chain starts the countdown, and after it (the dialog still open then).
+    for (Case c : {Case{"before", 2500}, Case{"after", 4500}}) {
+        LevelGame g(1);
+        g.host->advance(1500);
+        g.host->tap(*g.child("home_mc"));
+        while (g.sincePhaseStart() < c.answerAt) g.host->tick();
+        g.host->tap(*g.child("home_p.no_btn"));
+        g.toPlay();
+        g.host->advance(500);
+        EXPECT_EQ(countdownTicks(g, 6000), 6) << c.what;
+    }
+}
+
+TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
+    for (bool duringChain : {true, false}) {
+        LevelGame g(1);
+        // During the chain: answered at 3.4 s, so that its couple step falls due while leaving.
+        if (!duringChain) g.toPlay();
+        else g.host->advance(2300);
+        g.host->tap(*g.child("home_mc"));
+        g.host->advance(1050);
+        const int stops = g.host->sound.stopAllCount;
+        g.host->tap(*g.child("home_p.yes_btn"));
+        EXPECT_GT(g.host->sound.stopAllCount, stops);
+        EXPECT_TRUE(g.main().stop_var);
+        EXPECT_EQ(g.main().tid, 0);
+        EXPECT_FALSE(g.countdownRunning());
+        g.host->advance(200);
+        // Still on the game page: the chain's late steps must start nothing on the leaving level.
+        ASSERT_NE(g.level(), nullptr);
+        EXPECT_EQ(g.L().timeId, 0) << duringChain;
+        EXPECT_EQ(g.L().setId3, 0) << duringChain;
+        EXPECT_FALSE(g.L().char_mc()->pointerLook);
+        g.host->advance(100);
+        EXPECT_EQ(g.main().currentLabel(), "start");
+        EXPECT_EQ(g.level(), nullptr);  // the game page took the level with it
+        const int clock = g.main().tcount;
+        g.host->advance(5000);
+        EXPECT_EQ(g.main().tcount, clock);
+    }
+}
+
+TEST(HomeDialog, YesDuringTheTimeUpBannerShowsNoFailedPanel) {
+    LevelGame g(1);
+    g.toPlay();
+    while (g.L().timerCnt > 0) g.playTick(false, false);
+    g.host->tap(*g.child("home_mc"));
+    g.host->advance(1000);
+    g.host->tap(*g.child("home_p.yes_btn"));
+    const double parked = g.main().levelfail()->y;
+    g.host->advance(200);
+    EXPECT_EQ(g.main().levelfail()->y, parked);
+}
+
+TEST(Pause, HoldsTheKissTheSoundAndTheClocksUntilResumed) {
+    LevelGame g(1);
+    g.toPlay();
+    g.pressCouple();
+    g.host->tick(20);
+    g.release();
+    g.pressCouple();
+    g.host->tick(5);
+    const int frame = g.meterFrame();
+    const double score = g.main().levelScore;
+    // A second finger on the pause button while the first kisses.
+    g.host->press(*g.child("pause_mc"));
+    EXPECT_TRUE(g.L().pauseVar);
+    EXPECT_TRUE(g.child("pauseBg_mc")->visible);
+    EXPECT_EQ(g.couple().currentFrame(), 1);
+    EXPECT_GT(g.host->sound.stopAllCount, 0);
+    g.host->advance(3000);
+    EXPECT_EQ(g.meterFrame(), frame);
+    EXPECT_EQ(g.main().levelScore, score);
+    g.release();
+    // The overlay keeps the couple from being pressed.
+    g.host->press(g.couple());
+    EXPECT_EQ(g.couple().currentFrame(), 1);
+    g.host->release();
+    g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
+    EXPECT_FALSE(g.L().pauseVar);
+    EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
+    EXPECT_EQ(g.host->sound.plays.back().loops, 2147483647);
+    // The kiss does not come back by itself.
+    g.host->tick(10);
+    EXPECT_EQ(g.main().levelScore, score);
+}
+
+TEST(Pause, ResumingWhileMutedStartsNoMusic) {
+    LevelGame g(1);
+    g.toPlay();
+    g.host->tap(*g.child("mute_mc"));
+    const int plays = static_cast<int>(g.host->sound.plays.size());
+    g.host->tap(*g.child("pause_mc"));
+    g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
+    EXPECT_EQ(static_cast<int>(g.host->sound.plays.size()), plays);
+    EXPECT_EQ(g.host->sound.playingCount("bgSound"), 0);
+}

@@ -1,0 +1,110 @@
+// Kissing: the meter's fill, split kisses, the release, and the winning tick in the watch state.
+#include "level_fixture.hpp"
+
+using leveltest::LevelGame;
+
+namespace {
+
+// Plays level `lev` up to phase `phase`, winning the phases before it.
+void reachPhase(LevelGame& g, int phase) {
+    g.toPlay();
+    while (g.L().levels < phase) {
+        ASSERT_TRUE(g.winPhase());
+        g.nextPhase();
+        g.toPlay();
+    }
+}
+
+}  // namespace
+
+TEST(KissMeter, FillsAfterTheRowsNumberOfKissTicks) {
+    struct Case {
+        int lev, phase, ticks;
+    };
+    for (Case c : {Case{1, 1, 622}, Case{1, 2, 766}, Case{1, 3, 905}, Case{6, 4, 1106}}) {
+        LevelGame g(c.lev);
+        reachPhase(g, c.phase);
+        ASSERT_EQ(g.L().levels, c.phase);
+        const double before = g.main().levelScore;
+        ASSERT_TRUE(g.winPhase()) << "level " << c.lev << " phase " << c.phase;
+        EXPECT_EQ(g.main().levelScore - before, c.ticks) << "level " << c.lev << " phase " << c.phase;
+        EXPECT_EQ(g.meterFrame(), 100);
+        EXPECT_EQ(g.L().lifeCnt, 0);
+    }
+}
+
+TEST(KissMeter, ShowsTheRoundedSumAndKeepsItBetweenKisses) {
+    LevelGame g(1);
+    g.toPlay();
+    g.pressCouple();
+    g.host->tick(8);  // nine kiss ticks: 1.44 still shows frame 1
+    EXPECT_EQ(g.meterFrame(), 1);
+    g.host->tick();  // the tenth: 1.6 rounds to 2
+    EXPECT_EQ(g.meterFrame(), 2);
+    g.release();
+    EXPECT_EQ(g.couple().currentFrame(), 1);
+    g.host->tick(30);
+    EXPECT_EQ(g.meterFrame(), 2);
+    EXPECT_NEAR(g.L().loaderFrame, 1.6, 1e-9);
+}
+
+TEST(KissMeter, ASplitKissFillsLikeOneKiss) {
+    LevelGame g(1, 7);
+    g.toPlay();
+    const double before = g.main().levelScore;
+    // 300 ticks, a release, then the rest: the meter goes on from where it stood.
+    while (g.main().levelScore - before < 300) g.playTick();
+    g.release();
+    EXPECT_EQ(g.main().levelScore - before, 300);
+    EXPECT_EQ(g.meterFrame(), 48);
+    g.host->tick(20);
+    ASSERT_TRUE(g.winPhase());
+    EXPECT_EQ(g.main().levelScore - before, 622);
+}
+
+TEST(KissMeter, TheFillingTickWinsEvenWhileAWatcherLooks) {
+    LevelGame g(1);
+    g.toPlay();
+    g.fillAlmost();
+    // Let the watcher turn, then give the last kiss tick while he looks.
+    g.waitUntil([&] { return g.L().caughtVar; });
+    ASSERT_TRUE(g.L().caughtVar);
+    g.pressCouple();
+    EXPECT_EQ(g.meterFrame(), 100);
+    EXPECT_EQ(g.L().lifeCnt, 0);
+    EXPECT_EQ(g.child("life1")->scaleX, 0.9);
+    EXPECT_FALSE(g.L().caughtVar);
+    g.host->advance(150);
+    EXPECT_EQ(g.L().levels, 2);  // won
+}
+
+TEST(KissMeter, APressOnTheKissingCoupleWithNobodyLookingDoesNothing) {
+    LevelGame g(1);
+    g.toPlay();
+    g.pressCouple();
+    g.host->tick(3);
+    const double score = g.main().levelScore;
+    g.host->press(g.couple());  // a second finger while the first still holds
+    EXPECT_EQ(g.couple().currentFrame(), 2);
+    EXPECT_EQ(g.main().levelScore, score + 1);
+    EXPECT_EQ(g.L().lifeCnt, 0);
+    g.release();
+    EXPECT_EQ(g.couple().currentFrame(), 1);
+}
+
+TEST(KissMeter, HeartsRiseFromTheHeartSpotEvery400ms) {
+    LevelGame g(1);
+    g.toPlay();
+    auto hearts = [&] {
+        int n = 0;
+        for (const auto& c : g.main().cont_mc()->children())
+            if (c->symbol() && c->symbol()->name == "heart") ++n;
+        return n;
+    };
+    g.pressCouple();
+    g.host->advance(1000);
+    EXPECT_EQ(hearts(), 2);  // at 400 and 800 ms
+    g.release();
+    g.host->advance(1500);
+    EXPECT_EQ(hearts(), 0);  // risen and removed
+}

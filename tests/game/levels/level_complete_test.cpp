@@ -1,0 +1,78 @@
+// Completing a level: its rating from the seconds left in the last phase, and the way out.
+#include "level_fixture.hpp"
+
+using leveltest::LevelGame;
+
+namespace {
+
+// Wins every phase of the current level, the last one with exactly `secondsLeft` to spare.
+void completeWith(LevelGame& g, double secondsLeft) {
+    g.toPlay();
+    while (g.L().levels < g.L().lastPhase()) {
+        ASSERT_TRUE(g.winPhase());
+        g.nextPhase();
+        g.toPlay();
+    }
+    g.fillAlmost();
+    g.waitUntil([&] { return g.L().timerCnt == secondsLeft; });
+    ASSERT_EQ(g.L().timerCnt, secondsLeft);
+    while (g.L().action_mc()->visible) g.host->tick();
+    g.pressCouple();
+    g.release();
+    ASSERT_EQ(g.meterFrame(), 100);
+}
+
+}  // namespace
+
+TEST(LevelComplete, TheRatingComesFromTheSecondsLeftInTheLastPhase) {
+    struct Case {
+        int lev;
+        double left;
+        int rate;
+    };
+    for (Case c : {Case{1, 1, 2}, Case{1, 4, 2}, Case{1, 5, 3}, Case{1, 9, 3}, Case{1, 10, 4}, Case{1, 25, 4},
+                   Case{6, 4, 2}, Case{8, 5, 3}, Case{9, 10, 4}}) {
+        LevelGame g(c.lev, 21);
+        completeWith(g, c.left);
+        g.host->advance(200);
+        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
+        EXPECT_EQ(g.L().levels, g.L().lastPhase() + 1);
+        EXPECT_FALSE(g.panelIn()) << "no phase panel after the last phase";
+    }
+}
+
+TEST(LevelComplete, ThePanelShowsThreeSecondsThenTheCoupleDropsAway) {
+    LevelGame g(1, 21);
+    g.host->ads.ready = false;
+    completeWith(g, 12);
+    const double filled = g.host->now();
+    g.host->advance(700);
+    EXPECT_EQ(g.main().stage_mc()->x, 619.1);
+    EXPECT_EQ(g.main().stage_mc()->y, 358.35);
+    EXPECT_TRUE(g.main().stop_var);
+    EXPECT_EQ(g.main().tid, 0);
+    EXPECT_EQ(g.host->ads.fullscreenRequests, 3);  // one per won phase, the last included
+    EXPECT_TRUE(g.L().action_mc()->visible);
+    const int clock = g.main().tcount;
+    while (g.couple().y != 1200 && g.host->now() - filled < 6000) g.host->tick();
+    EXPECT_NEAR(g.host->now() - filled, 4620, 70);
+    EXPECT_EQ(g.main().stage_mc()->y, 1122.9);
+    EXPECT_FALSE(g.L().action_mc()->visible);
+    EXPECT_EQ(g.main().tcount, clock);
+}
+
+TEST(LevelComplete, AWorseReplayLowersTheRating) {
+    LevelGame g(1, 21);
+    completeWith(g, 15);
+    g.host->advance(5000);
+    ASSERT_EQ(g.main().rate[1], 4);
+    g.main().gotoAndStop("select_page");
+    g.host->tick();
+    g.main().lev = 1;
+    g.main().gotoAndStop("gamepage1");
+    g.host->tick(2);
+    g.phaseStart = g.host->now();
+    completeWith(g, 3);
+    g.host->advance(200);
+    EXPECT_EQ(g.main().rate[1], 2);
+}

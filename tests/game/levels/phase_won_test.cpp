@@ -1,0 +1,102 @@
+// A won phase: the advert, the phase panel with its score, the lips, and the next phase.
+#include <set>
+
+#include "level_fixture.hpp"
+
+using leveltest::LevelGame;
+
+namespace {
+
+int lipsShown(LevelGame& g) {
+    int n = 0;
+    for (const auto& c : g.main().cont_mc()->children())
+        if (c->symbol() && (c->symbol()->name == "lips" || c->symbol()->name == "lips1")) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(PhaseWon, ThePanelShowsTheScorePlusTheSecondsLeftAndComesInAfterTwoSeconds) {
+    LevelGame g(1);
+    g.toPlay();
+    ASSERT_TRUE(g.winPhase());
+    const double won = g.host->now();
+    const double score = g.main().levelScore;
+    const double left = g.L().timerCnt;
+    const auto* text = static_cast<eng::TextField*>(g.child("level_pan")->getChildByName("score_txt"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), std::to_string(static_cast<long long>(score + left)));
+    EXPECT_EQ(g.main().levelScore, score);  // the seconds are shown, not kept
+    EXPECT_TRUE(g.L().action_mc()->visible);
+    EXPECT_FALSE(g.L().panvar);
+    EXPECT_EQ(g.main().tid, 0);
+    // In place 2000 ms plus a 1 s move later, with the lips coming and going meanwhile.
+    std::set<int> lipCounts;
+    while (g.panel().y != 388) {
+        g.host->tick();
+        lipCounts.insert(lipsShown(g));
+        ASSERT_LT(g.host->now() - won, 4000);
+    }
+    EXPECT_NEAR(g.host->now() - won, 3000, 40);
+    EXPECT_EQ(g.panel().x, 654.15);
+    EXPECT_TRUE(lipCounts.count(2));
+    EXPECT_FALSE(lipCounts.count(4));  // one pair at a time
+    // Its countdown stands where the meter filled.
+    g.host->advance(3000);
+    EXPECT_EQ(g.L().timerCnt, left);
+}
+
+TEST(PhaseWon, EveryWonPhaseAsksForAFullScreenAdvert) {
+    LevelGame g(1);
+    g.host->ads.ready = true;
+    g.toPlay();
+    ASSERT_TRUE(g.winPhase());
+    EXPECT_EQ(g.host->ads.fullscreenShows, 1);
+    g.host->ads.ready = false;
+    g.nextPhase();
+    g.toPlay();
+    ASSERT_TRUE(g.winPhase());
+    EXPECT_EQ(g.host->ads.fullscreenRequests, 1);
+}
+
+TEST(PhaseWon, NextStartsTheNextPhaseOnceEvenPressedTwiceWhileThePanelComesIn) {
+    LevelGame g(1);
+    g.toPlay();
+    ASSERT_TRUE(g.winPhase());
+    g.host->advance(2850);  // its button just on the screen
+    ASSERT_LT(g.panel().y, 560);
+    ASSERT_GT(g.panel().y, 388);
+    g.host->tap(*g.child("level_pan.next_btn"));
+    EXPECT_EQ(g.L().levels, 2);
+    const auto order = g.L().genArray;
+    g.host->tap(*g.child("level_pan.next_btn"));
+    EXPECT_EQ(g.L().levels, 2);
+    EXPECT_EQ(g.L().genArray, order);  // no second phase start
+    // Lost lives back, meter empty, display parked and the lips stopped.
+    EXPECT_EQ(g.meterFrame(), 1);
+    EXPECT_EQ(g.child("Loader_Mc")->y, -58.05);
+    EXPECT_FALSE(g.L().action_mc()->visible);
+    g.host->advance(1100);
+    EXPECT_EQ(g.panel().x, 654);
+    EXPECT_EQ(g.panel().y, 1300.2);
+    EXPECT_EQ(lipsShown(g), 0);
+    g.toPlay();
+    EXPECT_EQ(g.L().timerCnt, 70);
+    EXPECT_TRUE(g.watcher(2).visible);
+}
+
+TEST(PhaseWon, LivesLostInAPhaseAreBackInTheNextAndTheTimerShowsTheOldSecondsUntilItCounts) {
+    LevelGame g(1);
+    g.toPlay();
+    while (!g.L().caughtVar) g.playTick(false);
+    g.pressCouple();
+    g.release();
+    ASSERT_EQ(g.L().lifeCnt, 1);
+    ASSERT_TRUE(g.winPhase());
+    const std::string shown = g.timerText();
+    g.nextPhase();
+    EXPECT_EQ(g.child("life1")->scaleX, 0.9);
+    EXPECT_EQ(g.L().lifeCnt, 0);
+    g.host->advance(3000);
+    EXPECT_EQ(g.timerText(), shown);
+}
