@@ -26,6 +26,7 @@ const Spot& hud(std::string_view name) {
 
 LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelData data)
     : Clip(rt, &symbol), data_(std::move(data)) {
+    setName("level" + std::to_string(data_.number));  // reachable as cont_mc.level<n>
     addFrameScript(1, [this] { frame1Script(); });
     addFrameScript(data_.tryFrame, [this] { tryFrameScript(); });
     stop();

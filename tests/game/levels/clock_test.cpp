@@ -71,7 +71,7 @@ TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
         bool pause;
         bool clockCounts;
     };
-    for (Case c : {Case{"paused", true, false}}) {
+    for (Case c : {Case{"paused", true, false}, Case{"deactivated", false, true}}) {
         LevelGame g(1);
         g.toPlay();
         g.host->advance(2000);

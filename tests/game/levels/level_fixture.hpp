@@ -14,7 +14,14 @@ namespace leveltest {
 
 class LevelGame : public gametest::Game {
 public:
-    explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) { open(lev); }
+    explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
+        if (lev > 0) open(lev);
+    }
+    // On the game page from wherever the game stands: the level's first phase has started.
+    void entered() {
+        for (int i = 0; i < 5 && !(level() && level()->initVar); ++i) host->tick();
+        phaseStart = host->now();
+    }
 
     // From the title straight onto the game page of level `lev`; returns when phase 1 has started.
     void open(int lev) {

@@ -100,3 +100,19 @@ TEST(PhaseWon, LivesLostInAPhaseAreBackInTheNextAndTheTimerShowsTheOldSecondsUnt
     g.host->advance(3000);
     EXPECT_EQ(g.timerText(), shown);
 }
+
+TEST(PhaseWon, ThePanelPutsTheKissScoreAndTimeInTheRecordWithoutFlushingIt) {
+    LevelGame g(1);
+    g.toPlay();
+    ASSERT_TRUE(g.winPhase());
+    headless::MemoryRecord& r = g.host->record.store("levels");
+    const int flushes = r.flushCount;
+    auto score = r.get("levelScore");
+    ASSERT_TRUE(score.has_value());
+    EXPECT_EQ(std::get<double>(*score), g.main().levelScore);
+    EXPECT_EQ(std::get<double>(*r.get("tcount")), g.main().tcount);
+    EXPECT_EQ(r.flushCount, flushes);
+    // Nothing of it survives a restart until something flushes the record.
+    g.host->record.restart();
+    EXPECT_FALSE(r.get("levelScore").has_value());
+}
