@@ -138,3 +138,13 @@ TEST(Pause, ResumingWhileMutedStartsNoMusic) {
     EXPECT_EQ(static_cast<int>(g.host->sound.plays.size()), plays);
     EXPECT_EQ(g.host->sound.playingCount("bgSound"), 0);
 }
+
+TEST(Pause, ADeactivationDuringThePauseStillLeavesOneLoopAfterTheResume) {
+    LevelGame g(1);
+    g.toPlay();
+    g.host->tap(*g.child("pause_mc"));
+    g.host->deactivate();
+    g.host->activate();
+    g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
+    EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
+}
