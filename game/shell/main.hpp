@@ -132,13 +132,10 @@ private:
     void rewardFrame(int frame);          // the reward scene's characters and bubbles, coming in
     eng::Random* random() const { return runtime().services().random; }
 
-    bool displaySet_ = false;
+    bool displaySet_ = false;             // the display set-up has run
     int dialogSeq_ = 0;                   // raised by each open and each fade of the back-key dialog
 
     const GameAssets& assets_;
-    // The shell's own state and operations live in the .cpp files of game/shell/.
-    struct Shell;
-    friend struct Shell;
 };
 
 }  // namespace game

@@ -34,19 +34,20 @@ bool reaches(const eng::Clip* hit, const eng::Clip& c) {
 }
 }  // namespace
 
-bool HeadlessHost::pointOf(const eng::Clip& c, eng::Point& out) const {
+eng::Point HeadlessHost::pressPoint(const eng::Runtime& rt, const eng::Clip& c) {
     eng::Rect b = c.boundsOnStage();
-    out = b.center();
-    if (reaches(rt_->hitTest(out), c)) return true;
+    if (reaches(rt.hitTest(b.center()), c)) return b.center();
     // Look over a grid for a point where the clip shows through.
     for (int gy = 1; gy < 16; ++gy)
         for (int gx = 1; gx < 16; ++gx) {
             eng::Point p{b.x + b.w * gx / 16, b.y + b.h * gy / 16};
-            if (reaches(rt_->hitTest(p), c)) {
-                out = p;
-                return true;
-            }
+            if (reaches(rt.hitTest(p), c)) return p;
         }
+    return b.center();
+}
+
+bool HeadlessHost::pointOf(const eng::Clip& c, eng::Point& out) const {
+    out = pressPoint(*rt_, c);
     return true;
 }
 

@@ -199,7 +199,9 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 if (d.glow) glowBehind(image(*d.image, w, h, true), r, *d.glow, d.alpha, blurX, blurY);
                 if (SDL_Texture* tex = image(*d.image, w, h, false)) {
                     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0, 1.0) * 255)));
-                    SDL_RenderCopyF(renderer_, tex, nullptr, &r);
+                    // A negative scale shows the picture mirrored.
+                    const int flip = (d.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+                    SDL_RenderCopyExF(renderer_, tex, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
                 }
                 break;
             }

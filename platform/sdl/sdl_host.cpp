@@ -1,5 +1,7 @@
 #include "sdl_host.hpp"
 
+#include "platform/headless/headless_host.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -48,9 +50,16 @@ bool SdlHost::start(std::string& error) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
     } else {
+        int ww = w, wh = h;
+        SDL_Rect usable;
+        if (options_.windowed && options_.width <= 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            // A window of the stage's shape that fits on the screen.
+            const double fit = std::min({1.0, usable.w * 0.9 / w, usable.h * 0.9 / h});
+            ww = static_cast<int>(w * fit), wh = static_cast<int>(h * fit);
+        }
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
         flags |= options_.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
         if (!window_) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
@@ -211,13 +220,21 @@ void SdlHost::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: setInactive(Minimised, false); break;
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    // The mouse left the window: whatever it hovered is rolled out of.
+                    if (!pointerHeld_ && !fingerDown_) pointerMove({-1e6, -1e6});
+                    break;
                 default: break;
             }
             break;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
             if (e.key.repeat) break;
-            rt_->queueKey(e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ? eng::Key::Back : eng::Key::Other);
+            const bool back = e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK;
+            // As on a phone, the back key closes a full-screen advert and goes no further.
+            if (back && ads_->press()) break;
+            rt_->queueKey(back ? eng::Key::Back : eng::Key::Other);
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) pointerDown(fromWindow(e.button.x, e.button.y));
             break;
@@ -273,30 +290,11 @@ void SdlHost::deactivate() {
     tick();
 }
 
-namespace {
-bool reaches(const eng::Clip* hit, const eng::Clip& c) {
-    for (const eng::Clip* h = hit; h; h = h->parent())
-        if (h == &c) return true;
-    return false;
-}
-}  // namespace
-
 bool SdlHost::pointOf(const std::string& path, eng::Point& out) const {
     eng::Clip* m = rt_->mainClip();
     eng::Clip* c = m ? m->find(path) : nullptr;
     if (!c) return false;
-    const eng::Rect b = c->boundsOnStage();
-    out = b.center();
-    if (reaches(rt_->hitTest(out), *c)) return true;
-    // Look over a grid for a point where the clip shows through.
-    for (int gy = 1; gy < 16; ++gy)
-        for (int gx = 1; gx < 16; ++gx) {
-            eng::Point p{b.x + b.w * gx / 16, b.y + b.h * gy / 16};
-            if (reaches(rt_->hitTest(p), *c)) {
-                out = p;
-                return true;
-            }
-        }
+    out = headless::HeadlessHost::pressPoint(*rt_, *c);
     return true;
 }
 

@@ -49,7 +49,7 @@ std::string encodeUtf8(const std::u32string& s) {
     return out;
 }
 
-// A shaped piece of a line, in logical order, and where it goes.
+// A piece of a line of one level, one script and one font; its characters in logical order.
 struct Run {
     std::u32string text;
     TTF_Font* font = nullptr;

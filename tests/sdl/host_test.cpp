@@ -13,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Counter {
-    int activates = 0, deactivates = 0, presses = 0;
+    int activates = 0, deactivates = 0, presses = 0, overs = 0, outs = 0;
+    void onOver(eng::PointerEvent&) { ++overs; }
+    void onOut(eng::PointerEvent&) { ++outs; }
     void onActivate() { ++activates; }
     void onDeactivate() { ++deactivates; }
     void onPress(eng::PointerEvent&) { ++presses; }
@@ -41,7 +43,10 @@ struct Host {
         auto& rt = host->runtime();
         rt.onApp(eng::AppEventKind::Activate, &counter, &Counter::onActivate);
         rt.onApp(eng::AppEventKind::Deactivate, &counter, &Counter::onDeactivate);
-        rt.mainClip()->find("card")->on(eng::PointerKind::Press, &counter, &Counter::onPress);
+        eng::Clip* card = rt.mainClip()->find("card");
+        card->on(eng::PointerKind::Press, &counter, &Counter::onPress);
+        card->on(eng::PointerKind::RollOver, &counter, &Counter::onOver);
+        card->on(eng::PointerKind::RollOut, &counter, &Counter::onOut);
     }
     void send(const SDL_Event& e) {
         host->handle(e);
@@ -125,6 +130,18 @@ TEST(SdlHost, MouseAndTouchAreOnePointerMappedThroughTheStretch) {
     EXPECT_EQ(h.counter.presses, 2);
 }
 
+TEST(SdlHost, MotionRollsOverAndLeavingTheWindowRollsOut) {
+    Host h;
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 100;
+    move.motion.y = 340;
+    h.send(move);
+    EXPECT_EQ(h.counter.overs, 1);
+    h.window(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_EQ(h.counter.outs, 1);
+}
+
 TEST(SdlHost, FullScreenAdvertTakesTheTapThatClosesIt) {
     Host h;
     auto& ads = h.host->ads();
@@ -137,7 +154,17 @@ TEST(SdlHost, FullScreenAdvertTakesTheTapThatClosesIt) {
     EXPECT_FALSE(ads.covering());
     EXPECT_EQ(h.counter.presses, 0);  // the card behind it felt nothing
     h.mouse(SDL_MOUSEBUTTONDOWN, 100, 340);
+    h.mouse(SDL_MOUSEBUTTONUP, 100, 340);
     EXPECT_EQ(h.counter.presses, 1);
+
+    // The back key closes the next one, and the game does not see that key.
+    ads.requestFullscreen();
+    h.host->advance(2000);
+    ads.showFullscreen();
+    ASSERT_TRUE(ads.covering());
+    h.key(SDLK_ESCAPE);
+    EXPECT_FALSE(ads.covering());
+    EXPECT_FALSE(h.host->ended());
 }
 
 TEST(SdlHost, EscapeIsTheBackKeyAndWithNobodyToCatchItEndsTheGame) {

@@ -41,7 +41,7 @@ struct Scene {
     fs::path assets = dir.path / "assets";
     Scene() {
         fs::create_directory(assets);
-        for (const char* f : {"library.json", "sun.svg"}) fs::copy_file(fs::path(SDL_FIXTURE_DIR) / f, assets / f);
+        for (const char* f : {"library.json", "sun.svg", "half.svg"}) fs::copy_file(fs::path(SDL_FIXTURE_DIR) / f, assets / f);
         fs::create_directory_symlink(fs::path(GAME_ASSET_DIR) / "lang", assets / "lang");
         fs::create_symlink(fs::path(GAME_ASSET_DIR) / "settings.json", assets / "settings.json");
     }
@@ -75,6 +75,11 @@ TEST(Shot, DrawsTheSceneWithLatinArabicAndJapaneseText) {
     // The rounded card: its middle is filled, its very corner shows the background.
     EXPECT_EQ(pic.at(160, 420), 0xe04070u);
     EXPECT_EQ(pic.at(61, 361), 0x0b4f6cu);
+    // A picture and its mirror image: red on the left, then blue, then blue, then red.
+    EXPECT_EQ(pic.at(320, 550), 0xff0000u);
+    EXPECT_EQ(pic.at(380, 550), 0x0000ffu);
+    EXPECT_EQ(pic.at(420, 550), 0x0000ffu);
+    EXPECT_EQ(pic.at(480, 550), 0xff0000u);
     // The SVG sun, drawn at its size.
     EXPECT_EQ(pic.near({640, 390, 70, 70}, 0xffc83c, 10), 70 * 70);
 }

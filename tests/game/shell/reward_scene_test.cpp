@@ -19,10 +19,18 @@ int textFrame(Game& g, const char* bubble) {
     return d ? d->currentFrame() : 0;
 }
 
+// A level's end: its own activity is over (here the level object goes, with its timers), then it
+// starts the reward scene.
+void levelEnds(Game& g) {
+    game::main& m = g.main();
+    if (m.bgClip.get() && m.cont_mc()) m.cont_mc()->removeChild(m.bgClip.get());
+    m.bigcharfun();
+}
+
 // A level ends and starts the scene; returns the frame it shows once the bubbles are up.
 int playScene(Game& g, int level) {
     pickLevel(g, level);
-    g.main().bigcharfun();
+    levelEnds(g);
     g.host->advance(2100);
     return scene(g)->currentFrame();
 }
@@ -67,7 +75,7 @@ TEST(RewardScene, ItSlidesInDimsThePageAndShowsTheNextButtonOnlyWithTheBubbles) 
     toLevelSelect(g);
     pickLevel(g, 4);
     game::main& m = g.main();
-    m.bigcharfun();
+    levelEnds(g);
     g.host->tick();
     EXPECT_FALSE(shown(g, "nextbtn"));
     EXPECT_FALSE(shown(g, "rate_mc"));
@@ -126,7 +134,7 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     g.main().genArrayk = {1, 2, 3, 4};
     // randomize draws four times: 0.99 takes the last of the pool each time, giving 4, 3, 2, 1.
     g.host->random.script({0.99, 0.99, 0.99, 0.99});
-    g.main().bigcharfun();  // the first scene: frame 2, one bubble
+    levelEnds(g);  // the first scene: frame 2, one bubble
     g.host->advance(2100);
     EXPECT_EQ(g.main().genArrayk, (std::vector<int>{4, 3, 2, 1}));
     EXPECT_EQ(textFrame(g, "d1"), 4);
@@ -135,7 +143,7 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     // The second scene (two bubbles): d1 says the second number, d2 the first.
     pickLevel(g, 8);
     g.host->random.script({0.0, 0.0, 0.0, 0.0});
-    g.main().bigcharfun();
+    levelEnds(g);
     g.host->advance(2100);
     EXPECT_EQ(g.main().genArrayk, (std::vector<int>{4, 3, 2, 1}));
     EXPECT_EQ(textFrame(g, "d1"), 3);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/shell/language_table.hpp"
 #include "game/shell/preloader.hpp"
 #include "shell_steps.hpp"
 
@@ -138,4 +139,29 @@ TEST(Screens, AfterARewardSceneTheNextGamePageShowsItOffScreenAgain) {
     EXPECT_EQ(m.bigchar()->y, awayY);
     EXPECT_GT(m.bigchar()->y, 720);
     ASSERT_NE(m.bgClip.get(), nullptr);
+}
+
+TEST(Screens, TheInstructionsAndTheLevelSelectSpeakTheStoredLanguage) {
+    Game g;
+    storeBeforeStart(g, {{"strloc", 9.0}});
+    toInstructions(g);
+    g.host->tick();
+    const std::string& table = gametest::SharedAssets::get().assets.languageTables[8];
+    const std::pair<const char*, const char*> lines[] = {
+        {"ins_head.label", "IDS_TR_INS="}, {"ins_1.label", "IDS_TR_INS_1="}, {"ins_2.label", "IDS_TR_INS_2="},
+        {"ins_3.label", "IDS_TR_INS_3="},  {"ins_4.label", "IDS_TR_INS_4="},
+    };
+    for (const auto& [path, key] : lines) {
+        eng::Clip* label = g.host->clip(path);
+        ASSERT_NE(label, nullptr) << path;
+        EXPECT_EQ(label->textField("txt")->text(), game::lookupText(table, key)) << path;
+        EXPECT_FALSE(label->textField("txt")->text().empty()) << path;
+    }
+    // The lookups there leave the title text key cleared.
+    EXPECT_FALSE(g.main().getstring7);
+    g.host->tap("play_btn1");
+    g.host->tick();
+    EXPECT_EQ(g.host->clip("select_head.label")->textField("txt")->text(), game::lookupText(table, "IDS_TR_SELECT="));
+    slideToPage(g, 5);
+    EXPECT_EQ(g.host->clip("comm.comlevel.soon.label")->textField("txt")->text(), game::lookupText(table, "IDS_TR_COMING_SOON="));
 }

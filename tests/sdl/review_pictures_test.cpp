@@ -1,0 +1,85 @@
+// Runs every review script of the game (tests/game/**/pictures/*.shot) through lagoonette-shot and
+// keeps the pictures in the build folder (pictures/<script>/) for a person to look at. A script
+// that fails, or a picture that comes out blank, fails the test.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "picture.hpp"
+#include "temp_dir.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs lagoonette-shot in `cwd` without a shell; returns its exit status.
+int shoot(const fs::path& cwd, std::vector<std::string> args, const fs::path& errFile) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<fs::path> reviewScripts() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::recursive_directory_iterator(GAME_TEST_DIR))
+        if (e.path().extension() == ".shot" && e.path().parent_path().filename() == "pictures") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A blank picture has one colour, or nearly: a screen of the game has many.
+std::size_t coloursIn(const sdltest::Picture& pic) {
+    std::set<Uint32> seen;
+    for (int y = 0; y < pic.s->h; y += 4)
+        for (int x = 0; x < pic.s->w; x += 4) seen.insert(pic.at(x, y));
+    return seen.size();
+}
+
+TEST(ReviewPictures, EveryScriptRunsAndDrawsScreensThatAreNotBlank) {
+    const std::vector<fs::path> scripts = reviewScripts();
+    ASSERT_FALSE(scripts.empty()) << "no review scripts under " << GAME_TEST_DIR;
+    for (const fs::path& script : scripts) {
+        SCOPED_TRACE(script.string());
+        const fs::path out = fs::path(PICTURE_DIR) / script.stem();
+        fs::remove_all(out);
+        fs::create_directories(out);
+        // A script's sample record is copied, so the run never changes the one in the sources.
+        sdltest::TempDir data;
+        const fs::path sample = script.parent_path() / "record";
+        if (fs::is_directory(sample)) fs::copy(sample, data.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const fs::path err = out / "log.txt";
+        ASSERT_EQ(shoot(out, {LAGOONETTE_SHOT, "--assets", GAME_ASSET_DIR, "--data-dir", data.path.string(), script.string()}, err), 0)
+            << sdltest::readFile(err);
+        int pictures = 0;
+        for (const auto& e : fs::directory_iterator(out)) {
+            if (e.path().extension() != ".png") continue;
+            ++pictures;
+            sdltest::Picture pic(e.path());
+            ASSERT_NE(pic.s, nullptr) << e.path();
+            EXPECT_GT(coloursIn(pic), 16u) << e.path() << " looks blank";
+        }
+        EXPECT_GT(pictures, 0) << "the script took no picture";
+    }
+}
+
+}  // namespace
