@@ -148,3 +148,16 @@ TEST(Pause, ADeactivationDuringThePauseStillLeavesOneLoopAfterTheResume) {
     g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
     EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
 }
+
+TEST(HomeDialog, NoDuringTheTimeUpBannerStartsNoCountdownAndTheFailedPanelStillComes) {
+    LevelGame g(1);
+    g.toPlay();
+    while (g.L().timerCnt > 0) g.playTick(false, false);
+    g.host->tap(*g.child("home_mc"));
+    g.host->advance(1000);
+    g.host->tap(*g.child("home_p.no_btn"));
+    EXPECT_FALSE(g.countdownRunning());
+    g.host->advance(2500);
+    EXPECT_TRUE(g.failedPanelIn());
+    EXPECT_EQ(g.L().timerCnt, 0);
+}
