@@ -74,6 +74,8 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         EXPECT_EQ(g.L().timeId, 0) << duringChain;
         EXPECT_EQ(g.L().setId3, 0) << duringChain;
         EXPECT_FALSE(g.L().char_mc()->pointerLook);
+        g.host->tap(*g.child("home_mc"));  // too late to open the dialog again
+        EXPECT_FALSE(g.child("home_p")->visible);
         g.host->advance(100);
         EXPECT_EQ(g.main().currentLabel(), "start");
         EXPECT_EQ(g.level(), nullptr);  // the game page took the level with it
