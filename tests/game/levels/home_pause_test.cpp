@@ -68,13 +68,14 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         EXPECT_TRUE(g.main().stop_var);
         EXPECT_EQ(g.main().tid, 0);
         EXPECT_FALSE(g.countdownRunning());
-        g.host->advance(200);
+        g.host->advance(150);
         // Still on the game page: the chain's late steps must start nothing on the leaving level.
         ASSERT_NE(g.level(), nullptr);
         EXPECT_EQ(g.L().timeId, 0) << duringChain;
         EXPECT_EQ(g.L().setId3, 0) << duringChain;
         EXPECT_FALSE(g.L().char_mc()->pointerLook);
         g.host->tap(*g.child("home_mc"));  // too late to open the dialog again
+        ASSERT_NE(g.level(), nullptr);
         EXPECT_FALSE(g.child("home_p")->visible);
         g.host->advance(100);
         EXPECT_EQ(g.main().currentLabel(), "start");
