@@ -225,3 +225,26 @@ TEST(Distraction, TheFlyOffHidesTheShieldEvenWithTheHomeDialogOpen) {
     EXPECT_FALSE(g.L().action_mc()->visible);
     EXPECT_TRUE(g.child("home_p")->visible);
 }
+
+TEST(Distraction, LevelSixSpottingAKissIsOneCatch) {
+    LevelGame g(6, 2);
+    toThirtyLeft(g);
+    ASSERT_EQ(bird(g).currentFrame(), 2);
+    const int lost = g.L().lifeCnt;
+    // Kiss through the wait, turning watchers back between kiss ticks.
+    for (int i = 0; i < 200 && bird(g).currentFrame() == 2; ++i) {
+        if (int w = g.lookingWatcher()) {
+            g.release();
+            g.tapWatcher(w);
+        }
+        if (!g.held) g.pressCouple();
+        else g.host->tick();
+    }
+    ASSERT_EQ(bird(g).currentFrame(), 3);
+    EXPECT_TRUE(g.L().caughtVar);
+    // The spotting's delay ran before that tick's kiss step, which was the catch.
+    EXPECT_EQ(g.L().lifeCnt, lost + 1);
+    EXPECT_EQ(g.couple().currentFrame(), 3);
+    g.host->tick(10);
+    EXPECT_EQ(g.L().lifeCnt, lost + 1);  // one catch only
+}
