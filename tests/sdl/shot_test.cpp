@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // A folder with the fixture scene and the game's own settings and language tables.
 struct Scene {
     sdltest::TempDir dir;
