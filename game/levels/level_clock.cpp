@@ -18,6 +18,7 @@ void LevelTemplate::timerFun() {
         if (timerCnt == 0 && !endVar && !full) {
             endVar = true;
             clearListener();
+            phaseEnded();
             if (eng::Clip* banner = m->timeUp_mc()) moveTo(*banner, 605.2, 355, 0.7, [this] { refun(); });
         }
     }
@@ -38,7 +39,12 @@ void LevelTemplate::resetTime() {
 
 void LevelTemplate::timerfunc() {
     main* m = mainClip();
-    if (m && !m->stop_var && !pauseVar) m->tcount += 1;
+    if (m && clockCounts()) m->tcount += 1;
+}
+
+bool LevelTemplate::clockCounts() const {
+    main* m = mainClip();
+    return m && !m->stop_var && !pauseVar;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 void LevelTemplate::homefun(eng::PointerEvent&) {
+    if (!active()) return;
     eng::Clip* dialog = getChildByName("home_p");
     if (eng::Clip* s = action_mc()) s->visible = true;
     if (dialog) dialog->visible = true;

@@ -14,6 +14,7 @@ void LevelTemplate::levelUpFun() {
     main* m = mainClip();
     if (!active() || !m) return;
     m->interAdFun();
+    phaseEnded();
     ranCnt = 0;
     caughtVar = false;
     levels += 1;

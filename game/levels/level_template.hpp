@@ -73,6 +73,10 @@ public:
 protected:
     // Seams where later levels differ; each default is the template's step.
     virtual void startCue(int w);             // the cue interval's tick found watcher w next
+    virtual bool watcherTurns(int w) const;   // a cue's end turns watcher w only while he is idle
+    virtual double nextCueDelayMs(const PhaseRow& r);  // the wait a tap on a watcher starts
+    virtual bool clockCounts() const;         // a total-time clock tick adds a second
+    virtual void phaseEnded() {}              // a phase was won or its time ran out
     virtual void levelEnded();                // the couple has dropped out: the reward scene
     virtual void afterPhaseStart() {}         // end of initfun
 

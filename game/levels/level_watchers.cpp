@@ -36,7 +36,7 @@ void LevelTemplate::indicatorFun() {
     if (!active() || !row() || ranCnt < 0 || ranCnt >= static_cast<int>(genArray.size())) return;
     const int w = genArray[static_cast<std::size_t>(ranCnt)];
     eng::Clip* watcher = man(w);
-    if (!watcher || watcher->currentFrame() != 1) return;
+    if (!watcher || !watcherTurns(w)) return;
     caughtVar = true;
     valustor = w;
     watcher->gotoAndStop(2);
@@ -62,11 +62,21 @@ void LevelTemplate::charInFun3(eng::PointerEvent&) {
         }
         caughtVar = false;
     }
+    const double ms = nextCueDelayMs(*r);
+    runtime().clearInterval(setId3);
+    setId3 = runtime().setInterval(this, ms, [this] { manRanFun(); });
+}
+
+bool LevelTemplate::watcherTurns(int w) const {
+    eng::Clip* watcher = man(w);
+    return watcher && watcher->currentFrame() == 1;
+}
+
+double LevelTemplate::nextCueDelayMs(const PhaseRow& r) {
+    // Whole seconds, halves rounding up.
     eng::Random* rnd = runtime().services().random;
     const double u = rnd ? rnd->next() : 0;
-    const double d = std::floor(u * r->maxTime + r->charCnt + 0.5);
-    runtime().clearInterval(setId3);
-    setId3 = runtime().setInterval(this, d * 1000, [this] { manRanFun(); });
+    return std::floor(u * r.maxTime + r.charCnt + 0.5) * 1000;
 }
 
 }  // namespace game

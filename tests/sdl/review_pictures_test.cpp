@@ -3,9 +3,6 @@
 // that fails, or a picture that comes out blank, fails the test.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <set>
@@ -13,31 +10,12 @@
 #include <vector>
 
 #include "picture.hpp"
+#include "spawn.hpp"
 #include "temp_dir.hpp"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs lagoonette-shot in `cwd` without a shell; returns its exit status.
-int shoot(const fs::path& cwd, std::vector<std::string> args, const fs::path& errFile) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
-    posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::vector<fs::path> reviewScripts() {
     std::vector<fs::path> out;
@@ -68,7 +46,7 @@ TEST(ReviewPictures, EveryScriptRunsAndDrawsScreensThatAreNotBlank) {
         const fs::path sample = script.parent_path() / "record";
         if (fs::is_directory(sample)) fs::copy(sample, data.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const fs::path err = out / "log.txt";
-        ASSERT_EQ(shoot(out, {LAGOONETTE_SHOT, "--assets", GAME_ASSET_DIR, "--data-dir", data.path.string(), script.string()}, err), 0)
+        ASSERT_EQ(sdltest::run({LAGOONETTE_SHOT, "--assets", GAME_ASSET_DIR, "--data-dir", data.path.string(), script.string()}, err, out), 0)
             << sdltest::readFile(err);
         int pictures = 0;
         for (const auto& e : fs::directory_iterator(out)) {

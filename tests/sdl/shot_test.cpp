@@ -2,38 +2,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
 #include "picture.hpp"
+#include "spawn.hpp"
 #include "temp_dir.hpp"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the program without a shell; returns its exit status.
-int run(std::vector<std::string> args, const fs::path& errFile) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A folder with the fixture scene and the game's own settings and language tables.
 struct Scene {
@@ -50,7 +29,7 @@ struct Scene {
         std::vector<std::string> args{LAGOONETTE_SHOT, "--assets", assets.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         args.push_back((dir.path / "script.txt").string());
-        return run(args, dir.path / "err.txt");
+        return sdltest::run(args, dir.path / "err.txt");
     }
     std::string err() const { return sdltest::readFile(dir.path / "err.txt"); }
 };
@@ -129,7 +108,7 @@ TEST(Shot, TheRealGameStartsOffscreen) {
     sdltest::TempDir dir;
     const fs::path png = dir.path / "game.png";
     sdltest::writeFile(dir.path / "script.txt", "tick 120\nwait 1000\nshot " + png.string() + "\n");
-    ASSERT_EQ(run({LAGOONETTE_SHOT, "--assets", GAME_ASSET_DIR, "--data-dir", (dir.path / "data").string(), (dir.path / "script.txt").string()},
+    ASSERT_EQ(sdltest::run({LAGOONETTE_SHOT, "--assets", GAME_ASSET_DIR, "--data-dir", (dir.path / "data").string(), (dir.path / "script.txt").string()},
                   dir.path / "err.txt"),
               0)
         << sdltest::readFile(dir.path / "err.txt");

@@ -165,3 +165,37 @@ TEST(Catches, EarlierPhasesNeverShowTheExtraLife) {
         }
     }
 }
+
+TEST(Catches, ATapOnTheShrinkingExtraLifeArmsItAgain) {
+    LevelGame g(1, 4);
+    reachPhase(g, 3);
+    ASSERT_NE(waitLook(g), 0);
+    kissWhileWatched(g);
+    eng::Clip& extra = *g.child("exlife");
+    g.host->tap(extra);
+    g.host->advance(1100);
+    kissWhileWatched(g);  // the armed extra life takes it and starts to shrink
+    ASSERT_EQ(g.L().exb, 1);
+    g.host->advance(300);
+    ASSERT_GT(extra.scaleX, 0.2);
+    g.host->tap(extra);
+    EXPECT_EQ(g.L().exb, 2);
+    g.host->advance(1600);
+    EXPECT_EQ(extra.x, 829.7);
+    EXPECT_GT(extra.scaleX, 0.5);  // its pulse brings it back
+}
+
+TEST(Catches, TwoQuickPressesOnTryAgainStartOneReplay) {
+    LevelGame g(1);
+    g.toPlay();
+    ASSERT_NE(waitLook(g), 0);
+    for (int i = 0; i < 3; ++i) kissWhileWatched(g);
+    g.tryAgain();
+    const auto order = g.L().genArray;
+    const double started = g.phaseStart;
+    g.host->tap(*g.main().levelfail()->getChildByName("try_btn"));
+    EXPECT_EQ(g.L().genArray, order);
+    g.phaseStart = started;
+    while (!g.countdownRunning()) g.host->tick();
+    EXPECT_NEAR(g.sincePhaseStart(), 3600, 70);  // the first replay's chain, not a second one
+}

@@ -50,6 +50,9 @@ TEST(Countdown, TimeUpWhileKissingStopsTheKissAndTheMeterKeepsItsFrame) {
     EXPECT_EQ(g.couple().currentFrame(), 2);  // kissing pose until the next phase start
     g.release();
     EXPECT_EQ(g.couple().currentFrame(), 2);
+    // The try press wires the release again, so its own release brings the couple back to rest.
+    g.tryAgain();
+    EXPECT_EQ(g.couple().currentFrame(), 1);
 }
 
 TEST(Countdown, FillingTheMeterWithOneSecondLeftStopsTheCountdownThere) {

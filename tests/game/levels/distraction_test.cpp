@@ -187,3 +187,64 @@ TEST(Distraction, PhasesTwoAndFourHaveNone) {
     EXPECT_EQ(bird(g).currentFrame(), 1);
     EXPECT_FALSE(bird(g).pointerLook);
 }
+
+TEST(Distraction, ACountdownHeldAtThirtyStartsItAgainOnEveryTick) {
+    for (int lev : {1, 6}) {
+        LevelGame g(lev);
+        toThirtyLeft(g);
+        g.host->tap(*g.child("pause_mc"));
+        if (lev == 1) {
+            // Each countdown tick sends the flight back to its start.
+            int restarts = 0, last = bird(g).currentFrame();
+            for (int i = 0; i < 75; ++i) {  // 2.5 s
+                g.host->tick();
+                if (bird(g).currentFrame() < last) ++restarts;
+                last = bird(g).currentFrame();
+            }
+            EXPECT_EQ(restarts, 2);
+            EXPECT_LT(bird(g).currentFrame(), 59);  // it never gets to the couple
+            EXPECT_EQ(g.L().timerCnt, 30);
+        } else {
+            // From its caught frame it is sent back to wait on frame 2.
+            g.host->advance(3200);
+            ASSERT_EQ(bird(g).currentFrame(), 3);
+            g.host->advance(1000);
+            EXPECT_EQ(bird(g).currentFrame(), 2);
+        }
+    }
+}
+
+TEST(Distraction, TheFlyOffHidesTheShieldEvenWithTheHomeDialogOpen) {
+    LevelGame g(1);
+    toThirtyLeft(g);
+    untilBirdFrame(g, 59);
+    g.host->tap(*g.child("home_mc"));
+    ASSERT_TRUE(g.child("home_p")->visible);
+    g.host->advance(600);
+    EXPECT_GE(bird(g).currentFrame(), 61);
+    EXPECT_FALSE(g.L().action_mc()->visible);
+    EXPECT_TRUE(g.child("home_p")->visible);
+}
+
+TEST(Distraction, LevelSixSpottingAKissIsOneCatch) {
+    LevelGame g(6, 2);
+    toThirtyLeft(g);
+    ASSERT_EQ(bird(g).currentFrame(), 2);
+    const int lost = g.L().lifeCnt;
+    // Kiss through the wait, turning watchers back between kiss ticks.
+    for (int i = 0; i < 200 && bird(g).currentFrame() == 2; ++i) {
+        if (int w = g.lookingWatcher()) {
+            g.release();
+            g.tapWatcher(w);
+        }
+        if (!g.held) g.pressCouple();
+        else g.host->tick();
+    }
+    ASSERT_EQ(bird(g).currentFrame(), 3);
+    EXPECT_TRUE(g.L().caughtVar);
+    // The spotting's delay ran before that tick's kiss step, which was the catch.
+    EXPECT_EQ(g.L().lifeCnt, lost + 1);
+    EXPECT_EQ(g.couple().currentFrame(), 3);
+    g.host->tick(10);
+    EXPECT_EQ(g.L().lifeCnt, lost + 1);  // one catch only
+}

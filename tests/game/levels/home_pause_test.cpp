@@ -68,12 +68,15 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         EXPECT_TRUE(g.main().stop_var);
         EXPECT_EQ(g.main().tid, 0);
         EXPECT_FALSE(g.countdownRunning());
-        g.host->advance(200);
+        g.host->advance(150);
         // Still on the game page: the chain's late steps must start nothing on the leaving level.
         ASSERT_NE(g.level(), nullptr);
         EXPECT_EQ(g.L().timeId, 0) << duringChain;
         EXPECT_EQ(g.L().setId3, 0) << duringChain;
         EXPECT_FALSE(g.L().char_mc()->pointerLook);
+        g.host->tap(*g.child("home_mc"));  // too late to open the dialog again
+        ASSERT_NE(g.level(), nullptr);
+        EXPECT_FALSE(g.child("home_p")->visible);
         g.host->advance(100);
         EXPECT_EQ(g.main().currentLabel(), "start");
         EXPECT_EQ(g.level(), nullptr);  // the game page took the level with it
@@ -137,4 +140,27 @@ TEST(Pause, ResumingWhileMutedStartsNoMusic) {
     g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
     EXPECT_EQ(static_cast<int>(g.host->sound.plays.size()), plays);
     EXPECT_EQ(g.host->sound.playingCount("bgSound"), 0);
+}
+
+TEST(Pause, ADeactivationDuringThePauseStillLeavesOneLoopAfterTheResume) {
+    LevelGame g(1);
+    g.toPlay();
+    g.host->tap(*g.child("pause_mc"));
+    g.host->deactivate();
+    g.host->activate();
+    g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
+    EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
+}
+
+TEST(HomeDialog, NoDuringTheTimeUpBannerStartsNoCountdownAndTheFailedPanelStillComes) {
+    LevelGame g(1);
+    g.toPlay();
+    while (g.L().timerCnt > 0) g.playTick(false, false);
+    g.host->tap(*g.child("home_mc"));
+    g.host->advance(1000);
+    g.host->tap(*g.child("home_p.no_btn"));
+    EXPECT_FALSE(g.countdownRunning());
+    g.host->advance(2500);
+    EXPECT_TRUE(g.failedPanelIn());
+    EXPECT_EQ(g.L().timerCnt, 0);
 }

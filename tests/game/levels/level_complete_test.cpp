@@ -75,4 +75,8 @@ TEST(LevelComplete, AWorseReplayLowersTheRating) {
     completeWith(g, 3);
     g.host->advance(200);
     EXPECT_EQ(g.main().rate[1], 2);
+    g.host->record.restart();  // what survives: the flushed record
+    auto stored = g.host->record.store("levels").get("rate1");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(std::get<double>(*stored), 2);
 }

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+# Writes the levels' layouts (assets/layout/levels.json and assets/layout/levels/*.json) from the
+# tables below, drawn with the level art (see assets/art/levels/CATALOGUE.md). Edit here and run
+# it again rather than editing the JSON: the kiss meter alone has a graphic per frame.
+import json, os
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets', 'layout')
+A = 'art/levels/'
+
+def img(name, r, frames=None):
+    g = {'rect': r, 'image': A + name + '.svg'}
+    if frames is not None: g['frames'] = frames
+    return g
+def fill(r, color, frames=None):
+    g = {'rect': r, 'fill': color}
+    if frames is not None: g['frames'] = frames
+    return g
+def text(value, size, color, w, h, align='center', bold=True):
+    return {'value': value, 'size': size, 'color': color, 'align': align, 'bold': bold, 'width': w, 'height': h}
+
+S = {}
+# ---- heads-up display
+S['lv_meter'] = {'frames': 100, 'stops': list(range(1, 101)),
+                 'graphics': [img('meter_fill', [-125, -14, 3 * f, 28], f) for f in range(2, 101)]}
+S['lv_loader'] = {'graphics': [img('meter_frame', [-200, -36, 400, 72])],
+                  'children': [{'name': 'loder', 'symbol': 'lv_meter'}]}
+S['lv_life'] = {'graphics': [img('life', [-40, -36, 80, 72])]}
+S['lv_exlife'] = {'graphics': [img('exlife', [-40, -36, 80, 72])]}
+S['lv_home_btn'] = {'graphics': [img('hud_home', [-45, -45, 90, 90])]}
+S['lv_mute'] = {'frames': 2, 'stops': [1, 2], 'graphics': [img('hud_mute_on', [-45, -45, 90, 90], 1), img('hud_mute_off', [-45, -45, 90, 90], 2)]}
+S['lv_pause_btn'] = {'graphics': [img('hud_pause', [-45, -45, 90, 90])]}
+S['lv_tbox'] = {'graphics': [img('timer_box', [-75, -42, 150, 84])]}
+
+# ---- shield, pause overlay, home dialog, phase panel
+S['lv_shield'] = {'graphics': [fill([0, 0, 1280, 720], '#ffffff00')]}
+S['lv_resume_btn'] = {'graphics': [img('button_resume', [-80, -80, 160, 160])]}
+S['lv_pause_overlay'] = {'graphics': [img('pause_overlay', [0, 0, 1280, 720])],
+                         'children': [{'name': 'pause_btngea', 'symbol': 'lv_resume_btn', 'x': 640, 'y': 360}]}
+S['lv_btn_yes'] = {'graphics': [img('button_yes', [-80, -40, 160, 80])]}
+S['lv_btn_no'] = {'graphics': [img('button_no', [-80, -40, 160, 80])]}
+S['lv_home_dialog'] = {'graphics': [img('home_dialog', [-280, -170, 560, 340])],
+                       'children': [{'name': 'sure', 'symbol': 'Symbol21copy2_8', 'x': 0, 'y': -35},
+                                    {'name': 'yes_btn', 'symbol': 'lv_btn_yes', 'x': -120, 'y': 100},
+                                    {'name': 'no_btn', 'symbol': 'lv_btn_no', 'x': 120, 'y': 100}]}
+S['lv_btn_next'] = {'graphics': [img('button_next', [-90, -40, 180, 80])]}
+S['lv_phase_panel'] = {'class': 'aszfdj_134', 'frames': 2,
+                       'graphics': [img('phase_panel', [-300, -210, 600, 420])],
+                       'children': [{'name': 'title', 'symbol': 'hzcvzncbzxnc_136', 'x': 0, 'y': -115},
+                                    {'name': 'score_txt', 'text': text('0', 56, '#ff6f61', 400, 80), 'x': -200, 'y': -60},
+                                    {'name': 'next_btn', 'symbol': 'lv_btn_next', 'x': 0, 'y': 130}]}
+
+# ---- made by code
+S['heart'] = {'class': 'Decoration', 'graphics': [img('heart', [-30, -27, 60, 54])]}
+S['lips'] = {'class': 'Decoration', 'graphics': [img('lips', [-55, -32, 110, 64])]}
+S['lips1'] = {'class': 'Decoration', 'graphics': [img('lips1', [-55, -32, 110, 64])]}
+
+# ---- the couple and the watchers
+R = [-110, -170, 280, 300]
+S['lv_couple'] = {'frames': 5, 'stops': [1, 2, 3, 4, 5],
+                  'graphics': [img(n, R, f) for f, n in enumerate(['couple_idle', 'couple_kiss', 'couple_caught', 'couple_look_up', 'couple_dazed'], 1)]}
+S['lv_hit'] = {'graphics': [fill([-60, -240, 120, 240], '#ffffff00')]}
+for w in range(1, 5):
+    S['lv_watcher_%d' % w] = {'class': 'e4344_553', 'frames': 12,
+                              'graphics': [img('watcher%d_idle' % w, [-60, -240, 120, 240], 1),
+                                           img('watcher%d_look' % w, [-60, -240, 120, 240], [2, 12])],
+                              'children': [{'name': 'hit', 'symbol': 'lv_hit'}]}
+
+# ---- watch cues, one of each class
+S['lv_cue_eye'] = {'class': 'dtfuytgoulk_2072', 'frames': 42,
+                   'graphics': [img('cue_eye_closed', [-50, -35, 100, 70], [2, 14]), img('cue_eye_half', [-50, -35, 100, 70], [15, 27]),
+                                img('cue_eye_open', [-50, -35, 100, 70], [28, 42])]}
+S['lv_cue_ring'] = {'graphics': [img('cue_alert_ring', [-60, -60, 120, 120])]}
+S['lv_cue_badge'] = {'graphics': [img('cue_alert', [-40, -40, 80, 80])]}
+S['lv_cue_alert'] = {'class': 'sdv520_239', 'frames': 28,
+                     'children': [{'name': 'ring', 'symbol': 'lv_cue_ring', 'frames': [2, 28],
+                                   'keys': [{'frame': 2, 'scale': 0.5, 'alpha': 1}, {'frame': 28, 'scale': 1.2, 'alpha': 0}]},
+                                  {'name': 'badge', 'symbol': 'lv_cue_badge', 'frames': [2, 28],
+                                   'keys': [{'frame': 2, 'scale': 0.6}, {'frame': 8, 'scale': 1.1}, {'frame': 12, 'scale': 1}]}]}
+S['lv_cue_think'] = {'class': 'sdv520_470', 'frames': 28,
+                     'graphics': [img('cue_think_1', [-55, -50, 110, 100], [2, 10]), img('cue_think_2', [-55, -50, 110, 100], [11, 19]),
+                                  img('cue_think_3', [-55, -50, 110, 100], [20, 28])]}
+
+# ---- distractions (flights in level units)
+def looping(name, pics, every, r):
+    S[name] = {'frames': every * len(pics),
+               'graphics': [img(p, r, [i * every + 1, (i + 1) * every]) for i, p in enumerate(pics)]}
+looping('lv_gull_fly', ['gull_wings_up', 'gull_wings_down'], 3, [-70, -45, 140, 90])
+looping('lv_ball_spin', ['ball_a', 'ball_b'], 2, [-45, -45, 90, 90])
+looping('lv_frisbee_spin', ['frisbee_a', 'frisbee_b'], 3, [-50, -25, 100, 50])
+S['lv_gull_arrival'] = {'class': '_233233_1198', 'frames': 8, 'stops': [8],
+                        'graphics': [img('gull_squawk', [-50, -100, 100, 100], [1, 7]), img('gull_stand', [-50, -100, 100, 100], 8)]}
+
+def keys(points):
+    return [{'frame': f, 'x': x, 'y': y} for f, x, y in points]
+
+S['lv_distraction_1'] = {'class': 'frfddfjdjfdfj_1196', 'frames': 87, 'children': [
+    {'name': 'flyin', 'symbol': 'lv_gull_fly', 'frames': [1, 58],
+     'keys': keys([(1, 1400, 180), (3, 1400, 180), (30, 1000, 330), (58, 712, 400)])},
+    {'name': 'arrival', 'symbol': 'lv_gull_arrival', 'frames': [59, 60], 'x': 712, 'y': 432},
+    {'name': 'flyoff', 'symbol': 'lv_gull_fly', 'frames': [61, 87],
+     'keys': keys([(61, 712, 400), (75, 300, 220), (87, -160, 120)])}]}
+S['lv_distraction_6'] = {'class': '_342333_433', 'frames': 3,
+                         'graphics': [img(n, [-70, -200, 140, 200], f) for f, n in enumerate(['pelican_rest', 'pelican_watch', 'pelican_spot'], 1)]}
+S['lv_distraction_8'] = {'class': '_3t32t23t333_203', 'frames': 90, 'children': [
+    {'name': 'ball', 'symbol': 'lv_ball_spin',
+     'keys': keys([(1, 1400, 640), (3, 1400, 640), (36, 1050, 200), (68, 700, 430), (71, 700, 430), (80, 350, 250), (90, -120, 300)])}]}
+S['lv_distraction_9'] = {'class': 'vxcvnxmvncv_88', 'frames': 119, 'children': [
+    {'name': 'frisbee', 'symbol': 'lv_frisbee_spin',
+     'keys': keys([(1, -140, 300), (3, -140, 300), (45, 250, 340), (84, 560, 420), (86, 560, 420), (100, 950, 300), (119, 1420, 160)])}]}
+
+# ---- the four scenes
+LEVELS = {
+    1: dict(tryFrame=4, couple=(619.8, 587.9), cue='lv_cue_eye', bird=(0, 0),
+            cues=[(117.05, 513.5), (1058.25, 500.5), (415.1, 526.5), (900.35, 239.6)]),
+    6: dict(tryFrame=4, couple=(288, 589.25), cue='lv_cue_alert', bird=(550, 600),
+            cues=[(684.35, 124.95), (928.4, 461.05), (996.4, 156.95), (1084.45, 204.95)]),
+    8: dict(tryFrame=10, couple=(643.9, 558.1), cue='lv_cue_think', bird=(0, 0),
+            cues=[(261, 160.35), (957.15, 448.4), (961.15, 144.3), (253, 460.4)]),
+    9: dict(tryFrame=12, couple=(523.95, 552.25), cue='lv_cue_eye', bird=(0, 0),
+            cues=[(367, 230), (249, 495.75), (768.15, 398.65), (1196.65, 195.5)]),
+}
+SCALE = 0.8  # watchers stand 192 units tall
+
+files = {'common': S}
+for n, L in LEVELS.items():
+    c = L['couple']
+    kids = []
+    for w in range(1, 5):
+        cx, cy = L['cues'][w - 1]
+        # His head just under his cue; on the ground at the front, never below the screen.
+        feet = min(cy + 30 + 240 * SCALE, 712)
+        p = {'name': 'man%d' % w, 'symbol': 'lv_watcher_%d' % w, 'x': cx, 'y': feet, 'scale': SCALE}
+        if n == 1 and w == 4: p['visible'] = False
+        kids.append(p)
+    kids += [{'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379},
+             {'name': 'char_mc', 'symbol': 'lv_couple', 'x': c[0], 'y': 960},
+             {'name': 'Loader_Mc', 'symbol': 'lv_loader', 'x': 564.1, 'y': -58.05},
+             {'name': 'life1', 'symbol': 'lv_life', 'x': 829.7, 'y': -52, 'scale': 0.9},
+             {'name': 'life2', 'symbol': 'lv_life', 'x': 934.8, 'y': -52, 'scale': 0.9},
+             {'name': 'life3', 'symbol': 'lv_life', 'x': 1033.8, 'y': -52, 'scale': 0.9},
+             {'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False},
+             {'name': 'home_mc', 'symbol': 'lv_home_btn', 'x': 68.1, 'y': -61},
+             {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
+             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
+             {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
+             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 64), 'x': 1135.45, 'y': -15.8},
+             {'name': 'action_mc', 'symbol': 'lv_shield'},
+             {'name': 'bird_mc', 'symbol': 'lv_distraction_%d' % n, 'x': L['bird'][0], 'y': L['bird'][1]},
+             {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
+             {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},
+             {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
+    files['level%d' % n] = {'level%d' % n: {
+        'class': 'level%d' % n, 'frames': L['tryFrame'], 'labels': {'play': 1, 'try': L['tryFrame']},
+        'graphics': [img('bg_level%d' % n, [0, 0, 1280, 720])], 'children': kids}}
+
+COMMENTS = {
+    'common': 'What the level scenes share: the heads-up display, the shield, the panels and dialogs, the couple, '
+              'the watchers, the watch cues, hearts and lips, and the distractions with their flights.',
+}
+LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, the watch cue, the couple, the heads-up '
+                 'display, the input shield, the distraction (above the shield, so it can be tapped away until it '
+                 'flies off), the phase panel, the home dialog and the pause overlay.')
+for name, syms in files.items():
+    comment = COMMENTS.get(name) or LEVEL_COMMENT % int(name[5:])
+    with open(OUT + '/levels/%s.json' % name, 'w') as f:
+        json.dump({'comment': comment, 'symbols': syms}, f, indent=1)
+        f.write('\n')
+with open(OUT + '/levels.json', 'w') as f:
+    json.dump({'comment': "The levels' layouts and scene clips.", 'include': ['levels/%s.json' % n for n in files], 'symbols': {}}, f, indent=2)
+    f.write('\n')
