@@ -190,7 +190,9 @@ TEST(Catches, TwoQuickPressesOnTryAgainStartOneReplay) {
     g.toPlay();
     ASSERT_NE(waitLook(g), 0);
     for (int i = 0; i < 3; ++i) kissWhileWatched(g);
+    eng::Clip& tryBtn = *g.main().levelfail()->getChildByName("try_btn");
     g.tryAgain();
+    EXPECT_FALSE(tryBtn.pointerLook);  // the button and its hand go together
     const auto order = g.L().genArray;
     const double started = g.phaseStart;
     g.host->tap(*g.main().levelfail()->getChildByName("try_btn"));
