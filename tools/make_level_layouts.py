@@ -54,7 +54,8 @@ S['lips'] = {'class': 'Decoration', 'graphics': [img('lips', [-55, -32, 110, 64]
 S['lips1'] = {'class': 'Decoration', 'graphics': [img('lips1', [-55, -32, 110, 64])]}
 
 # ---- the couple and the watchers
-R = [-110, -170, 280, 300]
+# The couple stands on its spot with its feet above the advert banner (bottom centre).
+R = [-96, -190, 252, 270]
 S['lv_couple'] = {'frames': 5, 'stops': [1, 2, 3, 4, 5],
                   'graphics': [img(n, R, f) for f, n in enumerate(['couple_idle', 'couple_kiss', 'couple_caught', 'couple_look_up', 'couple_dazed'], 1)]}
 S['lv_hit'] = {'graphics': [fill([-60, -240, 120, 240], '#ffffff00')]}

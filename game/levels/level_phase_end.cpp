@@ -68,7 +68,10 @@ void LevelTemplate::nextfun(eng::PointerEvent&) {
     livesBack();
     parkHud();
     if (eng::Clip* meter = find("Loader_Mc.loder")) meter->gotoAndStop(1);
-    if (eng::Clip* btn = find("level_pan.next_btn")) btn->off(eng::PointerKind::Press, this, &LevelTemplate::nextfun);
+    if (eng::Clip* btn = find("level_pan.next_btn")) {
+        btn->pointerLook = false;
+        btn->off(eng::PointerKind::Press, this, &LevelTemplate::nextfun);
+    }
     // A phase always starts unpaused, with the music as the mute switch says.
     if (pauseVar) resume();
     gotoAndStop("try");
@@ -136,8 +139,10 @@ void LevelTemplate::nextfun1(eng::PointerEvent&) {
     clearListener();
     if (eng::Clip* meter = find("Loader_Mc.loder")) meter->gotoAndStop(1);
     eng::Clip* panel = m ? m->levelfail() : nullptr;
-    if (eng::Clip* btn = panel ? panel->getChildByName("try_btn") : nullptr)
+    if (eng::Clip* btn = panel ? panel->getChildByName("try_btn") : nullptr) {
+        btn->pointerLook = false;
         btn->off(eng::PointerKind::Press, this, &LevelTemplate::nextfun1);
+    }
     // A phase always starts unpaused, with the music as the mute switch says.
     if (pauseVar) resume();
     gotoAndStop("try");

@@ -108,6 +108,33 @@ TEST(Catches, TheLastPhaseOffersTheExtraLifeWhichTakesTheNextCatch) {
     EXPECT_EQ(extra.scaleX, 0);
 }
 
+TEST(Catches, AnExtraLifeArmedWhenTheLastPhaseFailsIsOfferedAgainInTheReplay) {
+    LevelGame g(1, 4);
+    reachPhase(g, 3);
+    ASSERT_NE(waitLook(g), 0);
+    kissWhileWatched(g);
+    eng::Clip& extra = *g.child("exlife");
+    g.host->tap(extra);
+    ASSERT_EQ(g.L().exb, 2);
+    // Time runs out with the extra life armed and unused.
+    g.waitUntil([&] { return g.L().endVar; });
+    EXPECT_EQ(g.L().exb, 1);
+    g.tryAgain();
+    EXPECT_FALSE(extra.visible);
+    g.toPlay();
+    ASSERT_NE(waitLook(g), 0);
+    kissWhileWatched(g);
+    // Offered again where it stood, glowing; this catch costs a life, as nothing was armed.
+    EXPECT_TRUE(extra.visible);
+    EXPECT_EQ(extra.filters.size(), 1u);
+    EXPECT_GT(extra.scaleX, 0.5);
+    EXPECT_EQ(g.L().lifeCnt, 1);
+    g.host->advance(1100);
+    EXPECT_EQ(scale(g, "life1"), 0);
+    g.host->tap(extra);
+    EXPECT_EQ(g.L().exb, 2);
+}
+
 TEST(Catches, ArmedWithTwoLivesLostTheExtraLifeStandsInLifeTwosSlot) {
     LevelGame g(1, 4);
     reachPhase(g, 3);
@@ -190,7 +217,9 @@ TEST(Catches, TwoQuickPressesOnTryAgainStartOneReplay) {
     g.toPlay();
     ASSERT_NE(waitLook(g), 0);
     for (int i = 0; i < 3; ++i) kissWhileWatched(g);
+    eng::Clip& tryBtn = *g.main().levelfail()->getChildByName("try_btn");
     g.tryAgain();
+    EXPECT_FALSE(tryBtn.pointerLook);  // the button and its hand go together
     const auto order = g.L().genArray;
     const double started = g.phaseStart;
     g.host->tap(*g.main().levelfail()->getChildByName("try_btn"));

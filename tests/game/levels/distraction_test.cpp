@@ -112,6 +112,33 @@ TEST(Distraction, AnArrivalWhileKissingLeavesTheKissStepRunning) {
     EXPECT_EQ(g.main().levelScore, after);
 }
 
+TEST(Distraction, LevelEightHeartsOutlastTheArrivalAndAPauseStopsOnlyTheMeter) {
+    LevelGame g(8);
+    auto hearts = [&] {
+        int n = 0;
+        for (const auto& c : g.main().cont_mc()->children())
+            if (c->symbol() && c->symbol()->name == "heart") ++n;
+        return n;
+    };
+    toThirtyLeft(g);
+    untilBirdFrame(g, 50);
+    kissUntilBirdFrame(g, 68);
+    ASSERT_EQ(g.couple().currentFrame(), 5);
+    ASSERT_FALSE(g.L().caughtVar);
+    g.release();
+    g.host->advance(1200);
+    EXPECT_GT(hearts(), 0);  // the kiss's heart interval runs on
+    g.host->tap(*g.child("pause_mc"));
+    ASSERT_TRUE(g.L().pauseVar);
+    EXPECT_EQ(g.couple().currentFrame(), 5);  // a pause leaves the pose alone
+    const double score = g.main().levelScore;
+    const int meter = g.meterFrame();
+    g.host->advance(1200);
+    EXPECT_EQ(g.main().levelScore, score);  // the meter stops with the pause
+    EXPECT_EQ(g.meterFrame(), meter);
+    EXPECT_GT(hearts(), 0);  // but hearts still rise
+}
+
 TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThroughTheFlyOff) {
     LevelGame g(9);
     toThirtyLeft(g);

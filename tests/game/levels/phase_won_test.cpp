@@ -66,8 +66,10 @@ TEST(PhaseWon, NextStartsTheNextPhaseOnceEvenPressedTwiceWhileThePanelComesIn) {
     g.host->advance(2850);  // its button just on the screen
     ASSERT_LT(g.panel().y, 560);
     ASSERT_GT(g.panel().y, 388);
+    EXPECT_TRUE(g.child("level_pan.next_btn")->pointerLook);
     g.host->tap(*g.child("level_pan.next_btn"));
     EXPECT_EQ(g.L().levels, 2);
+    EXPECT_FALSE(g.child("level_pan.next_btn")->pointerLook);  // the button and its hand go together
     const auto order = g.L().genArray;
     g.host->tap(*g.child("level_pan.next_btn"));
     EXPECT_EQ(g.L().levels, 2);
