@@ -3,11 +3,8 @@
 // as a lagoonette-shot script, with a picture of each panel. Replayed by lagoonette-shot on the
 // same seed, the script reaches the same screens, because both run the same host.
 //
-// Not built by default. To record again after level 1 changes, build it next to lagoonette-shot,
-// for instance with these two lines added to app/CMakeLists.txt for the moment:
-//   add_executable(record-reward-route ../tools/record_route/record_reward_route.cpp)
-//   target_link_libraries(record-reward-route PRIVATE lagoonette_app_common)
-// then, from the build folder:
+// Built with the app (target record-reward-route). To record again after level 1 changes, run
+// from the build folder:
 //   app/record-reward-route > script.shot   (then put the header comment back on top)
 // ROW=N picks language row N on the title first; SEED=N reseeds the random numbers first.
 #include <cmath>
