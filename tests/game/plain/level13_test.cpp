@@ -1,0 +1,129 @@
+// Level 13: watchers 2 and 4 turn by themselves. Their cue plays their own turn with the watch
+// cue left parked, and the turn's end reports to the level, which takes them as looking.
+#include "plain_fixture.hpp"
+
+using plaintest::PlainGame;
+
+namespace {
+
+bool parked(PlainGame& g) {
+    eng::Clip* cue = g.child("indicator_mc");
+    return cue->x == 1477.5 && cue->y == 379;
+}
+
+}  // namespace
+
+TEST(Level13, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
+    PlainGame g(13, 6);
+    for (int phase = 1; phase <= 4; ++phase) {
+        g.toPlay();
+        for (int k = 0; k < phase; ++k) {
+            const int w = g.L().genArray[static_cast<std::size_t>(g.L().ranCnt)];
+            g.untilCueOf(w);
+            eng::Clip& man = g.watcher(w);
+            const int at = g.L().ranCnt;
+            if (w == 2 || w == 4) {
+                EXPECT_TRUE(parked(g)) << "phase " << phase << " watcher " << w;
+                EXPECT_FALSE(g.child("indicator_mc")->isPlaying()) << "the watch cue takes no part";
+                EXPECT_LE(man.currentFrame(), 3) << "his turn from frame 2";
+            } else {
+                EXPECT_EQ(g.child("indicator_mc")->x, g.L().data().cueSpots[static_cast<std::size_t>(w - 1)].x);
+                EXPECT_EQ(man.currentFrame(), 1);
+            }
+            while (!g.L().caughtVar) g.host->tick();
+            EXPECT_EQ(g.L().valustor, w);
+            EXPECT_EQ(man.currentFrame(), g.lookingFrame(w)) << "phase " << phase << " watcher " << w;
+            EXPECT_TRUE(man.getChildByName("hit")->pointerLook);
+            EXPECT_EQ(g.L().ranCnt, (at + 1) % phase);
+            EXPECT_TRUE(parked(g));
+            g.host->tick(10);
+            EXPECT_EQ(man.currentFrame(), g.lookingFrame(w)) << "he holds his look";
+            // Tapped back, he rests on his idle frame.
+            g.tapWatcher(w);
+            EXPECT_EQ(man.currentFrame(), 1);
+            EXPECT_FALSE(g.L().caughtVar);
+            g.host->tick(5);
+            EXPECT_EQ(man.currentFrame(), 1);
+        }
+        if (phase < 4) {
+            ASSERT_TRUE(g.winPhase()) << phase;
+            g.nextPhase();
+        }
+    }
+}
+
+TEST(Level13, KissingWhileHeTurnsIsNoCatchTheFirstTickAfterHisTurnIs) {
+    for (int w : {2, 4}) {
+        PlainGame g(13, 6);
+        g.reachPhase(w);
+        g.untilCueOf(w);
+        g.pressCouple();
+        eng::Clip& man = g.watcher(w);
+        const int end = g.lookingFrame(w);
+        while (man.currentFrame() < end) {
+            ASSERT_EQ(g.L().lifeCnt, 0) << w << " on frame " << man.currentFrame();
+            ASSERT_EQ(g.couple().currentFrame(), 2);
+            g.host->tick();
+        }
+        EXPECT_TRUE(g.L().caughtVar);
+        EXPECT_EQ(g.L().lifeCnt, 0) << "the report comes after this tick's kiss step";
+        g.host->tick();
+        EXPECT_EQ(g.L().lifeCnt, 1) << w;
+        EXPECT_EQ(g.couple().currentFrame(), 3);
+        g.release();
+    }
+}
+
+TEST(Level13, AfterATapHisNextCuePlaysTheWholeTurnAgain) {
+    PlainGame g(13, 6);
+    g.reachPhase(2);
+    for (int round = 0; round < 2; ++round) {
+        g.untilCueOf(2);
+        EXPECT_LE(g.watcher(2).currentFrame(), 3) << round;
+        int frames = 0;
+        while (!g.L().caughtVar) {
+            g.host->tick();
+            ++frames;
+        }
+        EXPECT_GE(frames, 24) << round << ": the whole turn";
+        g.tapWatcher(2);
+    }
+}
+
+TEST(Level13, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhasesOrder) {
+    bool sawSelf = false, sawStanding = false;
+    for (unsigned long long seed = 1; seed < 20 && !(sawSelf && sawStanding); ++seed) {
+        PlainGame g(13, seed);
+        g.reachPhase(2);
+        const double inc = g.L().row()->loadInc;
+        while (g.L().loaderFrame + inc < 99.5 - 1e-9) g.playTick();
+        if (g.held) g.release();
+        g.untilCueOf(2);
+        const int first = g.L().genArray[0];
+        if ((first == 2 && sawSelf) || (first == 1 && sawStanding)) continue;
+        g.pressCouple();
+        g.release();
+        ASSERT_EQ(g.meterFrame(), 100);
+        while (g.L().levels == 2) g.host->tick();
+        ASSERT_EQ(g.L().ranCnt, 0);
+        while (g.watcher(2).currentFrame() < 28) g.host->tick();
+        g.host->tick();
+        EXPECT_TRUE(g.L().caughtVar) << seed;
+        EXPECT_EQ(g.L().valustor, first) << seed;
+        if (first == 2) {
+            sawSelf = true;
+            EXPECT_EQ(g.watcher(2).currentFrame(), 28);
+            EXPECT_EQ(g.watcher(1).currentFrame(), 1);
+        } else {
+            sawStanding = true;
+            EXPECT_EQ(g.watcher(1).currentFrame(), 2) << "the idle watcher 1 turns";
+        }
+        EXPECT_TRUE(g.watcher(first).getChildByName("hit")->pointerLook);
+        // The next phase starts with every watcher idle and nobody looking.
+        g.nextPhase();
+        EXPECT_FALSE(g.L().caughtVar);
+        for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).currentFrame(), 1) << w;
+    }
+    EXPECT_TRUE(sawSelf);
+    EXPECT_TRUE(sawStanding);
+}
