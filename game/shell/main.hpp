@@ -75,8 +75,9 @@ public:
     void inFun();                         // level-complete bookkeeping (flushes)
     void incFun();                        // saves kiss score and time counters (no flush)
     void refre();                         // every rating slot back to 1, in memory only
-    // Makes everything written so far durable. Hosts call it when the game ends or the platform
-    // terminates it, so that the last phase panel's score is not lost on a normal exit.
+    // Makes everything written so far durable. The quit dialog's yes calls it before the game
+    // ends (the hosts also flush the record when their window closes or the platform ends the
+    // game), so that the last phase panel's score is not lost on a normal exit.
     void flushRecord();
 
     // ---- screens (main.cpp)

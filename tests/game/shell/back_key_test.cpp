@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/levels/level_template.hpp"
 #include "game/shell/language_table.hpp"
 #include "shell_steps.hpp"
 
@@ -109,4 +110,21 @@ TEST(BackKey, TheDialogSpeaksTheStoredLanguage) {
     EXPECT_EQ(g.host->clip("gamesClose_mc.yes_btn")->textField("txt")->text(), game::lookupText(jp, "IDS_TR_YES="));
     EXPECT_EQ(g.host->clip("gamesClose_mc.no_btn")->textField("txt")->text(), game::lookupText(jp, "IDS_TR_NO="));
     EXPECT_NE(game::lookupText(jp, "IDS_TR_YES="), "yes");
+}
+
+TEST(BackKey, ALevelBehindTheOpenDialogGoesOnCounting) {
+    Game g;
+    toLevelSelect(g);
+    pickLevel(g, 1);
+    g.host->advance(4500);  // the opening moves are over and the countdown runs
+    auto* level = dynamic_cast<game::LevelTemplate*>(g.host->clip("cont_mc.level1"));
+    ASSERT_NE(level, nullptr);
+    const double left = level->timerCnt;
+    ASSERT_GT(left, 3);
+    g.host->backKey();
+    g.host->advance(3000);
+    expectOpen(g, "during a level");
+    EXPECT_EQ(level->timerCnt, left - 3);
+    EXPECT_FALSE(g.main().gamePauseVar);
+    EXPECT_FALSE(level->pauseVar);
 }
