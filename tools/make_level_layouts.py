@@ -169,3 +169,7 @@ for name, syms in files.items():
 with open(OUT + '/levels.json', 'w') as f:
     json.dump({'comment': "The levels' layouts and scene clips.", 'include': ['levels/%s.json' % n for n in files], 'symbols': {}}, f, indent=2)
     f.write('\n')
+
+# The plain four-phase levels have their own module, which adds its files to the index above.
+import plain_level_layouts
+plain_level_layouts.write(OUT)

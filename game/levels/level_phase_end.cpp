@@ -91,6 +91,7 @@ void LevelTemplate::levelComplete() {
     m->stop_var = true;
     clearListener();
     m->inFun();
+    afterRecordWritten();
     if (eng::Clip* panel = m->stage_mc()) moveTo(*panel, 619.1, 358.35, 0.5);
     runtime().setTimeout(this, 3000, [this] { caltolevel(); });
 }

@@ -137,6 +137,7 @@ void LevelTemplate::tweenobjfun() {
 
 void LevelTemplate::twn1() {
     if (!active()) return;
+    beforeLivesIn();
     bool chained = false;
     for (const char* name : {"life1", "life2", "life3"}) {
         eng::Clip* life = getChildByName(name);

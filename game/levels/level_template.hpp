@@ -79,6 +79,11 @@ protected:
     virtual void phaseEnded() {}              // a phase was won or its time ran out
     virtual void levelEnded();                // the couple has dropped out: the reward scene
     virtual void afterPhaseStart() {}         // end of initfun
+    virtual void cueEnding(int) {}            // a cue's end found watcher w, before the turn test
+    virtual int lookingFrame(int) const { return 2; }  // where a turned watcher stops; 0 leaves his frame
+    virtual void turnBack(eng::Clip& watcher, int w);  // a tap turns the last turned watcher back
+    virtual void beforeLivesIn() {}           // the kiss meter is in; the lives come next
+    virtual void afterRecordWritten() {}      // level complete has written the record
 
     main* mainClip() const;
 

@@ -35,11 +35,12 @@ void LevelTemplate::indicatorFun() {
     // A cue that ends after the last phase was won, or past its order, turns nobody.
     if (!active() || !row() || ranCnt < 0 || ranCnt >= static_cast<int>(genArray.size())) return;
     const int w = genArray[static_cast<std::size_t>(ranCnt)];
+    cueEnding(w);
     eng::Clip* watcher = man(w);
     if (!watcher || !watcherTurns(w)) return;
     caughtVar = true;
     valustor = w;
-    watcher->gotoAndStop(2);
+    if (const int f = lookingFrame(w)) watcher->gotoAndStop(f);
     if (eng::Clip* hit = watcher->getChildByName("hit")) {
         hit->pointerLook = true;
         hit->on(eng::PointerKind::Press, this, &LevelTemplate::charInFun3);
@@ -54,7 +55,7 @@ void LevelTemplate::charInFun3(eng::PointerEvent&) {
     if (caughtVar && currentLabel() == "play") {
         // The one who turned last turns back, whichever armed watcher was tapped.
         if (eng::Clip* watcher = man(valustor)) {
-            watcher->gotoAndStop(1);
+            turnBack(*watcher, valustor);
             if (eng::Clip* hit = watcher->getChildByName("hit")) {
                 hit->pointerLook = false;
                 hit->off(eng::PointerKind::Press, this, &LevelTemplate::charInFun3);
@@ -66,6 +67,8 @@ void LevelTemplate::charInFun3(eng::PointerEvent&) {
     runtime().clearInterval(setId3);
     setId3 = runtime().setInterval(this, ms, [this] { manRanFun(); });
 }
+
+void LevelTemplate::turnBack(eng::Clip& watcher, int) { watcher.gotoAndStop(1); }
 
 bool LevelTemplate::watcherTurns(int w) const {
     eng::Clip* watcher = man(w);

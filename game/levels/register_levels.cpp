@@ -1,6 +1,7 @@
 #include "game/clips/scene_clips.hpp"
 #include "game/game.hpp"
 #include "game/levels/levels.hpp"
+#include "game/levels/plain_levels.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void registerLevels(eng::Registry& registry) {
     registry.add<level8>("level8");
     registry.add<level9>("level9");
     registerSceneClips(registry);
+    registerPlainLevels(registry);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The real game plus a small level 2 whose watchers use every watcher class.
+// The real game plus a small level in the place of level 33 (not built yet), whose watchers use every watcher class.
 class ClipGame {
 public:
     ClipGame() {
@@ -25,7 +25,7 @@ public:
           "t_self29": {"class": "vxcmnvmxvn_811", "frames": 29, "children": [{"name": "hit", "symbol": "t_hit"}]},
           "t_cue_parent": {"class": "sdv520_239", "frames": 28},
           "t_cue_main": {"class": "sdv520_470", "frames": 28},
-          "level2": {"class": "clipTestLevel", "frames": 4, "labels": {"play": 1, "try": 4}, "children": [
+          "level33": {"class": "clipTestLevel", "frames": 4, "labels": {"play": 1, "try": 4}, "children": [
             {"name": "man1", "symbol": "t_standing12", "x": 100, "y": 600},
             {"name": "man2", "symbol": "t_standing11", "x": 300, "y": 600},
             {"name": "man3", "symbol": "t_busy", "x": 500, "y": 600},
@@ -38,13 +38,13 @@ public:
         game::registerGame(registry_, a.assets);
         registry_.add("clipTestLevel", [](eng::Runtime& rt, const eng::Symbol& s) {
             game::LevelData d = game::level6Data();
-            d.number = 2;
+            d.number = 33;
             return eng::ClipPtr(new game::LevelTemplate(rt, s, d));
         });
         host = std::make_unique<headless::HeadlessHost>(library_, registry_, 1);
         host->showRoot();
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
-        main().lev = 2;
+        main().lev = 33;
         main().gotoAndStop("gamepage1");
         host->tick(2);
     }

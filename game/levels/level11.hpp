@@ -1,0 +1,23 @@
+#pragma once
+// Level 11: watcher 1 is announced by the phone in the scene (`cell`), which rings half a second
+// after his watch cue has started off the stage; the cue's end still turns him.
+#include "game/levels/level_template.hpp"
+
+namespace game {
+
+class level11 : public LevelTemplate {
+public:
+    level11(eng::Runtime& rt, const eng::Symbol& s);
+
+    static constexpr double kCellDelayMs = 500;
+
+protected:
+    void afterPhaseStart() override;
+    void startCue(int w) override;
+    void turnBack(eng::Clip& watcher, int w) override;
+
+private:
+    void stopCell();
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+// Level 10's fourth watcher: always on the move from the tween-in, hidden until phase 4, frozen in
+// his looking pose by his cue's end whatever he is doing, and set moving again by a tap.
+#include <cmath>
+
+#include "plain_fixture.hpp"
+
+using plaintest::PlainGame;
+
+namespace {
+
+// Until the cue of watcher 4 has ended; returns false if it never did.
+bool untilFrozen(PlainGame& g) {
+    for (int i = 0; i < 2000 && !g.L().caughtVar; ++i) g.host->tick();
+    return g.L().caughtVar && g.L().valustor == 4;
+}
+
+}  // namespace
+
+TEST(Level10, InPhasesOneToThreeTheFourthWatcherMovesUnseenAndIsNeverCued) {
+    PlainGame g(10, 5);
+    for (int phase = 1; phase <= 3; ++phase) {
+        eng::Clip& w4 = g.watcher(4);
+        EXPECT_EQ(w4.currentFrame(), 1) << phase;
+        EXPECT_FALSE(w4.visible) << phase;
+        // The tween-in's second step, when the kiss meter is in, sets him going from frame 2.
+        while (w4.currentFrame() == 1 && g.sincePhaseStart() < 3000) g.host->tick();
+        EXPECT_NEAR(g.sincePhaseStart(), 1100, 70) << phase;
+        EXPECT_LE(w4.currentFrame(), 3) << phase << ": from frame 2, with this tick's step";
+        EXPECT_FALSE(w4.visible) << phase;
+        g.toPlay();
+        for (int v : g.L().genArray) EXPECT_NE(v, 4) << phase;
+        ASSERT_TRUE(g.winPhase()) << phase;
+        EXPECT_NE(g.L().valustor, 4);
+        g.nextPhase();
+    }
+}
+
+TEST(Level10, Phase4SetsHimMovingAtOnceAndAgainFromTheTweenIn) {
+    PlainGame g(10, 5);
+    g.reachPhase(3);
+    ASSERT_TRUE(g.winPhase());
+    while (!g.panelIn()) g.host->tick();
+    g.host->tap(*g.child("level_pan.next_btn"));
+    g.phaseStart = g.host->now();
+    eng::Clip& w4 = g.watcher(4);
+    EXPECT_TRUE(w4.visible);
+    EXPECT_GE(w4.currentFrame(), 2);
+    EXPECT_LE(w4.currentFrame(), 4) << "set going by the press on next";
+    // His movement runs, then starts over from frame 2 at the tween-in's second step.
+    g.host->tick(10);
+    EXPECT_GT(w4.currentFrame(), 2);
+    int last = w4.currentFrame();
+    double restartedAt = 0;
+    while (g.sincePhaseStart() < 2000 && restartedAt == 0) {
+        g.host->tick();
+        const int cur = w4.currentFrame();
+        if (g.sincePhaseStart() > 500 && cur >= 2 && cur <= 3 && (last == 1 || last > cur)) restartedAt = g.sincePhaseStart();
+        last = w4.currentFrame();
+    }
+    EXPECT_NEAR(restartedAt, 1100, 70);
+}
+
+TEST(Level10, HisCueFreezesHimOnFrame20FromAnyFrameAndHoldingTheCoupleIsThenACatch) {
+    struct Case {
+        const char* what;
+        int frameAtCueEnd;  // 1: he has come back to rest; otherwise still moving
+    };
+    for (Case c : {Case{"resting", 1}, Case{"moving", 6}}) {
+        PlainGame g(10, 8);
+        g.reachPhase(4);
+        g.untilCueOf(4);
+        eng::Clip& w4 = g.watcher(4);
+        if (c.frameAtCueEnd != 1) w4.gotoAndPlay(c.frameAtCueEnd);  // a longer movement than the one drawn
+        else ASSERT_EQ(w4.currentFrame(), 1) << c.what;
+        const int at = g.L().ranCnt;
+        ASSERT_TRUE(untilFrozen(g)) << c.what;
+        EXPECT_EQ(w4.currentFrame(), 20) << c.what;
+        EXPECT_EQ(g.L().ranCnt, (at + 1) % 4) << c.what;
+        EXPECT_TRUE(w4.getChildByName("hit")->pointerLook) << c.what;
+        g.host->tick(15);
+        EXPECT_EQ(w4.currentFrame(), 20) << c.what << ": stopped there";
+        g.pressCouple();
+        EXPECT_EQ(g.L().lifeCnt, 1) << c.what;
+        EXPECT_EQ(g.couple().currentFrame(), 3) << c.what;
+    }
+}
+
+TEST(Level10, ATapSetsHimMovingAgainAndTheNextCueFollowsAfterOneToSixSeconds) {
+    for (unsigned long long seed : {3ULL, 4ULL, 9ULL}) {
+        PlainGame g(10, seed);
+        g.reachPhase(4);
+        g.untilCueOf(4);
+        ASSERT_TRUE(untilFrozen(g));
+        eng::Clip& w4 = g.watcher(4);
+        eng::Clip& hit = *w4.getChildByName("hit");
+        g.tapWatcher(4);
+        const double tapped = g.host->now();
+        EXPECT_FALSE(g.L().caughtVar);
+        EXPECT_FALSE(hit.pointerLook);
+        EXPECT_EQ(w4.getChildByName("hit"), &hit) << "one and the same target on frames 2 and 20";
+        const int f = w4.currentFrame();
+        EXPECT_GE(f, 2);
+        EXPECT_LE(f, 4) << "set going from frame 2 by the tap";
+        g.host->tick(3);
+        EXPECT_EQ(w4.currentFrame(), f + 3) << "moving, not resting";
+        while (g.L().setId3 != 0 && g.host->now() - tapped < 8000) g.host->tick();
+        const double wait = g.host->now() - tapped;
+        EXPECT_GE(wait, 1000) << seed;
+        EXPECT_LE(wait, 6050) << seed;
+        EXPECT_NEAR(std::remainder(wait, 1000), 0, 70) << seed << ": whole seconds";
+    }
+}
+
+TEST(Level10, PauseLeavesHisMovementRunning) {
+    PlainGame g(10, 5);
+    g.reachPhase(4);
+    g.untilCueOf(4);
+    ASSERT_TRUE(untilFrozen(g));
+    g.tapWatcher(4);
+    g.host->tap(*g.child("pause_mc"));
+    ASSERT_TRUE(g.L().pauseVar);
+    const int f = g.watcher(4).currentFrame();
+    g.host->tick(5);
+    EXPECT_EQ(g.watcher(4).currentFrame(), f + 5);
+}
+
+TEST(Level10, ReplayingPhase4AfterAFailureWhileFrozenSetsHimMovingAtOnce) {
+    PlainGame g(10, 5);
+    g.reachPhase(4);
+    g.untilCueOf(4);
+    ASSERT_TRUE(untilFrozen(g));
+    for (int i = 0; i < 3; ++i) {
+        g.pressCouple();
+        g.release();
+    }
+    ASSERT_TRUE(g.L().endVar);
+    g.host->advance(1500);
+    eng::Clip& w4 = g.watcher(4);
+    EXPECT_EQ(w4.currentFrame(), 20) << "he stays frozen behind the failed panel";
+    EXPECT_TRUE(w4.getChildByName("hit")->pointerLook);
+    g.tryAgain();
+    EXPECT_EQ(g.L().levels, 4);
+    EXPECT_TRUE(w4.visible);
+    const int f = w4.currentFrame();
+    EXPECT_GE(f, 2);
+    EXPECT_LE(f, 4) << "set going from frame 2 by the try press";
+    EXPECT_FALSE(g.L().caughtVar);
+    g.host->tick(4);
+    EXPECT_EQ(w4.currentFrame(), f + 4);
+}

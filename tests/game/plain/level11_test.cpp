@@ -1,0 +1,84 @@
+// Level 11's phone: it rings for watcher 1 half a second after his watch cue starts off the
+// stage, and a tap that turns watcher 1 back silences it.
+#include "plain_fixture.hpp"
+
+using plaintest::PlainGame;
+
+namespace {
+
+eng::Clip& cell(PlainGame& g) { return *g.child("cell"); }
+
+// Until the cue interval starts watcher 1's cue; returns the time it started.
+double untilCueOfWatcher1(PlainGame& g) {
+    g.waitUntil([&] {
+        return g.L().setId3 != 0 && !g.L().caughtVar && g.L().genArray[static_cast<std::size_t>(g.L().ranCnt)] == 1;
+    });
+    while (g.L().setId3 != 0) g.host->tick();
+    return g.host->now();
+}
+
+}  // namespace
+
+TEST(Level11, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTurns) {
+    PlainGame g(11, 2);
+    g.toPlay();
+    EXPECT_EQ(g.L().genArray, std::vector<int>{1}) << "every cue of phase 1 is announced by the phone";
+    for (int cue = 1; cue <= 2; ++cue) {
+        const double started = untilCueOfWatcher1(g);
+        eng::Clip& indicator = *g.child("indicator_mc");
+        EXPECT_EQ(indicator.x, -520.25);
+        EXPECT_EQ(indicator.y, 88.9);
+        EXPECT_GT(indicator.currentFrame(), 1) << "the cue still plays";
+        while (cell(g).currentFrame() == 1 && g.host->now() - started < 1000) g.host->tick();
+        EXPECT_NEAR(g.host->now() - started, 500, 34) << cue;
+        EXPECT_LE(cell(g).currentFrame(), 3) << cue << ": rings from frame 2";
+        // The cue's end, not the phone, turns him.
+        EXPECT_FALSE(g.L().caughtVar);
+        while (!g.L().caughtVar) g.host->tick();
+        EXPECT_EQ(g.watcher(1).currentFrame(), 2) << cue;
+        EXPECT_EQ(indicator.x, 1477.5);
+        const int ringing = cell(g).currentFrame();
+        EXPECT_GT(ringing, 1) << "the phone plays on through the cue's end";
+        // The tap that turns him back stops the phone on its rest frame at once.
+        g.tapWatcher(1);
+        EXPECT_EQ(g.watcher(1).currentFrame(), 1);
+        EXPECT_EQ(cell(g).currentFrame(), 1) << cue;
+        g.host->tick(5);
+        EXPECT_EQ(cell(g).currentFrame(), 1) << cue << ": and it rests there";
+    }
+}
+
+TEST(Level11, APauseNeitherKeepsThePhoneFromRingingNorStopsIt) {
+    PlainGame g(11, 2);
+    g.toPlay();
+    const double started = untilCueOfWatcher1(g);
+    g.host->advance(200);
+    g.host->tap(*g.child("pause_mc"));
+    ASSERT_TRUE(g.L().pauseVar);
+    while (cell(g).currentFrame() == 1 && g.host->now() - started < 1500) g.host->tick();
+    EXPECT_NEAR(g.host->now() - started, 500, 34);
+    const int f = cell(g).currentFrame();
+    g.host->tick(3);
+    EXPECT_EQ(cell(g).currentFrame(), f + 3);
+}
+
+TEST(Level11, TapsOnOtherWatchersLeaveThePhoneAndEveryPhaseStartRestsIt) {
+    PlainGame g(11, 4);
+    g.reachPhase(2);
+    // Watcher 2's cue plays on his own spot; the phone is not called.
+    g.untilCueOf(2);
+    EXPECT_EQ(g.child("indicator_mc")->x, 272.25);
+    EXPECT_EQ(g.child("indicator_mc")->y, 225.1);
+    g.host->advance(600);
+    EXPECT_EQ(cell(g).currentFrame(), 1);
+    while (!g.L().caughtVar) g.host->tick();
+    // Set ringing (its own animation could still be going): a tap on watcher 2 leaves it be.
+    cell(g).gotoAndPlay(7);
+    g.tapWatcher(2);
+    EXPECT_GT(cell(g).currentFrame(), 7);
+    // A phase won while it rings: the next phase start rests it.
+    ASSERT_TRUE(g.winPhase());
+    cell(g).gotoAndStop(9);
+    g.nextPhase();
+    EXPECT_EQ(cell(g).currentFrame(), 1);
+}

@@ -1,0 +1,52 @@
+// Level 2's total-time clock stands still while the game is in the background; the other plain
+// levels' clocks count on, while every level's countdown holds.
+#include "plain_fixture.hpp"
+
+using plaintest::PlainGame;
+
+TEST(Level2Clock, DeactivationHoldsTheClockOnlyInLevel2) {
+    struct Case {
+        int lev;
+        bool clockHolds;
+    };
+    for (Case c : {Case{2, true}, Case{3, false}, Case{4, false}, Case{5, false}, Case{7, false}, Case{11, false}}) {
+        PlainGame g(c.lev);
+        g.toPlay();
+        g.host->advance(2500);
+        const double left = g.L().timerCnt;
+        const int clock = g.main().tcount;
+        g.host->deactivate();
+        g.host->advance(5000);
+        EXPECT_EQ(g.L().timerCnt, left) << c.lev;
+        if (c.clockHolds) EXPECT_EQ(g.main().tcount, clock) << c.lev;
+        else EXPECT_EQ(g.main().tcount, clock + 5) << c.lev;
+        // Both go on from where they stood, with nothing made up.
+        const int afterBackground = g.main().tcount;
+        g.host->activate();
+        g.host->advance(3000);
+        EXPECT_EQ(g.L().timerCnt, left - 3) << c.lev;
+        EXPECT_EQ(g.main().tcount, afterBackground + 3) << c.lev;
+        EXPECT_NE(g.main().tid, 0) << "the clock's interval is kept in level " << c.lev;
+    }
+}
+
+TEST(Level2Clock, PausedAndThenDeactivatedNothingCountsUntilThePauseEnds) {
+    PlainGame g(2);
+    g.toPlay();
+    g.host->advance(1500);
+    const double left = g.L().timerCnt;
+    const int clock = g.main().tcount;
+    g.host->tap(*g.child("pause_mc"));
+    g.host->deactivate();
+    g.host->advance(4000);
+    EXPECT_EQ(g.L().timerCnt, left);
+    EXPECT_EQ(g.main().tcount, clock);
+    g.host->activate();
+    g.host->advance(4000);
+    EXPECT_EQ(g.L().timerCnt, left);
+    EXPECT_EQ(g.main().tcount, clock);
+    g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
+    g.host->advance(3000);
+    EXPECT_EQ(g.L().timerCnt, left - 3);
+    EXPECT_EQ(g.main().tcount, clock + 3);
+}

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+# Writes the layouts of the plain four-phase levels (2 to 5, 7 and 10 to 14) into
+# assets/layout/levels/, with the scene clips only they use in levels/plain_common.json, and adds
+# their include lines to assets/layout/levels.json. make_level_layouts.py runs it at its end; it
+# can also be run alone. Pictures not drawn yet fall back to the nearest existing ones.
+import json, os
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
+OUT = os.path.join(ASSETS, 'layout')
+A = 'art/levels/'
+
+def have(name):
+    return os.path.exists(os.path.join(ASSETS, A + name + '.svg'))
+def pic(name, fallback):
+    return name if have(name) else fallback
+def img(name, r, frames=None):
+    g = {'rect': r, 'image': A + name + '.svg'}
+    if frames is not None: g['frames'] = frames
+    return g
+def fill(r, color, frames=None):
+    g = {'rect': r, 'fill': color}
+    if frames is not None: g['frames'] = frames
+    return g
+def text(value, size, color, w, h, align='center', bold=True):
+    return {'value': value, 'size': size, 'color': color, 'align': align, 'bold': bold, 'width': w, 'height': h}
+
+W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
+HIT = {'name': 'hit', 'symbol': 'lv_hit'}
+
+S = {}
+# Level 10's fourth watcher: rests on frame 1, moves from frame 2 through frame 30 and wraps back to
+# rest; frame 20 is his looking pose (the code stops him there). His hit spans every frame.
+busy = [pic('watcher4_busy_%d' % i, 'watcher4_idle') for i in (1, 2)]
+S['pl_watcher_busy'] = {'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': 30,
+                        'graphics': [img('watcher4_idle', W, 1)]
+                                    + [img(busy[(f // 3) % 2], W, f) for f in list(range(2, 20)) + list(range(21, 31))]
+                                    + [img('watcher4_look', W, 20)],
+                        'children': [HIT]}
+# Level 11's phone: rests on frame 1, rings from frame 2 and comes back to rest when it wraps.
+cell_rest = pic('cell_rest', 'cue_alert')
+cell_ring = [pic('cell_ring_%d' % i, 'cue_alert') for i in (1, 2)]
+S['pl_cell'] = {'frames': 36, 'stops': [1],
+                'graphics': [img(cell_rest, [-30, -45, 60, 90], 1)]
+                            + [img(cell_ring[(f // 3) % 2], [-30, -45, 60, 90], f) for f in range(2, 37)]}
+# Level 13's self-turning watchers: idle on frame 1, turning from frame 2, looking on the end frame.
+for sym, cls, end, w in (('pl_self_turn_2', 'vmcvnmxcv_810', 28, 2), ('pl_self_turn_4', 'vxcmnvmxvn_811', 29, 4)):
+    turning = pic('watcher%d_turn' % w, 'watcher%d_idle' % w)
+    S[sym] = {'class': cls, 'frames': end,
+              'graphics': [img('watcher%d_idle' % w, W, 1), img(turning, W, [2, end - 1]), img('watcher%d_look' % w, W, end)],
+              'children': [HIT]}
+# Level 12's first watcher: the standing watcher with his end pose on frame 9.
+end_pose = pic('watcher1_end_pose', 'watcher1_look')
+S['pl_watcher_12_1'] = {'class': 'e4344_553', 'frames': 12,
+                        'graphics': [img('watcher1_idle', W, 1), img('watcher1_look', W, [2, 8]),
+                                     img(end_pose, W, 9), img('watcher1_look', W, [10, 12])],
+                        'children': [HIT]}
+
+SCALE = 0.8  # watchers stand 192 units tall
+# Per level: try frame, couple spot, watch cue clip, cue spots; where a watcher stands when his
+# cue spot is not over his head (level 11's first cue plays off the stage, level 13's watchers 2
+# and 4 have no cue); the symbols of watchers that are not the standing ones; extra children.
+LEVELS = {
+    2: dict(tryFrame=4, couple=(643.9, 558.1), cue='lv_cue_think', bg='bg_level8',
+            cues=[(404.9, 80.3), (292.9, 456.4), (973.05, 432.35), (108.85, 288.35)]),
+    3: dict(tryFrame=4, couple=(727.9, 554.1), cue='lv_cue_eye', bg='bg_level9',
+            cues=[(1077.05, 424.4), (292.85, 172.3), (752.95, 96.3), (376.85, 480.35)]),
+    4: dict(tryFrame=4, couple=(727.9, 554.1), cue='lv_cue_alert', bg='bg_level6',
+            cues=[(264.8, 300.35), (1061, 468.4), (884.95, 172.35), (188.75, 456.4)]),
+    5: dict(tryFrame=4, couple=(642.25, 571.3), cue='lv_cue_think', bg='bg_level1',
+            cues=[(298.85, 466.3), (1199.05, 146.2), (254.85, 242.2), (987, 478.25)]),
+    7: dict(tryFrame=4, couple=(235.85, 574.8), cue='lv_cue_eye', bg='bg_level8',
+            cues=[(708.9, 192.15), (948.95, 524.25), (1053, 56.15), (572.85, 476.25)]),
+    10: dict(tryFrame=10, couple=(539.8, 580.6), cue='lv_cue_alert', bg='bg_level9',
+             cues=[(161.3, 179.8), (907.65, 181.9), (863.5, 441.95), (1154.1, 180.2)],
+             symbols={4: 'pl_watcher_busy'}),
+    11: dict(tryFrame=13, couple=(590.65, 553.15), cue='lv_cue_think', bg='bg_level6',
+             cues=[(-520.25, 88.9), (272.25, 225.1), (870.8, 181.7), (995.55, 249.85)],
+             stands={1: (150, 600)}, extra=[{'name': 'cell', 'symbol': 'pl_cell', 'x': 150, 'y': 330}]),
+    12: dict(tryFrame=20, couple=(449.2, 577.35), cue='lv_cue_eye', bg='bg_level1',
+             cues=[(187.6, 417.9), (765.4, 278.2), (723.1, 432.2), (943.45, 400.15)],
+             symbols={1: 'pl_watcher_12_1'}),
+    13: dict(tryFrame=12, couple=(629.1, 599.3), cue='lv_cue_alert', bg='bg_level8',
+             cues=[(721.95, 146.7), None, (196.7, 201.25), None],
+             stands={2: (1000, 600), 4: (1180, 420)}, symbols={2: 'pl_self_turn_2', 4: 'pl_self_turn_4'}),
+    14: dict(tryFrame=10, couple=(587.8, 580.6), cue='lv_cue_think', bg='bg_level9',
+             cues=[(205.3, 184.3), (233.95, 527.95), (924.35, 375.2), (1248.6, 196.45)]),
+}
+
+def level_symbol(n, L):
+    c = L['couple']
+    kids = []
+    for w in range(1, 5):
+        if w in L.get('stands', {}):
+            x, feet = L['stands'][w]
+        else:
+            cx, cy = L['cues'][w - 1]
+            # His head just under his cue; on the ground at the front, never below the screen.
+            x, feet = cx, min(cy + 30 + 240 * SCALE, 712)
+        sym = L.get('symbols', {}).get(w, 'lv_watcher_%d' % w)
+        kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
+    kids += L.get('extra', [])
+    kids += [{'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379},
+             {'name': 'char_mc', 'symbol': 'lv_couple', 'x': c[0], 'y': 960},
+             {'name': 'Loader_Mc', 'symbol': 'lv_loader', 'x': 564.1, 'y': -58.05},
+             {'name': 'life1', 'symbol': 'lv_life', 'x': 829.7, 'y': -52, 'scale': 0.9},
+             {'name': 'life2', 'symbol': 'lv_life', 'x': 934.8, 'y': -52, 'scale': 0.9},
+             {'name': 'life3', 'symbol': 'lv_life', 'x': 1033.8, 'y': -52, 'scale': 0.9},
+             {'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False},
+             {'name': 'home_mc', 'symbol': 'lv_home_btn', 'x': 68.1, 'y': -61},
+             {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
+             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
+             {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
+             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 64), 'x': 1135.45, 'y': -15.8},
+             {'name': 'action_mc', 'symbol': 'lv_shield'},
+             {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
+             {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},
+             {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
+    bg = pic('bg_level%d' % n, L['bg'])
+    return {'class': 'level%d' % n, 'frames': L['tryFrame'], 'labels': {'play': 1, 'try': L['tryFrame']},
+            'graphics': [img(bg, [0, 0, 1280, 720])], 'children': kids}
+
+LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, the watch cue, the couple, the heads-up '
+                 'display, the input shield, the phase panel, the home dialog and the pause overlay.')
+
+def write(out=OUT):
+    files = {'plain_common': ('Scene clips of the plain four-phase levels: level 10\'s busy fourth watcher, level 11\'s '
+                              'phone, level 12\'s first watcher with his end pose and level 13\'s self-turning watchers.', S)}
+    for n, L in LEVELS.items():
+        files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: level_symbol(n, L)})
+    for name, (comment, syms) in files.items():
+        with open(out + '/levels/%s.json' % name, 'w') as f:
+            json.dump({'comment': comment, 'symbols': syms}, f, indent=1)
+            f.write('\n')
+    index_path = out + '/levels.json'
+    with open(index_path) as f:
+        index = json.load(f)
+    for name in files:
+        entry = 'levels/%s.json' % name
+        if entry not in index['include']:
+            index['include'].append(entry)
+    with open(index_path, 'w') as f:
+        json.dump(index, f, indent=2)
+        f.write('\n')
+
+if __name__ == '__main__':
+    write()
