@@ -3,6 +3,7 @@
 // virtual clock and seeded random numbers. Tests drive it as a player would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,11 +32,15 @@ struct SharedAssets {
 
 class Game {
 public:
-    explicit Game(unsigned long long seed = 1) {
+    explicit Game(unsigned long long seed = 1) : Game(SharedAssets::get().library, seed, nullptr) {}
+
+    // The game on another library (the shipped one with additions), with extra classes bound.
+    Game(const eng::Library& library, unsigned long long seed, const std::function<void(eng::Registry&)>& bindMore) {
         const SharedAssets& a = SharedAssets::get();
         if (!a.ok) ADD_FAILURE() << a.error;
         game::registerGame(registry_, a.assets);
-        host = std::make_unique<headless::HeadlessHost>(a.library, registry_, seed);
+        if (bindMore) bindMore(registry_);
+        host = std::make_unique<headless::HeadlessHost>(library, registry_, seed);
         host->runtime().setLogSink([this](std::string_view l) { log.emplace_back(l); });
     }
 

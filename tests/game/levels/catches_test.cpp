@@ -5,15 +5,6 @@ using leveltest::LevelGame;
 
 namespace {
 
-void reachPhase(LevelGame& g, int phase) {
-    g.toPlay();
-    while (g.L().levels < phase) {
-        ASSERT_TRUE(g.winPhase());
-        g.nextPhase();
-        g.toPlay();
-    }
-}
-
 int waitLook(LevelGame& g) {
     for (int i = 0; i < 2000; ++i) {
         g.host->tick();
@@ -76,7 +67,7 @@ TEST(Catches, APressOnTheKissingCoupleWhileAWatcherLooksIsAFullCatch) {
 
 TEST(Catches, TheLastPhaseOffersTheExtraLifeWhichTakesTheNextCatch) {
     LevelGame g(1, 4);
-    reachPhase(g, 3);
+    g.reachPhase(3);
     ASSERT_NE(waitLook(g), 0);
     kissWhileWatched(g);
     eng::Clip& extra = *g.child("exlife");
@@ -110,7 +101,7 @@ TEST(Catches, TheLastPhaseOffersTheExtraLifeWhichTakesTheNextCatch) {
 
 TEST(Catches, AnExtraLifeArmedWhenTheLastPhaseFailsIsOfferedAgainInTheReplay) {
     LevelGame g(1, 4);
-    reachPhase(g, 3);
+    g.reachPhase(3);
     ASSERT_NE(waitLook(g), 0);
     kissWhileWatched(g);
     eng::Clip& extra = *g.child("exlife");
@@ -137,7 +128,7 @@ TEST(Catches, AnExtraLifeArmedWhenTheLastPhaseFailsIsOfferedAgainInTheReplay) {
 
 TEST(Catches, ArmedWithTwoLivesLostTheExtraLifeStandsInLifeTwosSlot) {
     LevelGame g(1, 4);
-    reachPhase(g, 3);
+    g.reachPhase(3);
     ASSERT_NE(waitLook(g), 0);
     kissWhileWatched(g);
     kissWhileWatched(g);
@@ -152,7 +143,7 @@ TEST(Catches, ArmedWithTwoLivesLostTheExtraLifeStandsInLifeTwosSlot) {
 
 TEST(Catches, TheExtraLifeCannotBeArmedBeforeALifeIsLost) {
     LevelGame g(6, 4);
-    reachPhase(g, 4);
+    g.reachPhase(4);
     ASSERT_NE(waitLook(g), 0);
     kissWhileWatched(g);
     EXPECT_TRUE(g.child("exlife")->visible);
@@ -176,7 +167,7 @@ TEST(Catches, EarlierPhasesNeverShowTheExtraLife) {
         LevelGame g(lev, 9);
         const int last = lev == 1 ? 3 : 4;
         for (int phase = 1; phase < last; ++phase) {
-            reachPhase(g, phase);
+            g.reachPhase(phase);
             ASSERT_NE(waitLook(g), 0);
             kissWhileWatched(g);
             EXPECT_FALSE(g.child("exlife")->visible) << "level " << lev << " phase " << phase;
@@ -195,7 +186,7 @@ TEST(Catches, EarlierPhasesNeverShowTheExtraLife) {
 
 TEST(Catches, ATapOnTheShrinkingExtraLifeArmsItAgain) {
     LevelGame g(1, 4);
-    reachPhase(g, 3);
+    g.reachPhase(3);
     ASSERT_NE(waitLook(g), 0);
     kissWhileWatched(g);
     eng::Clip& extra = *g.child("exlife");

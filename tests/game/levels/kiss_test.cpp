@@ -3,27 +3,13 @@
 
 using leveltest::LevelGame;
 
-namespace {
-
-// Plays level `lev` up to phase `phase`, winning the phases before it.
-void reachPhase(LevelGame& g, int phase) {
-    g.toPlay();
-    while (g.L().levels < phase) {
-        ASSERT_TRUE(g.winPhase());
-        g.nextPhase();
-        g.toPlay();
-    }
-}
-
-}  // namespace
-
 TEST(KissMeter, FillsAfterTheRowsNumberOfKissTicks) {
     struct Case {
         int lev, phase, ticks;
     };
     for (Case c : {Case{1, 1, 622}, Case{1, 2, 766}, Case{1, 3, 905}, Case{6, 4, 1106}}) {
         LevelGame g(c.lev);
-        reachPhase(g, c.phase);
+        g.reachPhase(c.phase);
         ASSERT_EQ(g.L().levels, c.phase);
         const double before = g.main().levelScore;
         ASSERT_TRUE(g.winPhase()) << "level " << c.lev << " phase " << c.phase;

@@ -120,6 +120,15 @@ public:
         phaseStart = host->now();
         held = false;
     }
+    // Plays up to phase `phase`, winning the phases before it.
+    void reachPhase(int phase) {
+        toPlay();
+        while (L().levels < phase) {
+            ASSERT_TRUE(winPhase());
+            nextPhase();
+            toPlay();
+        }
+    }
     void tryAgain() {
         while (!failedPanelIn() || main().levelfail()->y > 400) host->tick();
         host->tap(*main().levelfail()->getChildByName("try_btn"));

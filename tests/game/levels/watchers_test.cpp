@@ -8,15 +8,6 @@ using leveltest::LevelGame;
 
 namespace {
 
-void reachPhase(LevelGame& g, int phase) {
-    g.toPlay();
-    while (g.L().levels < phase) {
-        ASSERT_TRUE(g.winPhase());
-        g.nextPhase();
-        g.toPlay();
-    }
-}
-
 // Waits for the next watcher to look; 0 when none does within the time.
 int nextLook(LevelGame& g, double ms = 20000) {
     const double until = g.host->now() + ms;
@@ -33,7 +24,7 @@ TEST(WatchCues, EachCuePlaysAtItsWatchersSpotAndVisitsEveryWatcherOncePerRound) 
     for (int lev : {1, 6}) {
         LevelGame g(lev, 11);
         const int phase = lev == 1 ? 3 : 4;
-        reachPhase(g, phase);
+        g.reachPhase(phase);
         const std::vector<int> order = g.L().genArray;
         ASSERT_EQ(static_cast<int>(order.size()), phase);
         std::vector<int> seen;
@@ -69,7 +60,7 @@ TEST(WatchCues, TheNextCueWaitsTheRowsDelayAfterATap) {
                    Case{1, 3, 0.0, 3}, Case{1, 3, 0.999, 8}, Case{6, 4, 0.0, 1}, Case{6, 4, 0.999, 6},
                    Case{1, 1, 0.5, 11}}) {
         LevelGame g(c.lev, 3);
-        reachPhase(g, c.phase);
+        g.reachPhase(c.phase);
         const int w = nextLook(g);
         ASSERT_NE(w, 0);
         g.host->random.script(c.random);

@@ -10,11 +10,11 @@
 
 namespace shelltest {
 
-// The real game, plus a bare level class for each level number asked for that has no layout of
-// its own yet, so that the game page has a level object to create.
-class LevelGame {
-public:
-    explicit LevelGame(std::initializer_list<int> levels, unsigned long long seed = 1) {
+// The shipped library plus a bare level symbol for each level number asked for that has no layout
+// of its own, so that the game page has a level object to create.
+struct ExtraLevels {
+    eng::Library library_;
+    explicit ExtraLevels(std::initializer_list<int> levels) {
         const gametest::SharedAssets& a = gametest::SharedAssets::get();
         std::string extra;
         for (int n : levels) {
@@ -25,27 +25,16 @@ public:
         std::string error;
         const std::string text = "{\"include\": [\"library.json\"], \"symbols\": {" + extra + "}}";
         if (!library_.loadText(text, LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
-        game::registerGame(registry_, a.assets);
-        registry_.add("shellTestLevel", [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new game::LevelTemplate(rt, s, game::LevelData{})); });
-        host = std::make_unique<headless::HeadlessHost>(library_, registry_, seed);
-        host->runtime().setLogSink([this](std::string_view l) { log.emplace_back(l); });
     }
-    game::main& start() {
-        host->showRoot();
-        return main();
-    }
-    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
-    void toTitle() {
-        if (!host->mainClip()) start();
-        for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
-    }
+};
 
-    std::unique_ptr<headless::HeadlessHost> host;
-    std::vector<std::string> log;
-
-private:
-    eng::Library library_;
-    eng::Registry registry_;
+// The real game on that library.
+class LevelGame : private ExtraLevels, public gametest::Game {
+public:
+    explicit LevelGame(std::initializer_list<int> levels, unsigned long long seed = 1)
+        : ExtraLevels(levels), gametest::Game(library_, seed, [](eng::Registry& r) {
+              r.add("shellTestLevel", [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new game::LevelTemplate(rt, s, game::LevelData{})); });
+          }) {}
 };
 
 // What an earlier run left in the record "levels" (flushed, so start-up reads it).
