@@ -27,31 +27,33 @@ W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
 HIT = {'name': 'hit', 'symbol': 'lv_hit'}
 
 S = {}
-# Level 10's fourth watcher: rests on frame 1, moves from frame 2 through frame 30 and wraps back to
-# rest; frame 20 is his looking pose (the code stops him there). His hit spans every frame.
-busy = [pic('watcher4_busy_%d' % i, 'watcher4_idle') for i in (1, 2)]
-S['pl_watcher_busy'] = {'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': 30,
-                        'graphics': [img('watcher4_idle', W, 1)]
-                                    + [img(busy[(f // 3) % 2], W, f) for f in list(range(2, 20)) + list(range(21, 31))]
-                                    + [img('watcher4_look', W, 20)],
-                        'children': [HIT]}
+# Level 10's fourth watcher: rests on frame 1; played from frame 2 his jumping jack (a child that
+# loops by itself) runs through frames 2 to 19 and on, the clip standing on 19; frame 20 is his
+# frozen look, reached only when the code stops him there. His hit spans every frame.
+S['pl_watcher4_jump'] = {'frames': 12,
+                         'graphics': [img(n, W, [3 * i + 1, 3 * i + 3])
+                                      for i, n in enumerate(['watcher4_idle', pic('watcher4_busy_b', 'watcher4_idle'),
+                                                             pic('watcher4_busy_a', 'watcher4_idle'),
+                                                             pic('watcher4_busy_b', 'watcher4_idle')])]}
+S['pl_watcher_busy'] = {'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': 20, 'stops': [19],
+                        'graphics': [img('watcher4_idle', W, 1), img(pic('watcher4_frozen', 'watcher4_look'), W, 20)],
+                        'children': [{'name': 'body', 'symbol': 'pl_watcher4_jump', 'frames': [2, 19]}, HIT]}
 # Level 11's phone: rests on frame 1, rings from frame 2 and comes back to rest when it wraps.
-cell_rest = pic('cell_rest', 'cue_alert')
-cell_ring = [pic('cell_ring_%d' % i, 'cue_alert') for i in (1, 2)]
-S['pl_cell'] = {'frames': 36, 'stops': [1],
-                'graphics': [img(cell_rest, [-30, -45, 60, 90], 1)]
-                            + [img(cell_ring[(f // 3) % 2], [-30, -45, 60, 90], f) for f in range(2, 37)]}
+CELL = [-45, -60, 90, 60]
+S['pl_cell'] = {'frames': 30, 'stops': [1],
+                'graphics': [img(pic('cell_rest', 'cue_alert'), CELL, 1)]
+                            + [img(pic('cell_ring_' + 'ab'[((f - 2) // 3) % 2], 'cue_alert'), CELL, f) for f in range(2, 31)]}
 # Level 13's self-turning watchers: idle on frame 1, turning from frame 2, looking on the end frame.
 for sym, cls, end, w in (('pl_self_turn_2', 'vmcvnmxcv_810', 28, 2), ('pl_self_turn_4', 'vxcmnvmxvn_811', 29, 4)):
-    turning = pic('watcher%d_turn' % w, 'watcher%d_idle' % w)
+    idle = 'watcher%d_idle' % w
     S[sym] = {'class': cls, 'frames': end,
-              'graphics': [img('watcher%d_idle' % w, W, 1), img(turning, W, [2, end - 1]), img('watcher%d_look' % w, W, end)],
+              'graphics': [img(idle, W, [1, 10]), img(pic('watcher%d_turn_a' % w, idle), W, [11, 19]),
+                           img(pic('watcher%d_turn_b' % w, idle), W, [20, end - 1]), img('watcher%d_look' % w, W, end)],
               'children': [HIT]}
-# Level 12's first watcher: the standing watcher with his end pose on frame 9.
-end_pose = pic('watcher1_end_pose', 'watcher1_look')
+# Level 12's first watcher: the standing watcher with his end pose, cheering, on frame 9.
 S['pl_watcher_12_1'] = {'class': 'e4344_553', 'frames': 12,
                         'graphics': [img('watcher1_idle', W, 1), img('watcher1_look', W, [2, 8]),
-                                     img(end_pose, W, 9), img('watcher1_look', W, [10, 12])],
+                                     img(pic('watcher1_cheer', 'watcher1_look'), W, 9), img('watcher1_look', W, [10, 12])],
                         'children': [HIT]}
 
 SCALE = 0.8  # watchers stand 192 units tall
@@ -74,13 +76,13 @@ LEVELS = {
              symbols={4: 'pl_watcher_busy'}),
     11: dict(tryFrame=13, couple=(590.65, 553.15), cue='lv_cue_think', bg='bg_level6',
              cues=[(-520.25, 88.9), (272.25, 225.1), (870.8, 181.7), (995.55, 249.85)],
-             stands={1: (150, 600)}, extra=[{'name': 'cell', 'symbol': 'pl_cell', 'x': 150, 'y': 330}]),
+             stands={1: (120, 650)}, extra=[{'name': 'cell', 'symbol': 'pl_cell', 'x': 222, 'y': 662}]),
     12: dict(tryFrame=20, couple=(449.2, 577.35), cue='lv_cue_eye', bg='bg_level1',
              cues=[(187.6, 417.9), (765.4, 278.2), (723.1, 432.2), (943.45, 400.15)],
              symbols={1: 'pl_watcher_12_1'}),
     13: dict(tryFrame=12, couple=(629.1, 599.3), cue='lv_cue_alert', bg='bg_level8',
              cues=[(721.95, 146.7), None, (196.7, 201.25), None],
-             stands={2: (1000, 600), 4: (1180, 420)}, symbols={2: 'pl_self_turn_2', 4: 'pl_self_turn_4'}),
+             stands={2: (1000, 665), 4: (1150, 430)}, symbols={2: 'pl_self_turn_2', 4: 'pl_self_turn_4'}),
     14: dict(tryFrame=10, couple=(587.8, 580.6), cue='lv_cue_think', bg='bg_level9',
              cues=[(205.3, 184.3), (233.95, 527.95), (924.35, 375.2), (1248.6, 196.45)]),
 }

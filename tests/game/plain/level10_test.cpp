@@ -63,15 +63,18 @@ TEST(Level10, Phase4SetsHimMovingAtOnceAndAgainFromTheTweenIn) {
 TEST(Level10, HisCueFreezesHimOnFrame20FromAnyFrameAndHoldingTheCoupleIsThenACatch) {
     struct Case {
         const char* what;
-        int frameAtCueEnd;  // 1: he has come back to rest; otherwise still moving
+        int frame;  // 0: as his clip stands when the cue ends (running on, on its frame 19)
+        bool play;
     };
-    for (Case c : {Case{"resting", 1}, Case{"moving", 6}}) {
+    for (Case c : {Case{"running on", 0, false}, Case{"back at rest", 1, false}, Case{"mid-movement", 6, true}}) {
         PlainGame g(10, 8);
         g.reachPhase(4);
         g.untilCueOf(4);
         eng::Clip& w4 = g.watcher(4);
-        if (c.frameAtCueEnd != 1) w4.gotoAndPlay(c.frameAtCueEnd);  // a longer movement than the one drawn
-        else ASSERT_EQ(w4.currentFrame(), 1) << c.what;
+        // Put where another drawing of his movement could have him.
+        if (c.frame && c.play) w4.gotoAndPlay(c.frame);
+        else if (c.frame) w4.gotoAndStop(c.frame);
+        else EXPECT_EQ(w4.currentFrame(), 19) << c.what;
         const int at = g.L().ranCnt;
         ASSERT_TRUE(untilFrozen(g)) << c.what;
         EXPECT_EQ(w4.currentFrame(), 20) << c.what;
