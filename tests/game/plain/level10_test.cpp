@@ -151,3 +151,21 @@ TEST(Level10, ReplayingPhase4AfterAFailureWhileFrozenSetsHimMovingAtOnce) {
     g.host->tick(4);
     EXPECT_EQ(w4.currentFrame(), f + 4);
 }
+
+TEST(Level10, WatchersOneToThreeKeepTheIdleTestOfTheirCuesEnd) {
+    for (int w : {1, 2, 3}) {
+        PlainGame g(10, 8);
+        g.reachPhase(4);
+        g.untilCueOf(w);
+        eng::Clip& man = g.watcher(w);
+        man.gotoAndStop(5);  // not idle when his cue ends
+        const int at = g.L().ranCnt;
+        eng::Clip& cue = *g.child("indicator_mc");
+        while (cue.currentFrame() != cue.totalFrames()) g.host->tick();
+        g.host->tick();
+        EXPECT_FALSE(g.L().caughtVar) << w;
+        EXPECT_EQ(man.currentFrame(), 5) << w;
+        EXPECT_EQ(g.L().ranCnt, at) << w << ": the cues stand";
+        EXPECT_FALSE(man.getChildByName("hit")->pointerLook) << w;
+    }
+}

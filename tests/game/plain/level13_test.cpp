@@ -127,3 +127,22 @@ TEST(Level13, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhasesOrde
     EXPECT_TRUE(sawSelf);
     EXPECT_TRUE(sawStanding);
 }
+
+TEST(Level13, AWatchCueEndingOnAWatcherWhoStillLooksOnlyMakesHimTheOneATapTurnsBack) {
+    PlainGame g(13, 6);
+    g.reachPhase(3);
+    // Watcher 1 or 3, whichever the cue order names first.
+    const int w = g.L().genArray[0] == 2 ? g.L().genArray[1] : g.L().genArray[0];
+    g.untilCueOf(w);
+    const int before = g.L().valustor;
+    ASSERT_NE(before, w);
+    g.watcher(w).gotoAndStop(2);  // he still looks from an earlier turn
+    const int at = g.L().ranCnt;
+    eng::Clip& cue = *g.child("indicator_mc");
+    while (cue.currentFrame() != cue.totalFrames()) g.host->tick();
+    g.host->tick();
+    EXPECT_EQ(g.L().valustor, w);
+    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_EQ(g.L().ranCnt, at);
+    EXPECT_FALSE(g.watcher(w).getChildByName("hit")->pointerLook);
+}
