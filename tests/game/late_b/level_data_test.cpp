@@ -1,8 +1,8 @@
 // What levels 23 to 33 differ in: their phase tables, where the couple and the hearts go and
 // where each watcher's cue plays.
-#include "late_fixture.hpp"
+#include "late_b_fixture.hpp"
 
-using latetest::LateGame;
+using lateb::LateGame;
 
 namespace {
 struct Spots {
@@ -17,7 +17,7 @@ const Spots kSpots[] = {
 };
 }  // namespace
 
-TEST(LateLevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
+TEST(Levels23To33Data, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
     for (const Spots& s : kSpots) {
         LateGame g(s.lev, 2);
         g.toPlay();
@@ -49,7 +49,7 @@ TEST(LateLevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
     }
 }
 
-TEST(LateLevelData, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
+TEST(Levels23To33Data, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
     struct Case {
         int lev;
         double third, fourth;
@@ -66,7 +66,7 @@ TEST(LateLevelData, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
     }
 }
 
-TEST(LateLevelData, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
+TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
     // 0.1 a tick: 995 ticks sum to just under 99.5, so the 996th fills it; 0.09 needs 1106.
     for (auto [lev, ticks] : {std::pair{23, 1106}, {24, 996}, {28, 996}, {32, 996}}) {
         LateGame g(lev, 4);
