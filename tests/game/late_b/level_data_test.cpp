@@ -90,3 +90,34 @@ TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
         EXPECT_EQ(g.L().levels, 5) << lev;
     }
 }
+
+TEST(Levels23To33Data, EachPhaseShowsExactlyItsWatchersAlsoWhenAFailedPhaseIsReplayed) {
+    for (int lev : {23, 26, 30, 32}) {
+        LateGame g(lev, 12);
+        auto shown = [&](int phase) {
+            for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase << " man" << w;
+            if (eng::Clip* x = g.child("exlife")) EXPECT_FALSE(x->visible) << lev;
+        };
+        for (int phase = 1; phase <= 4; ++phase) {
+            g.toPlay();
+            shown(phase);
+            if (phase <= 2) {
+                // Three catches fail the phase; its replay shows the same watchers.
+                for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+                    g.waitUntil([&] { return g.looking() != 0; });
+                    g.pressCouple();
+                    g.host->tick();
+                    g.release();
+                    if (catchNo < 3) g.tapWatcher(g.looking());
+                }
+                g.tryAgain();
+                g.toPlay();
+                shown(phase);
+            }
+            if (phase < 4) {
+                ASSERT_TRUE(g.winPhase()) << lev << " phase " << phase;
+                g.nextPhase();
+            }
+        }
+    }
+}
