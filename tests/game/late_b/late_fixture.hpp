@@ -1,6 +1,8 @@
 #pragma once
 // Levels 23 to 33 on the game page, and a player who knows their watchers: standing ones look
 // from their frame 2, walkers look from frame 2 wherever their own cue ended.
+#include <cmath>
+
 #include "game/levels/walking_levels.hpp"
 #include "plain/plain_fixture.hpp"
 #include "shell/shell_steps.hpp"
@@ -33,6 +35,20 @@ public:
         int n = 0;
         for (const auto& c : main().cont_mc()->children()) n += c->symbol() && (c->symbol()->name == "lips" || c->symbol()->name == "lips1");
         return n;
+    }
+    // Wins every phase, the last one with exactly `secondsLeft` to spare: the meter is filled to
+    // one kissing tick short of full, and that tick is given when the countdown shows the seconds.
+    void completeWith(double secondsLeft) {
+        reachPhase(L().lastPhase());
+        const double inc = L().row()->loadInc;
+        while (std::floor(L().loaderFrame + inc + 0.5) < 100) playTick();
+        if (held) release();
+        waitUntil([&] { return L().timerCnt == secondsLeft; });
+        ASSERT_EQ(L().timerCnt, secondsLeft);
+        while (L().action_mc()->visible) host->tick();
+        pressCouple();
+        release();
+        ASSERT_EQ(meterFrame(), 100);
     }
     // Wins the four phases as a careful player.
     void playAll() {

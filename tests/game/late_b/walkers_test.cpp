@@ -231,3 +231,66 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
         EXPECT_GE(againstSeen, 3) << c.lev;
     }
 }
+
+TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLevel33) {
+    struct Case {
+        int lev;
+        double unit, least, most;
+    };
+    for (Case c : {Case{31, 1000, 1000, 6000}, Case{33, 500, 500, 3000}}) {
+        LateGame g(c.lev, 19);
+        g.reachPhase(4);
+        int measured = 0;
+        double least = 1e9, most = 0;
+        for (int i = 0; i < 40000 && measured < 6 && g.L().levels == 4 && !g.L().endVar; ++i) {
+            // The delay starts at a walker's exit (or the tap on level 31's standing watcher).
+            if (!g.host->runtime().timerActive(g.L().setId3)) {
+                g.playTick(false);
+                continue;
+            }
+            const double from = g.host->now();
+            while (g.host->runtime().timerActive(g.L().setId3)) g.host->tick();
+            const double d = g.host->now() - from;
+            least = std::min(least, d);
+            most = std::max(most, d);
+            // A whole number of units, give or take the tick it is seen on.
+            const double units = std::round(d / c.unit);
+            EXPECT_NEAR(d, units * c.unit, 40) << c.lev;
+            ++measured;
+        }
+        EXPECT_EQ(measured, 6) << c.lev;
+        EXPECT_GE(least, c.least - 40) << c.lev;
+        EXPECT_LE(most, c.most + 40) << c.lev;
+    }
+}
+
+TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarmed) {
+    bool pressed = false;
+    // A seed whose replay lets the other walker look first.
+    for (unsigned long long seed = 21; seed < 31 && !pressed; ++seed) {
+        LateGame g(33, seed);
+        g.reachPhase(2);
+        g.waitUntil([&] { return g.L().caughtVar; });
+        const int first = g.L().valustor;
+        eng::Clip* armed = g.watcher(first).getChildByName("hit");
+        for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+            g.pressCouple();
+            g.host->tick();
+            g.release();
+        }
+        g.tryAgain();
+        for (int i = 0; i < 20000 && !g.L().caughtVar; ++i) g.host->tick();
+        if (!g.L().caughtVar || g.L().valustor == first) continue;
+        eng::Clip& walker = g.watcher(g.L().valustor);
+        ASSERT_TRUE(armed->pointerLook);
+        g.tap(*armed);
+        EXPECT_FALSE(g.L().caughtVar);
+        EXPECT_EQ(walker.currentFrame(), 1) << "the one who looked turns back";
+        EXPECT_FALSE(armed->pointerLook) << "and the pressed hit is disarmed";
+        const double x = walker.x;
+        g.host->tick();
+        EXPECT_NE(walker.x, x) << "he walks on";
+        pressed = true;
+    }
+    EXPECT_TRUE(pressed);
+}
