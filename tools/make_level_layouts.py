@@ -173,3 +173,7 @@ with open(OUT + '/levels.json', 'w') as f:
 # The plain four-phase levels have their own module, which adds its files to the index above.
 import plain_level_layouts
 plain_level_layouts.write(OUT)
+
+# Levels 15 to 22 likewise.
+import late_level_layouts_a
+late_level_layouts_a.write(OUT)
