@@ -17,8 +17,8 @@ void LevelTemplate::timerFun() {
         const bool full = meter && meter->currentFrame() >= 100;
         if (timerCnt == 0 && !endVar && !full) {
             endVar = true;
-            clearListener();
             phaseEnded();
+            clearListener();
             if (eng::Clip* banner = m->timeUp_mc()) moveTo(*banner, 605.2, 355, 0.7, [this] { refun(); });
         }
     }

@@ -40,11 +40,18 @@ struct LevelData {
     bool extras = true;                   // kissing raises hearts, a won phase brings the lips
     bool endOnLevelSelect = false;        // level complete leads straight back to the level select
 
+    // Switches of the later levels (all off before level 15).
+    bool watcherReset = false;        // a won phase and time up bring the watchers and the cue to rest
+    bool busyWatcher = false;         // watcher 4 is set playing from frame 2 as the lives come in
+    bool extraLifeOnTop = false;      // the extra life is raised above the level before it moves
+    bool tappedHitDisarmed = false;   // a tap that turns a watcher back also disarms the tapped hit
+
     int phaseCount() const { return static_cast<int>(phases.size()); }
 };
 
 // The phase tables.
 const std::vector<PhaseRow>& threePhaseTable();  // level 1
 const std::vector<PhaseRow>& fourPhaseTable();   // levels 2 to 14
+const std::vector<PhaseRow>& revisedPhaseTable(); // the later levels: a 100-second fourth phase
 
 }  // namespace game

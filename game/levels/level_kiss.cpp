@@ -98,6 +98,7 @@ void LevelTemplate::catchStep() {
             extra->on(eng::PointerKind::Press, this, &LevelTemplate::exlifefun);
         }
         if (exb == 2 && extra) {
+            raiseExtraLife(*extra);
             runtime().tween(*extra, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
             exb = 1;
         } else {
@@ -119,6 +120,7 @@ void LevelTemplate::exlifefun(eng::PointerEvent&) {
     extra->filters.clear();
     extra->pointerLook = false;
     extra->off(eng::PointerKind::Press, this, &LevelTemplate::exlifefun);
+    raiseExtraLife(*extra);
     exb = 2;
     // It takes the slot of the first life still standing.
     if (lifeCnt == 1) moveTo(*extra, 829.7, 52, 1, [this] { yoFun(); });

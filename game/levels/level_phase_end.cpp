@@ -13,8 +13,8 @@ constexpr double kLipsY[10] = {125.75, 71.75, 67.75, 115.8, 314.05, 488.3, 668.5
 void LevelTemplate::levelUpFun() {
     main* m = mainClip();
     if (!active() || !m) return;
-    m->interAdFun();
     phaseEnded();
+    m->interAdFun();
     ranCnt = 0;
     caughtVar = false;
     levels += 1;

@@ -20,4 +20,13 @@ const std::vector<PhaseRow>& fourPhaseTable() {
     return rows;
 }
 
+const std::vector<PhaseRow>& revisedPhaseTable() {
+    static const std::vector<PhaseRow> rows = [] {
+        std::vector<PhaseRow> r = threePhaseTable();
+        r.push_back({4, 5, 1, 0.09, 100});
+        return r;
+    }();
+    return rows;
+}
+
 }  // namespace game

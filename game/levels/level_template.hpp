@@ -34,6 +34,9 @@ public:
     void exlifefun(eng::PointerEvent& e);     // tap on the offered extra life
     void lipFun();
     void add_lip();
+    // The watcher reset: all four watchers idle and stopped, the watch cue stopped on its frame 1
+    // where it stands, the cue interval cleared. Hits stay armed.
+    virtual void resetchar();
 
     eng::Clip* char_mc() const { return getChildByName("char_mc"); }
     eng::Clip* action_mc() const { return getChildByName("action_mc"); }
@@ -76,13 +79,13 @@ protected:
     virtual bool watcherTurns(int w) const;   // a cue's end turns watcher w only while he is idle
     virtual double nextCueDelayMs(const PhaseRow& r);  // the wait a tap on a watcher starts
     virtual bool clockCounts() const;         // a total-time clock tick adds a second
-    virtual void phaseEnded() {}              // a phase was won or its time ran out
+    virtual void phaseEnded();                // a phase was won or its time ran out
     virtual void levelEnded();                // the couple has dropped out: the reward scene
     virtual void afterPhaseStart() {}         // end of initfun
     virtual void cueEnding(int) {}            // a cue's end found watcher w, before the turn test
     virtual int lookingFrame(int) const { return 2; }  // where a turned watcher stops; 0 leaves his frame
     virtual void turnBack(eng::Clip& watcher, int w);  // a tap turns the last turned watcher back
-    virtual void beforeLivesIn() {}           // the kiss meter is in; the lives come next
+    virtual void beforeLivesIn();             // the kiss meter is in; the lives come next
     virtual void afterRecordWritten() {}      // level complete has written the record
 
     main* mainClip() const;
@@ -121,6 +124,7 @@ private:
     void parkHud();
     void livesBack();
     void pulse(eng::Clip& c);
+    void raiseExtraLife(eng::Clip& extra);
     void moveTo(eng::Clip& c, double x, double y, double seconds, std::function<void()> done = {});
     bool kissStartFrame(int f) const;
 

@@ -49,7 +49,7 @@ void LevelTemplate::indicatorFun() {
     if (ranCnt >= static_cast<int>(genArray.size())) ranCnt = 0;
 }
 
-void LevelTemplate::charInFun3(eng::PointerEvent&) {
+void LevelTemplate::charInFun3(eng::PointerEvent& e) {
     const PhaseRow* r = row();
     if (!r) return;
     if (caughtVar && currentLabel() == "play") {
@@ -62,6 +62,10 @@ void LevelTemplate::charInFun3(eng::PointerEvent&) {
             }
         }
         caughtVar = false;
+        if (data_.tappedHitDisarmed && e.currentTarget) {
+            e.currentTarget->pointerLook = false;
+            e.currentTarget->off(eng::PointerKind::Press, this, &LevelTemplate::charInFun3);
+        }
     }
     const double ms = nextCueDelayMs(*r);
     runtime().clearInterval(setId3);

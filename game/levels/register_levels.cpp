@@ -1,5 +1,6 @@
 #include "game/clips/scene_clips.hpp"
 #include "game/game.hpp"
+#include "game/levels/late_levels_a.hpp"
 #include "game/levels/late_levels_b.hpp"
 #include "game/levels/levels.hpp"
 #include "game/levels/plain_levels.hpp"
@@ -13,6 +14,7 @@ void registerLevels(eng::Registry& registry) {
     registry.add<level9>("level9");
     registerSceneClips(registry);
     registerPlainLevels(registry);
+    registerLateLevelsA(registry);
     registerLateLevelsB(registry);
 }
 

@@ -1,0 +1,114 @@
+// The revised template's switches as levels 15 and 16 play them: the watcher reset at a won
+// phase and at time up, hits left armed by it and what a tap on them does, the busy fourth
+// watcher, and the extra life raised above the level.
+#include "late_fixture.hpp"
+
+using latetest::LateGame;
+
+TEST(WatcherReset, APhaseWonWhileACuePlaysStopsTheCueWhereItStandsAndNobodyTurns) {
+    LateGame g(15, 3);
+    g.toPlay();
+    g.fillAlmost();
+    g.untilCueOf(1);
+    const eng::Point spot = g.L().data().cueSpots[0];
+    g.fillNow();
+    g.host->advance(2500);
+    EXPECT_EQ(g.L().levels, 2);
+    EXPECT_EQ(g.cue().currentFrame(), 1);
+    EXPECT_EQ(g.cue().x, spot.x) << "stopped on the spot of its watcher, not parked";
+    EXPECT_EQ(g.cue().y, spot.y);
+    EXPECT_EQ(g.watcher(1).currentFrame(), 1);
+    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_FALSE(g.armed(1));
+}
+
+TEST(WatcherReset, TheMeterFilledWhileAWatcherLooksIsNoCatchAndLeavesHisHitArmed) {
+    LateGame g(15, 4);
+    g.toPlay();
+    g.fillAlmost();
+    g.untilLooking(1);
+    g.fillNow();
+    EXPECT_EQ(g.L().lifeCnt, 0);
+    EXPECT_NE(g.couple().currentFrame(), 3);
+    EXPECT_EQ(g.watcher(1).currentFrame(), 2) << "he looks until the phase is won";
+    g.host->advance(200);
+    EXPECT_EQ(g.L().levels, 2);
+    EXPECT_EQ(g.watcher(1).currentFrame(), 1);
+    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_TRUE(g.armed(1)) << "the reset disarms no hit";
+}
+
+TEST(WatcherReset, TimeUpTurnsTheLookingWatcherBackBeforeTheBannerComesIn) {
+    LateGame g(15, 5);
+    g.reachPhase(2);
+    g.untilLooking(2);
+    while (!g.L().endVar) g.host->tick();
+    EXPECT_EQ(g.L().timerCnt, 0);
+    EXPECT_EQ(g.watcher(2).currentFrame(), 1);
+    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_TRUE(g.armed(2));
+    EXPECT_LT(g.main().timeUp_mc()->y, 355) << "the banner is only on its way in";
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3));
+    // The banner passes and the failed panel comes as ever.
+    g.host->advance(4000);
+    EXPECT_TRUE(g.failedPanelIn());
+}
+
+TEST(WatcherReset, TheThirdCatchResetsNobodyUntilTheReplayStartsThePhaseAgain) {
+    LateGame g(15, 6);
+    g.toPlay();
+    g.untilLooking(1);
+    for (int i = 0; i < 3 && !g.L().endVar; ++i) {
+        g.pressCouple();
+        g.release();
+    }
+    ASSERT_TRUE(g.L().endVar);
+    g.host->advance(2500);
+    EXPECT_TRUE(g.failedPanelIn());
+    EXPECT_EQ(g.watcher(1).currentFrame(), 2) << "he keeps looking while the panel is up";
+    g.tryAgain();
+    EXPECT_EQ(g.watcher(1).currentFrame(), 1);
+    EXPECT_TRUE(g.armed(1)) << "the failed attempt's hit stays armed";
+    // The replay sets the busy watcher going again.
+    g.host->advance(1200);
+    EXPECT_GT(g.watcher(4).currentFrame(), 1);
+}
+
+// A hit left armed by a phase won while its watcher looked, pressed in the next phase.
+TEST(TappedHit, ALeftArmedHitTurnsTheLookerBackAndIsDisarmedByThatExceptInLevel16) {
+    for (int lev : {15, 16}) {
+        const bool disarms = lev == 15;
+        LateGame g(lev, 7);
+        g.reachPhase(2);
+        g.fillAlmost();
+        g.untilLooking(1);
+        g.fillNow();
+        g.nextPhaseDescending();
+        g.toPlay();
+        ASSERT_EQ(g.L().genArray, (std::vector<int>{3, 2, 1})) << lev;
+        ASSERT_TRUE(g.armed(1)) << lev;
+
+        // Pressed while nobody looks: nothing turns or is disarmed, and a cue follows.
+        g.tapWatcher(1);
+        EXPECT_TRUE(g.armed(1)) << lev;
+        EXPECT_EQ(g.looking(), 0) << lev;
+        EXPECT_TRUE(g.host->runtime().timerActive(g.L().setId3)) << lev;
+
+        g.untilLooking(3);
+        g.tapWatcher(1);
+        EXPECT_EQ(g.watcher(3).currentFrame(), 1) << lev << ": the one looking turns back";
+        EXPECT_FALSE(g.L().caughtVar) << lev;
+        EXPECT_FALSE(g.armed(3)) << lev;
+        EXPECT_EQ(g.armed(1), !disarms) << lev;
+
+        g.untilLooking(2);
+        g.tapWatcher(1);
+        if (disarms) {
+            EXPECT_EQ(g.looking(), 2) << "a disarmed hit does nothing";
+        } else {
+            EXPECT_EQ(g.looking(), 0) << "level 16's hit turns back each looker it is pressed against";
+            EXPECT_EQ(g.watcher(2).currentFrame(), 1);
+            EXPECT_TRUE(g.armed(1));
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+# Writes the layouts of levels 15 to 22 into assets/layout/levels/, with the busy fourth watcher
+# they share in levels/late_common_a.json, and adds their include lines to
+# assets/layout/levels.json. make_level_layouts.py runs it at its end; it can also be run alone.
+# Scenes not drawn yet fall back to earlier ones.
+import json
+import plain_level_layouts as P
+
+A = P.A
+S = {}
+# The busy fourth watcher: rests on frame 1 and looks on frame 2; played from frame 2 he looks
+# up for a moment, then fiddles with his things for two seconds and comes back to rest on
+# frame 1 by himself (the standing watcher's class stops there when it wraps).
+BUSY_END = 69
+S['lt_watcher_busy'] = {'class': 'e4344_553', 'frames': BUSY_END,
+                        'graphics': [P.img('watcher4_idle', P.W, 1), P.img('watcher4_look', P.W, [2, 5])]
+                                    + [P.img(P.pic('watcher4_busy_' + 'ab'[(f // 8) % 2], 'watcher4_idle'), P.W, [f, f + 7])
+                                       for f in range(6, BUSY_END + 1, 8)],
+                        'children': [P.HIT]}
+
+CUES = ['lv_cue_alert', 'lv_cue_think', 'lv_cue_eye']
+FALLBACK = ['bg_level1', 'bg_level6', 'bg_level8', 'bg_level9', 'bg_level10', 'bg_level12', 'bg_level13', 'bg_level14']
+# Per level: the couple's spot and the cue spots of watchers 1 to 4 (the watchers stand under them).
+LEVELS = {
+    15: ((539.8, 580.6), [(1206, 168), (300, 640), (188, 237), (1035, 480)]),
+    16: ((653, 630), [(580, 339), (977, 460), (444, 560), (974, 305)]),
+    17: ((579, 590), [(488, 170), (991, 393), (371, 657), (276, 188)]),
+    18: ((893, 591), [(483, 580), (171, 200), (1200, 434), (700, 512)]),
+    19: ((579, 590), [(280, 219), (951, 654), (795, 216), (1154, 242)]),
+    20: ((653, 591), [(1098, 168), (290, 273), (323, 660), (1009, 455)]),
+    21: ((672, 628), [(400, 287), (1069, 680), (225, 650), (860, 213)]),
+    22: ((357, 590), [(695, 330), (967, 198), (117, 666), (270, 214)]),
+}
+
+LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, the watch cue, the couple, the heads-up '
+                 'display (the extra life is raised above everything once it moves), the input shield, the phase '
+                 'panel, the home dialog and the pause overlay.')
+
+def write(out=P.OUT):
+    files = {'late_common_a': ('Scene clips of levels 15 to 22: the busy fourth watcher.', S)}
+    for i, (n, (couple, cues)) in enumerate(LEVELS.items()):
+        L = dict(tryFrame=10, couple=couple, cues=cues, cue=CUES[i % len(CUES)], bg=FALLBACK[i % len(FALLBACK)],
+                 symbols={4: 'lt_watcher_busy'})
+        files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: P.level_symbol(n, L)})
+    for name, (comment, syms) in files.items():
+        with open(out + '/levels/%s.json' % name, 'w') as f:
+            json.dump({'comment': comment, 'symbols': syms}, f, indent=1)
+            f.write('\n')
+    index_path = out + '/levels.json'
+    with open(index_path) as f:
+        index = json.load(f)
+    for name in files:
+        entry = 'levels/%s.json' % name
+        if entry not in index['include']:
+            index['include'].append(entry)
+    with open(index_path, 'w') as f:
+        json.dump(index, f, indent=2)
+        f.write('\n')
+
+if __name__ == '__main__':
+    write()
