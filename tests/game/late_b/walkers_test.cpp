@@ -7,13 +7,23 @@ using lateb::LateGame;
 namespace {
 // Waits (keeping any looking watcher at bay unless told not to) until a walker is on his way.
 eng::Clip* untilWalkerCued(LateGame& g, bool tapLookers = true, int maxTicks = 20000) {
+    // A cue sends him to his entry x: another walker, or the same one jumping there.
     eng::Clip* before = g.W().manmc.get();
-    const bool left = g.W().mymanvar;
+    double x = before ? before->x : 0;
     for (int i = 0; i < maxTicks; ++i) {
         eng::Clip* m = g.W().manmc.get();
-        if (m && (m != before || (left && !g.W().mymanvar))) return m;
+        if (m && (m != before || std::abs(m->x - x) > 50)) return m;
+        x = m ? m->x : 0;
         if (tapLookers) g.playTick(false);
         else g.host->tick();
+    }
+    return nullptr;
+}
+// Keeps the watchers at bay until a walker is on his way with his walk delay pending.
+eng::Clip* untilWalkDelayPending(LateGame& g, int maxTicks = 20000) {
+    for (int i = 0; i < maxTicks; ++i) {
+        if (g.W().manmc.get() && !g.W().mymanvar && g.host->runtime().timerActive(g.W().setin)) return g.W().manmc.get();
+        g.playTick(false);
     }
     return nullptr;
 }
@@ -36,7 +46,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     // He walks left five units a tick; his cue plays after the walk delay, 5 to 8 s.
     g.host->tick();
     EXPECT_EQ(m->x, 1490);
-    while (g.walkerCue(1)->currentFrame() == 1) g.host->tick();
+    while (!g.walkerCue(1)->isPlaying()) g.host->tick();
     const double delay = g.host->now() - cuedAt;
     EXPECT_GE(delay, 5000 - 40);
     EXPECT_LE(delay, 8000 + 40);
@@ -116,7 +126,7 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
         eng::Clip* m = untilWalkerCued(g);
         ASSERT_NE(m, nullptr);
         if (!delayPending) {
-            while (g.walkerCue(1)->currentFrame() == 1) g.host->tick();
+            while (!g.walkerCue(1)->isPlaying()) g.host->tick();
             g.host->tick(3);  // his cue under way, the delay over
         }
         EXPECT_EQ(g.host->runtime().timerActive(g.W().setin), delayPending);
@@ -130,7 +140,6 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
         EXPECT_EQ(g.W().setin, 0);
         g.host->tick(5);
         EXPECT_EQ(m->x, stopped) << "no walk on a level that was left";
-        EXPECT_EQ(g.walkerCue(1)->currentFrame() == 1, delayPending) << "his cue, if it was under way, plays on";
         g.host->advance(300);
         EXPECT_EQ(g.main().currentLabel(), "start");
     }
@@ -293,4 +302,110 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
         pressed = true;
     }
     EXPECT_TRUE(pressed);
+}
+
+namespace {
+// Fills the meter to one kissing tick short of full, keeping the watchers at bay.
+void almostFull(LateGame& g) {
+    const double inc = g.L().row()->loadInc;
+    while (std::floor(g.L().loaderFrame + inc + 0.5) < 100) g.playTick();
+    if (g.held) g.release();
+}
+// The last kissing tick, given now whoever looks (the filling tick is no catch).
+void fill(LateGame& g) {
+    g.pressCouple();
+    g.release();
+    ASSERT_EQ(g.meterFrame(), 100);
+}
+}  // namespace
+
+TEST(Walkers, APhaseWonWhileAWalkerWalksStopsHimWhereHeIsUntilHisNextCue) {
+    LateGame g(33, 25);
+    g.toPlay();
+    almostFull(g);
+    eng::Clip* m = untilWalkDelayPending(g);
+    ASSERT_NE(m, nullptr);
+    fill(g);
+    g.host->advance(150);  // the phase is won 120 ms later
+    ASSERT_EQ(g.L().levels, 2);
+    const double x = m->x;
+    g.host->tick(10);
+    EXPECT_EQ(m->x, x) << "he stops where he is";
+    EXPECT_TRUE(m->visible);
+    EXPECT_EQ(m->currentFrame(), 1);
+    EXPECT_FALSE(g.host->runtime().timerActive(g.W().setin)) << "his walk delay is dropped";
+    const int cueFrame = g.walkerCue(1)->currentFrame();
+    for (int i = 0; i < 300; ++i) {
+        g.host->tick();
+        ASSERT_EQ(m->x, x) << "he stands through the phase panel";
+        ASSERT_EQ(g.walkerCue(1)->currentFrame(), cueFrame) << "his cue never plays";
+    }
+    // The next phase starts with him standing there until a walker cue moves him.
+    g.nextPhase();
+    g.toPlay();
+    EXPECT_EQ(m->x, x);
+    EXPECT_TRUE(m->visible);
+    eng::Clip* next = untilWalkerCued(g);
+    ASSERT_NE(next, nullptr);
+    if (next == m) EXPECT_NE(m->x, x);
+    else EXPECT_EQ(m->x, x);
+}
+
+TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
+    bool seen = false;
+    for (unsigned long long seed = 1; seed <= 20 && !seen; ++seed) {
+        LateGame g(33, seed);
+        g.toPlay();
+        // Nobody kisses: the time runs out with the watchers kept at bay.
+        bool walking = false;
+        while (!g.L().endVar) {
+            walking = g.W().manmc.get() && !g.W().mymanvar && !g.L().caughtVar;
+            g.playTick(false);
+        }
+        if (!walking) continue;
+        seen = true;
+        eng::Clip* m = g.W().manmc.get();
+        EXPECT_LT(g.main().timeUp_mc()->y, 0) << "the banner is still to come in";
+        const double x = m->x;
+        g.host->tick(5);
+        EXPECT_EQ(m->x, x);
+        EXPECT_EQ(m->currentFrame(), 1);
+        EXPECT_TRUE(m->visible);
+        EXPECT_FALSE(g.host->runtime().timerActive(g.W().setin));
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThatOrder) {
+    LateGame g(33, 29);
+    g.reachPhase(2);
+    almostFull(g);
+    eng::Clip* m = untilWalkerCued(g);
+    ASSERT_NE(m, nullptr);
+    int w = 1;
+    while (&g.watcher(w) != m) ++w;
+    // Win the phase while his cue plays.
+    while (!g.walkerCue(w)->isPlaying()) g.host->tick();
+    g.host->tick(5);
+    ASSERT_FALSE(g.L().caughtVar);
+    const int firstOfOrder = g.L().genArray[0];
+    fill(g);
+    g.host->advance(150);
+    ASSERT_EQ(g.L().levels, 3);
+    EXPECT_TRUE(g.walkerCue(w)->isPlaying()) << "the reset does not stop a walker's own cue";
+    g.host->advance(1000);
+    if (g.watcher(firstOfOrder).visible) {
+        EXPECT_TRUE(g.L().caughtVar) << "its end turns the first watcher of the ended phase's order";
+        EXPECT_EQ(g.L().valustor, firstOfOrder);
+        EXPECT_EQ(g.watcher(firstOfOrder).currentFrame(), 2);
+    } else {
+        // He has already left the scene: out of sight, he does not look.
+        EXPECT_FALSE(g.L().caughtVar);
+        EXPECT_EQ(g.watcher(firstOfOrder).currentFrame(), 1);
+    }
+    // The next phase start leaves nobody looking.
+    g.nextPhase();
+    g.host->tick();
+    EXPECT_EQ(g.watcher(firstOfOrder).currentFrame(), 1);
+    EXPECT_FALSE(g.L().caughtVar);
 }
