@@ -121,3 +121,45 @@ TEST(Levels23To33Data, EachPhaseShowsExactlyItsWatchersAlsoWhenAFailedPhaseIsRep
         }
     }
 }
+
+TEST(Levels23To33Data, TheBusyFourthWatcherRunsFromEachPhaseStartAndRestsAgainBeforeHisFirstCue) {
+    for (int lev : {23, 27, 30}) {
+        LateGame g(lev, 14);
+        for (int phase = 1; phase <= 4; ++phase) {
+            // About 1.1 s after the phase start the tween-in sets him going, hidden or not.
+            bool ran = false;
+            while (g.sincePhaseStart() < 3600) {
+                g.host->tick();
+                ran = ran || g.watcher(4).currentFrame() > 2;
+            }
+            EXPECT_TRUE(ran) << lev << " phase " << phase;
+            EXPECT_EQ(g.watcher(4).currentFrame(), 1) << "back at rest by himself";
+            EXPECT_EQ(g.watcher(4).visible, phase == 4);
+            g.toPlay();
+            if (phase < 4) {
+                ASSERT_TRUE(g.winPhase()) << lev << " phase " << phase;
+                g.nextPhase();
+            }
+        }
+        // In phase 4 his cue finds him idle: he turns like any watcher.
+        g.untilCueOf(4);
+        g.waitUntil([&] { return g.L().caughtVar && g.L().valustor == 4; }, 600);
+        EXPECT_EQ(g.looking(), 4) << lev;
+    }
+}
+
+TEST(Levels23To33Data, TheExtraLifeOfTheLastPhaseIsDrawnAboveEverythingInTheLevel) {
+    LateGame g(25, 15);
+    g.reachPhase(4);
+    g.waitUntil([&] { return g.looking() != 0; });
+    g.pressCouple();
+    g.host->tick();
+    g.release();
+    eng::Clip* extra = g.child("exlife");
+    ASSERT_TRUE(extra->visible);
+    g.tap(*extra);
+    EXPECT_EQ(g.L().children().back().get(), extra);
+    g.host->advance(1100);
+    EXPECT_EQ(extra->x, 829.7) << "in life1's slot";
+    EXPECT_EQ(g.L().children().back().get(), extra);
+}
