@@ -10,9 +10,10 @@ A = P.A
 S = {}
 # The busy fourth watcher: rests on frame 1 and looks on frame 2; played from frame 2 he looks
 # up for a moment, then fiddles with his things for two seconds and comes back to rest on
-# frame 1 by himself (the standing watcher's class stops there when it wraps).
+# frame 1 by himself: his class stops only on frame 1 (a stop on frame 2 would hold him in the
+# looking pose, where no cue could turn him).
 BUSY_END = 69
-S['lt_watcher_busy'] = {'class': 'e4344_553', 'frames': BUSY_END,
+S['lt_watcher_busy'] = {'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': BUSY_END,
                         'graphics': [P.img('watcher4_idle', P.W, 1), P.img('watcher4_look', P.W, [2, 5])]
                                     + [P.img(P.pic('watcher4_busy_' + 'ab'[(f // 8) % 2], 'watcher4_idle'), P.W, [f, f + 7])
                                        for f in range(6, BUSY_END + 1, 8)],
