@@ -177,3 +177,7 @@ plain_level_layouts.write(OUT)
 # Levels 15 to 22 likewise.
 import late_level_layouts_a
 late_level_layouts_a.write(OUT)
+
+# Levels 23 to 33 have their own module as well.
+import late_level_layouts_b
+late_level_layouts_b.write(OUT)

@@ -37,6 +37,8 @@ struct LevelData {
     int flyOffFrame = 0;                  // flying distraction: where its fly-off starts
     bool hideShieldAtFlyOff = true;       // flying distraction: the fly-off hides the input shield
     bool coupleFrame5 = false;            // a press on the couple's frame 5 starts a kiss
+    bool extras = true;                   // kissing raises hearts, a won phase brings the lips
+    bool endOnLevelSelect = false;        // level complete leads straight back to the level select
 
     // Switches of the later levels (all off before level 15).
     bool watcherReset = false;        // a won phase and time up bring the watchers and the cue to rest

@@ -20,7 +20,7 @@ void LevelTemplate::charFun(eng::PointerEvent&) {
     if (!couple) return;
     if (kissStartFrame(couple->currentFrame())) {
         couple->gotoAndStop(2);
-        startHearts();
+        if (data_.extras) startHearts();
         runtime().addFrameHandler(this, &LevelTemplate::loaderFun);
     } else if (caughtVar) {
         // Pressing the couple again while a watcher looks is caught like a kiss.

@@ -24,7 +24,7 @@ void LevelTemplate::levelUpFun() {
     panvar = true;
     eng::Clip* panel = getChildByName("level_pan");
     if (panel) panel->gotoAndStop(2);
-    lipFun();
+    if (data_.extras) lipFun();
     runtime().setTimeout(this, 2000, [this] {
         if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, 654.15, 388, 1);
     });
@@ -109,6 +109,10 @@ void LevelTemplate::caltolevel() {
 void LevelTemplate::recal() {
     if (!active()) return;
     if (eng::Clip* shield = action_mc()) shield->visible = false;
+    if (data_.endOnLevelSelect) {
+        if (main* m = mainClip()) m->gotoAndStop("select_page");
+        return;
+    }
     eng::Clip* couple = char_mc();
     if (!couple) return levelEnded();
     runtime().tween(*couple, {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { levelEnded(); }, .caller = this});

@@ -25,12 +25,12 @@ public:
     void nextfun1(eng::PointerEvent& e);      // the level-failed panel's try button
     void birdFun(eng::PointerEvent& e);       // a tap on the armed distraction
     void homefun(eng::PointerEvent& e);
-    void yesfun(eng::PointerEvent& e);
+    virtual void yesfun(eng::PointerEvent& e);
     void nofun(eng::PointerEvent& e);
     void pauseEnableFun(eng::PointerEvent& e);
     void charFun(eng::PointerEvent& e);       // press on the couple
     void charRelFun(eng::PointerEvent& e);    // release anywhere
-    void charInFun3(eng::PointerEvent& e);    // tap on an armed watcher
+    virtual void charInFun3(eng::PointerEvent& e);  // tap on an armed watcher
     void exlifefun(eng::PointerEvent& e);     // tap on the offered extra life
     void lipFun();
     void add_lip();
@@ -89,6 +89,7 @@ protected:
     virtual void afterRecordWritten() {}      // level complete has written the record
 
     main* mainClip() const;
+    void manRanFun();                         // the cue interval's tick
 
 private:
     void frame1Script();
@@ -103,7 +104,6 @@ private:
     void add_heart();
     void catchStep();
     void yoFun();
-    void manRanFun();
     void timerFun();
     void timerfunc();
     void refun();

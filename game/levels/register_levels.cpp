@@ -1,6 +1,7 @@
 #include "game/clips/scene_clips.hpp"
 #include "game/game.hpp"
 #include "game/levels/late_levels_a.hpp"
+#include "game/levels/late_levels_b.hpp"
 #include "game/levels/levels.hpp"
 #include "game/levels/plain_levels.hpp"
 
@@ -14,6 +15,7 @@ void registerLevels(eng::Registry& registry) {
     registerSceneClips(registry);
     registerPlainLevels(registry);
     registerLateLevelsA(registry);
+    registerLateLevelsB(registry);
 }
 
 }  // namespace game

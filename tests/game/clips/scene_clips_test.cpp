@@ -25,7 +25,7 @@ public:
           "t_self29": {"class": "vxcmnvmxvn_811", "frames": 29, "children": [{"name": "hit", "symbol": "t_hit"}]},
           "t_cue_parent": {"class": "sdv520_239", "frames": 28},
           "t_cue_main": {"class": "sdv520_470", "frames": 28},
-          "level33": {"class": "clipTestLevel", "frames": 4, "labels": {"play": 1, "try": 4}, "children": [
+          "t_level": {"class": "clipTestLevel", "frames": 4, "labels": {"play": 1, "try": 4}, "children": [
             {"name": "man1", "symbol": "t_standing12", "x": 100, "y": 600},
             {"name": "man2", "symbol": "t_standing11", "x": 300, "y": 600},
             {"name": "man3", "symbol": "t_busy", "x": 500, "y": 600},
@@ -44,8 +44,15 @@ public:
         host = std::make_unique<headless::HeadlessHost>(library_, registry_, 1);
         host->showRoot();
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
-        main().lev = 33;
+        // The game page with no level of its own (there is no level 34), then the test level in
+        // its place, played as level 33, as the page would have made it.
+        main().lev = 34;
         main().gotoAndStop("gamepage1");
+        main().lev = 33;
+        eng::ClipPtr made = host->runtime().create("t_level");
+        made->setName("level33");
+        main().bgClip = dynamic_cast<game::LevelTemplate*>(made.get());
+        main().cont_mc()->addChild(std::move(made));
         host->tick(2);
     }
     game::main& main() { return *static_cast<game::main*>(host->mainClip()); }

@@ -1,0 +1,65 @@
+#pragma once
+// Levels 31 and 33: watchers who walk across the scene. A walker's turn sends him in from beyond
+// one edge; after a walk delay the cue over his head plays, and where it ends he stops and looks.
+// Tapped, he walks on, and only when he has left at the exit mark on the far side is the next
+// cue scheduled. In level 31 the first watcher stands and has the level's watch cue.
+#include <array>
+#include <vector>
+
+#include "game/levels/level_template.hpp"
+
+namespace game {
+
+class WalkingLevel : public LevelTemplate {
+public:
+    // How a walker goes: always left, always right, or against the walker cued last.
+    enum class Way { Stands, Left, Right, Against };
+
+    WalkingLevel(eng::Runtime& rt, const eng::Symbol& s, LevelData data, std::array<Way, 4> ways, double cueUnitMs);
+
+    void charInFun3(eng::PointerEvent& e) override;
+    void yesfun(eng::PointerEvent& e) override;
+    void ranfunman();      // the next-cue delay, from a walker's exit or the standing watcher's tap
+    void stopWalkers();    // the walker stops where he is and his walk delay is dropped
+
+    // ---- state (names as the game's documents use them)
+    eng::Ref<eng::Clip> manmc;    // the walker cued last
+    bool mkvar1 = false;          // his direction: true moving right
+    bool mymanvar = true;         // he has left at his exit mark
+    int setin = 0;                // the walk delay
+    std::vector<double> manArray{0, 5000, 6000, 7000, 8000};  // walk delays by index 1 to 4
+    std::vector<int> manArray1;   // 1 to 4 shuffled; the first picks the next walk delay
+
+    static constexpr double kWalkStep = 5;      // units per frame tick
+    static constexpr double kEnterLeftX = -300; // where a walker moving right comes in
+    static constexpr double kEnterRightX = 1500;
+
+protected:
+    void startCue(int w) override;
+    void cueEnding(int w) override;
+    bool watcherTurns(int w) const override;
+    void afterPhaseStart() override;
+
+private:
+    void fun1();
+    void goobj1();
+    void startWalk();
+    void stopWalk();
+    Way way(int w) const { return ways_[static_cast<std::size_t>(w - 1)]; }
+
+    std::array<Way, 4> ways_;
+    double cueUnitMs_;
+};
+
+class level31 : public WalkingLevel {
+public:
+    level31(eng::Runtime& rt, const eng::Symbol& s);
+};
+
+// Level 33: every watcher walks, and the next-cue delay counts in half-seconds.
+class level33 : public WalkingLevel {
+public:
+    level33(eng::Runtime& rt, const eng::Symbol& s);
+};
+
+}  // namespace game

@@ -1,0 +1,296 @@
+// Levels 31 and 33: watchers who walk in from beyond an edge, look where their own cue ends,
+// walk on when tapped and, once they have left, let the next cue be scheduled.
+#include "late_fixture.hpp"
+
+using latetest::LateGame;
+
+namespace {
+// Waits (keeping any looking watcher at bay unless told not to) until a walker is on his way.
+eng::Clip* untilWalkerCued(LateGame& g, bool tapLookers = true, int maxTicks = 20000) {
+    eng::Clip* before = g.W().manmc.get();
+    const bool left = g.W().mymanvar;
+    for (int i = 0; i < maxTicks; ++i) {
+        eng::Clip* m = g.W().manmc.get();
+        if (m && (m != before || (left && !g.W().mymanvar))) return m;
+        if (tapLookers) g.playTick(false);
+        else g.host->tick();
+    }
+    return nullptr;
+}
+// Ticks until the walker stops, turned to look.
+bool untilLooking(LateGame& g, int maxTicks = 2000) {
+    for (int i = 0; i < maxTicks && !g.L().caughtVar; ++i) g.host->tick();
+    return g.L().caughtVar;
+}
+}  // namespace
+
+TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeavesAfterTheTap) {
+    LateGame g(33, 7);
+    g.toPlay();
+    eng::Clip* m = untilWalkerCued(g);
+    ASSERT_EQ(m, &g.watcher(1)) << "phase 1 cues man1 alone";
+    EXPECT_TRUE(m->visible);
+    EXPECT_EQ(m->x, 1495) << "put at x 1500, and the walk's first step on the same tick";
+    const double y = m->y;
+    const double cuedAt = g.host->now();
+    // He walks left five units a tick; his cue plays after the walk delay, 5 to 8 s.
+    g.host->tick();
+    EXPECT_EQ(m->x, 1490);
+    while (g.walkerCue(1)->currentFrame() == 1) g.host->tick();
+    const double delay = g.host->now() - cuedAt;
+    EXPECT_GE(delay, 5000 - 40);
+    EXPECT_LE(delay, 8000 + 40);
+    EXPECT_FALSE(g.L().caughtVar) << "he walks on while his cue plays";
+    ASSERT_TRUE(untilLooking(g));
+    EXPECT_EQ(g.L().valustor, 1);
+    EXPECT_EQ(m->currentFrame(), 2);
+    const double stoppedAt = m->x;
+    g.host->tick(5);
+    EXPECT_EQ(m->x, stoppedAt) << "a looking walker stands";
+    EXPECT_EQ(m->y, y);
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3)) << "no cue while he looks";
+    // Tapped, he walks on from that spot the same way; no cue is scheduled while he walks.
+    g.tapWatcher(1);
+    EXPECT_EQ(m->currentFrame(), 1);
+    EXPECT_FALSE(g.L().caughtVar);
+    g.host->tick();
+    EXPECT_LT(m->x, stoppedAt);
+    EXPECT_GE(m->x, stoppedAt - 20);
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3));
+    while (m->visible) g.host->tick();
+    EXPECT_LT(m->x, 0) << "he leaves beyond the left edge";
+    EXPECT_TRUE(g.W().mymanvar);
+    const double leftAt = g.host->now();
+    const double x = m->x;
+    g.host->tick(3);
+    EXPECT_EQ(m->x, x) << "a walker who has left stays where he left";
+    // Phase 1's next cue: 9 to 12 half-seconds after his exit.
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
+    while (m->x == x) g.host->tick();
+    EXPECT_GE(g.host->now() - leftAt, 4500 - 40);
+    EXPECT_LE(g.host->now() - leftAt, 6000 + 40);
+    EXPECT_EQ(m->x, 1495) << "his next cue brings him in again";
+}
+
+TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
+    LateGame g(31, 5);
+    g.toPlay();
+    g.waitUntil([&] { return g.child("indicator_mc")->currentFrame() > 1; });
+    EXPECT_EQ(g.child("indicator_mc")->x, 157);
+    EXPECT_EQ(g.child("indicator_mc")->y, 372);
+    ASSERT_TRUE(untilLooking(g));
+    EXPECT_EQ(g.L().valustor, 1);
+    EXPECT_EQ(g.W().manmc.get(), nullptr) << "no walker in phase 1";
+    for (int w = 2; w <= 4; ++w) EXPECT_FALSE(g.watcher(w).visible);
+    g.tapWatcher(1);
+    const double tappedAt = g.host->now();
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
+    while (g.host->runtime().timerActive(g.L().setId3)) g.host->tick();
+    EXPECT_EQ(g.child("indicator_mc")->x, 157);
+    EXPECT_GE(g.host->now() - tappedAt, 9000 - 40);
+    EXPECT_LE(g.host->now() - tappedAt, 12000 + 40);
+}
+
+TEST(Walkers, PausedWhileAWalkerWalksHeWalksOnAndLooksWhenHisCueEnds) {
+    LateGame g(33, 11);
+    g.toPlay();
+    eng::Clip* m = untilWalkerCued(g);
+    ASSERT_NE(m, nullptr);
+    g.tap(*g.child("pause_mc"));
+    ASSERT_TRUE(g.L().pauseVar);
+    const double x = m->x;
+    g.host->tick();
+    EXPECT_LT(m->x, x) << "the pause stops no walk";
+    ASSERT_TRUE(untilLooking(g, 400));
+    EXPECT_TRUE(g.L().pauseVar);
+    EXPECT_EQ(m->currentFrame(), 2);
+    const double stopped = m->x;
+    g.host->tick(10);
+    EXPECT_EQ(m->x, stopped);
+}
+
+TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
+    for (bool delayPending : {true, false}) {
+        LateGame g(33, 13);
+        g.toPlay();
+        eng::Clip* m = untilWalkerCued(g);
+        ASSERT_NE(m, nullptr);
+        if (!delayPending) {
+            while (g.walkerCue(1)->currentFrame() == 1) g.host->tick();
+            g.host->tick(3);  // his cue under way, the delay over
+        }
+        EXPECT_EQ(g.host->runtime().timerActive(g.W().setin), delayPending);
+        g.tap(*g.child("home_mc"));
+        const double x = m->x;
+        g.host->advance(1000);
+        if (delayPending) EXPECT_LT(m->x, x) << "he walks on behind the dialog";
+        g.tap(*g.child("home_p.yes_btn"));
+        const double stopped = m->x;
+        EXPECT_FALSE(g.host->runtime().timerActive(g.W().setin));
+        EXPECT_EQ(g.W().setin, 0);
+        g.host->tick(5);
+        EXPECT_EQ(m->x, stopped) << "no walk on a level that was left";
+        EXPECT_EQ(g.walkerCue(1)->currentFrame() == 1, delayPending) << "his cue, if it was under way, plays on";
+        g.host->advance(300);
+        EXPECT_EQ(g.main().currentLabel(), "start");
+    }
+}
+
+TEST(Walkers, TheThirdCatchLeavesTheWalkerLookingAndAnArmedHitThatBringsNoCueWhenNobodyLooks) {
+    LateGame g(33, 17);
+    g.toPlay();
+    eng::Clip* m = untilWalkerCued(g);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(untilLooking(g));
+    const double x = m->x;
+    for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+        g.pressCouple();
+        g.host->tick();
+        g.release();
+    }
+    ASSERT_TRUE(g.L().endVar);
+    g.host->advance(2100);
+    EXPECT_TRUE(g.failedPanelIn());
+    EXPECT_EQ(m->currentFrame(), 2) << "he looks on while the panel is up";
+    EXPECT_EQ(m->x, x);
+    g.tryAgain();
+    g.host->tick();
+    EXPECT_EQ(m->currentFrame(), 1) << "the replay's phase start turns him back where he stands";
+    EXPECT_EQ(m->x, x);
+    EXPECT_TRUE(m->visible);
+    eng::Clip* hit = m->getChildByName("hit");
+    ASSERT_TRUE(hit->pointerLook) << "his hit is still armed";
+    // Pressed while nobody looks: nothing turns, nothing is disarmed, no cue is scheduled.
+    g.toPlay();
+    const int cueInterval = g.L().setId3;
+    g.tap(*hit);
+    EXPECT_EQ(g.L().setId3, cueInterval);
+    EXPECT_TRUE(hit->pointerLook);
+    EXPECT_FALSE(g.L().caughtVar);
+}
+
+namespace {
+struct WalkerCue {
+    int w;
+    bool right;
+    double enteredAt;
+};
+// Plays the whole level as a careful player and notes every walker cue: who, which way, from where.
+std::vector<WalkerCue> walkerCuesOfAWholeLevel(LateGame& g) {
+    std::vector<WalkerCue> cues;
+    eng::Clip* prev = nullptr;
+    double prevX = 0;
+    for (int i = 0; i < 60000 && g.L().levels <= 4; ++i) {
+        if (g.L().levels > 1 && g.panelIn() && g.L().action_mc()->visible) {
+            g.nextPhase();
+            continue;
+        }
+        if (g.L().endVar) {
+            g.tryAgain();
+            continue;
+        }
+        g.playTick();
+        eng::Clip* m = g.W().manmc.get();
+        if (m && (m != prev || std::abs(m->x - prevX) > 50)) {
+            int w = 1;
+            while (&g.watcher(w) != m) ++w;
+            cues.push_back({w, g.W().mkvar1, m->x});
+        }
+        prev = m;
+        prevX = m ? m->x : 0;
+    }
+    return cues;
+}
+}  // namespace
+
+TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheOtherSide) {
+    struct Case {
+        int lev;
+        std::array<int, 4> way;  // 0 stands, 1 left, 2 right, 3 against the last
+    };
+    for (Case c : {Case{31, {0, 1, 2, 3}}, Case{33, {1, 2, 3, 1}}}) {
+        int againstSeen = 0;
+        for (unsigned long long seed = 1; seed <= 4; ++seed) {
+            LateGame g(c.lev, seed);
+            const std::vector<WalkerCue> cues = walkerCuesOfAWholeLevel(g);
+            ASSERT_EQ(g.L().levels, 5) << c.lev << " seed " << seed;
+            for (std::size_t i = 0; i < cues.size(); ++i) {
+                const WalkerCue& k = cues[i];
+                const int way = c.way[static_cast<std::size_t>(k.w - 1)];
+                ASSERT_NE(way, 0) << "the standing watcher never walks";
+                EXPECT_EQ(k.enteredAt, k.right ? -295 : 1495) << c.lev << " man" << k.w;
+                if (way == 1) EXPECT_FALSE(k.right) << c.lev << " man" << k.w;
+                if (way == 2) EXPECT_TRUE(k.right) << c.lev << " man" << k.w;
+                if (way == 3) {
+                    const bool lastRight = i == 0 ? false : cues[i - 1].right;
+                    EXPECT_EQ(k.right, !lastRight) << c.lev << " seed " << seed << " cue " << i;
+                    ++againstSeen;
+                }
+            }
+        }
+        EXPECT_GE(againstSeen, 3) << c.lev;
+    }
+}
+
+TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLevel33) {
+    struct Case {
+        int lev;
+        double unit, least, most;
+    };
+    for (Case c : {Case{31, 1000, 1000, 6000}, Case{33, 500, 500, 3000}}) {
+        LateGame g(c.lev, 19);
+        g.reachPhase(4);
+        int measured = 0;
+        double least = 1e9, most = 0;
+        for (int i = 0; i < 40000 && measured < 6 && g.L().levels == 4 && !g.L().endVar; ++i) {
+            // The delay starts at a walker's exit (or the tap on level 31's standing watcher).
+            if (!g.host->runtime().timerActive(g.L().setId3)) {
+                g.playTick(false);
+                continue;
+            }
+            const double from = g.host->now();
+            while (g.host->runtime().timerActive(g.L().setId3)) g.host->tick();
+            const double d = g.host->now() - from;
+            least = std::min(least, d);
+            most = std::max(most, d);
+            // A whole number of units, give or take the tick it is seen on.
+            const double units = std::round(d / c.unit);
+            EXPECT_NEAR(d, units * c.unit, 40) << c.lev;
+            ++measured;
+        }
+        EXPECT_EQ(measured, 6) << c.lev;
+        EXPECT_GE(least, c.least - 40) << c.lev;
+        EXPECT_LE(most, c.most + 40) << c.lev;
+    }
+}
+
+TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarmed) {
+    bool pressed = false;
+    // A seed whose replay lets the other walker look first.
+    for (unsigned long long seed = 21; seed < 31 && !pressed; ++seed) {
+        LateGame g(33, seed);
+        g.reachPhase(2);
+        g.waitUntil([&] { return g.L().caughtVar; });
+        const int first = g.L().valustor;
+        eng::Clip* armed = g.watcher(first).getChildByName("hit");
+        for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+            g.pressCouple();
+            g.host->tick();
+            g.release();
+        }
+        g.tryAgain();
+        for (int i = 0; i < 20000 && !g.L().caughtVar; ++i) g.host->tick();
+        if (!g.L().caughtVar || g.L().valustor == first) continue;
+        eng::Clip& walker = g.watcher(g.L().valustor);
+        ASSERT_TRUE(armed->pointerLook);
+        g.tap(*armed);
+        EXPECT_FALSE(g.L().caughtVar);
+        EXPECT_EQ(walker.currentFrame(), 1) << "the one who looked turns back";
+        EXPECT_FALSE(armed->pointerLook) << "and the pressed hit is disarmed";
+        const double x = walker.x;
+        g.host->tick();
+        EXPECT_NE(walker.x, x) << "he walks on";
+        pressed = true;
+    }
+    EXPECT_TRUE(pressed);
+}

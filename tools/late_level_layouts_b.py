@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+# Writes the layouts of levels 23 to 33 into assets/layout/levels/, with the scene clips only they
+# use in levels/late_b_common.json, and adds their include lines to assets/layout/levels.json.
+# make_level_layouts.py runs it at its end; it can also be run alone. Pictures not drawn yet fall
+# back to the nearest existing ones.
+import json, os
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
+OUT = os.path.join(ASSETS, 'layout')
+A = 'art/levels/'
+
+def have(name):
+    return os.path.exists(os.path.join(ASSETS, A + name + '.svg'))
+def pic(name, *fallbacks):
+    for n in (name,) + fallbacks:
+        if have(n): return n
+    return fallbacks[-1] if fallbacks else name
+def img(name, r, frames=None):
+    g = {'rect': r, 'image': A + name + '.svg'}
+    if frames is not None: g['frames'] = frames
+    return g
+def fill(r, color, frames=None):
+    g = {'rect': r, 'fill': color}
+    if frames is not None: g['frames'] = frames
+    return g
+def text(value, size, color, w, h, align='center', bold=True):
+    return {'value': value, 'size': size, 'color': color, 'align': align, 'bold': bold, 'width': w, 'height': h}
+
+W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
+HIT = {'name': 'hit', 'symbol': 'lv_hit'}
+SCALE = 0.8                # watchers stand 192 units tall
+BUSY_FRAMES = 60           # the busy watcher's run: two seconds, then he rests on frame 1 again
+
+S = {}
+# The busy fourth watcher of levels 23 to 30: frame 1 idle, frame 2 looking; played from frame 2
+# he runs through his busy poses and comes back to rest on frame 1 when the clip wraps.
+busy = [pic('watcher4_busy_a', 'watcher4_idle'), pic('watcher4_busy_b', 'watcher4_idle')]
+S['lb_watcher_busy'] = {'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': BUSY_FRAMES,
+                        'graphics': [img('watcher4_idle', W, 1), img('watcher4_look', W, 2)]
+                                    + [img(busy[(i // 6) % 2], W, [3 + i * 6, min(8 + i * 6, BUSY_FRAMES)])
+                                       for i in range((BUSY_FRAMES - 2 + 5) // 6)],
+                        'children': [HIT]}
+# The standing watchers of levels 31 (man1) and 32 (man4): frame 1 idle, frame 2 looking.
+for sym, cls, w in (('lb_stand1', 'stand1', 1), ('lb_stand2', 'stand2', 4)):
+    S[sym] = {'class': cls, 'frames': 12,
+              'graphics': [img('watcher%d_idle' % w, W, 1), img('watcher%d_look' % w, W, [2, 12])],
+              'children': [HIT]}
+# A walker's own cue: rests on frame 1 (drawing nothing); played from frame 2 it runs over his
+# head and, on its last frame, tells the current level that his turn has come.
+CUE = [-50, -40, 100, 80]
+S['lb_walker_cue'] = {'class': 'walker_cue', 'frames': 28,
+                      'graphics': [img(pic('cue_walk_1', 'cue_think_1'), CUE, [2, 10]),
+                                   img(pic('cue_walk_2', 'cue_think_2'), CUE, [11, 19]),
+                                   img(pic('cue_walk_3', 'cue_think_3'), CUE, [20, 28])]}
+# The walking watchers: frame 1 on his way (or waiting), frame 2 looking; the walk moves the whole
+# clip. He is not mirrored, so each has the pose of the way he always walks; the one who goes
+# against the last walker is drawn front-on.
+def walker(w, way):
+    pose = {'left': 'watcher%d_walk_left_a', 'right': 'watcher%d_walk_right_a', 'step': 'watcher%d_step_a'}[way] % w
+    sym = 'lb_walker_%d_%s' % (w, way)
+    S[sym] = {'class': 'walker', 'frames': 2,
+              'graphics': [img(pic(pose, 'watcher%d_idle' % w), W, 1), img('watcher%d_look' % w, W, 2)],
+              'children': [HIT, {'name': 'ind_mc', 'symbol': 'lb_walker_cue', 'x': 0, 'y': -278}]}
+    return sym
+# The exit marks: out of sight beyond each edge, across every walker's path.
+S['lb_exit_mark'] = {'class': 'Decoration', 'graphics': [fill([0, 0, 200, 720], '#ffffff00')]}
+# Level 32's placed scene pieces, which no code touches.
+S['lb_scene_piece'] = {'class': 'Decoration', 'graphics': []}
+
+# Levels 23 to 30: the revised template with the busy fourth watcher, each with its own spots.
+LEVELS = {
+    23: dict(couple=(653, 590), cues=[(1010, 271), (258, 183), (238, 643), (1131, 407)], bg='bg_level1'),
+    24: dict(couple=(793, 590), cues=[(1134, 218), (1074, 751), (438, 596), (222, 298)], bg='bg_level6'),
+    25: dict(couple=(516, 590), cues=[(354, 284), (1014, 338), (1022, 170), (784, 522)], bg='bg_level8'),
+    26: dict(couple=(838, 590), cues=[(107, 347), (483, 710), (637, 280), (823, 182)], bg='bg_level9'),
+    27: dict(couple=(653, 590), cues=[(1173, 280), (948, 640), (427, 500), (115, 272)], bg='bg_level1'),
+    28: dict(couple=(468, 590), cues=[(1102, 198), (129, 179), (402, 179), (730, 624)], bg='bg_level6'),
+    29: dict(couple=(708, 591), cues=[(193, 232), (1149, 278), (290, 560), (468, 259)], bg='bg_level8'),
+    30: dict(couple=(727, 590), cues=[(183, 211), (322, 183), (265, 365), (882, 185)], bg='bg_level9'),
+    32: dict(couple=(609, 566), cues=[(1130, 390), (376, 290), (74, 400), (128, 168)], bg='bg_level1'),
+}
+# Levels 31 and 33: the walkers' placed spots (where they wait until their first cue) and the
+# way each walks. Level 31's walkers cross the raised walkway behind the couple; level 33's
+# couple stands on a high jetty, and its walkers pass in front of it on the beach, drawn above it.
+WALKERS = {
+    31: dict(couple=(609, 513), stand=(157, 372), bg='bg_level6',
+             walkers={2: (980, 330, 'left'), 3: (330, 330, 'right'), 4: (1160, 330, 'step')}),
+    33: dict(couple=(669, 377), stand=None, bg='bg_level9',
+             walkers={1: (130, 700, 'left'), 2: (1150, 700, 'right'), 3: (380, 700, 'step'), 4: (990, 700, 'left')}),
+}
+
+def hud(exlife=True):
+    kids = [{'name': 'char_mc', 'symbol': 'lv_couple', 'x': None, 'y': 960},
+            {'name': 'Loader_Mc', 'symbol': 'lv_loader', 'x': 564.1, 'y': -58.05},
+            {'name': 'life1', 'symbol': 'lv_life', 'x': 829.7, 'y': -52, 'scale': 0.9},
+            {'name': 'life2', 'symbol': 'lv_life', 'x': 934.8, 'y': -52, 'scale': 0.9},
+            {'name': 'life3', 'symbol': 'lv_life', 'x': 1033.8, 'y': -52, 'scale': 0.9}]
+    if exlife:
+        kids.append({'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False})
+    return kids
+
+def panels():
+    return [{'name': 'home_mc', 'symbol': 'lv_home_btn', 'x': 68.1, 'y': -61},
+            {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
+            {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
+            {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
+            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 64), 'x': 1135.45, 'y': -15.8},
+            {'name': 'action_mc', 'symbol': 'lv_shield'},
+            {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
+            {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},
+            {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
+
+def under_cue(cx, cy):
+    # His head just under his cue; on the ground at the front, never below the screen.
+    return cx, min(cy + 30 + 240 * SCALE, 712)
+
+def level_clip(n, bg, kids):
+    return {'class': 'level%d' % n, 'frames': 10, 'labels': {'play': 1, 'try': 10},
+            'graphics': [img(pic('bg_level%d' % n, bg), [0, 0, 1280, 720])], 'children': kids}
+
+def standing_level(n, L):
+    kids = []
+    if n == 32:
+        kids += [{'name': 'bg_mc', 'symbol': 'lb_scene_piece'},
+                 {'name': 'con_mc', 'symbol': 'lb_scene_piece', 'x': 200, 'y': 600},
+                 {'name': 'con1_mc', 'symbol': 'lb_scene_piece', 'x': 1000, 'y': 600}]
+    for w in range(1, 5):
+        x, feet = under_cue(*L['cues'][w - 1])
+        sym = 'lv_watcher_%d' % w
+        if w == 4: sym = 'lb_stand2' if n == 32 else 'lb_watcher_busy'
+        kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
+    kids.append({'name': 'indicator_mc', 'symbol': 'lv_cue_think' if n % 2 else 'lv_cue_eye', 'x': 1477.5, 'y': 379})
+    body = hud(exlife=n != 32)
+    body[0]['x'] = L['couple'][0]
+    return level_clip(n, L['bg'], kids + body + panels())
+
+def walking_level(n, L):
+    kids, front = [], []
+    if L['stand']:
+        x, feet = under_cue(*L['stand'])
+        kids.append({'name': 'man1', 'symbol': 'lb_stand1', 'x': x, 'y': feet, 'scale': SCALE})
+    walkers = [{'name': 'man%d' % w, 'symbol': walker(w, way), 'x': x, 'y': y, 'scale': SCALE}
+               for w, (x, y, way) in sorted(L['walkers'].items())]
+    in_front = n == 33
+    if not in_front: kids += walkers
+    kids += [{'name': 'bl1', 'symbol': 'lb_exit_mark', 'x': 1390, 'y': 0},
+             {'name': 'bl2', 'symbol': 'lb_exit_mark', 'x': -310, 'y': 0},
+             {'name': 'indicator_mc', 'symbol': 'lv_cue_think', 'x': 1477.5, 'y': 379}]
+    body = hud(exlife=False)
+    body[0]['x'] = L['couple'][0]
+    kids += body[:1]
+    if in_front: kids += walkers
+    return level_clip(n, L['bg'], kids + body[1:] + panels())
+
+COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, the watch cue, the couple, the heads-up '
+           'display, the input shield, the phase panel, the home dialog and the pause overlay.')
+WALK_COMMENT = ('Level %d. Stacking, back to front: the scene, %s, the exit marks bl1 (right) and bl2 (left) beyond '
+                'the edges, the watch cue, the couple, %sthe heads-up display, the input shield, the phase panel, '
+                'the home dialog and the pause overlay.')
+
+def write(out=OUT):
+    files = {'late_b_common': ('Scene clips of levels 23 to 33: the busy fourth watcher, the standing watchers '
+                               'stand1 and stand2, the walking watchers with their own cues, the exit marks.', S)}
+    for n in range(23, 34):
+        if n in WALKERS:
+            if n == 31:
+                comment = WALK_COMMENT % (n, 'the standing watcher man1 and the walkers man2 to man4', '')
+            else:
+                comment = WALK_COMMENT % (n, 'nothing else', 'the walkers man1 to man4, ')
+            files['level%d' % n] = (comment, {'level%d' % n: walking_level(n, WALKERS[n])})
+        else:
+            files['level%d' % n] = (COMMENT % n, {'level%d' % n: standing_level(n, LEVELS[n])})
+    for name, (comment, syms) in files.items():
+        with open(out + '/levels/%s.json' % name, 'w') as f:
+            json.dump({'comment': comment, 'symbols': syms}, f, indent=1)
+            f.write('\n')
+    index_path = out + '/levels.json'
+    with open(index_path) as f:
+        index = json.load(f)
+    for name in files:
+        entry = 'levels/%s.json' % name
+        if entry not in index['include']:
+            index['include'].append(entry)
+    with open(index_path, 'w') as f:
+        json.dump(index, f, indent=2)
+        f.write('\n')
+
+if __name__ == '__main__':
+    write()
