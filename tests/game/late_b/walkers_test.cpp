@@ -123,7 +123,9 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
         g.tap(*g.child("home_mc"));
         const double x = m->x;
         g.host->advance(1000);
-        if (delayPending) EXPECT_LT(m->x, x) << "he walks on behind the dialog";
+        if (delayPending) {
+            EXPECT_LT(m->x, x) << "he walks on behind the dialog";
+        }
         g.tap(*g.child("home_p.yes_btn"));
         const double stopped = m->x;
         EXPECT_FALSE(g.host->runtime().timerActive(g.W().setin));
@@ -219,8 +221,12 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
                 const int way = c.way[static_cast<std::size_t>(k.w - 1)];
                 ASSERT_NE(way, 0) << "the standing watcher never walks";
                 EXPECT_EQ(k.enteredAt, k.right ? -295 : 1495) << c.lev << " man" << k.w;
-                if (way == 1) EXPECT_FALSE(k.right) << c.lev << " man" << k.w;
-                if (way == 2) EXPECT_TRUE(k.right) << c.lev << " man" << k.w;
+                if (way == 1) {
+                    EXPECT_FALSE(k.right) << c.lev << " man" << k.w;
+                }
+                if (way == 2) {
+                    EXPECT_TRUE(k.right) << c.lev << " man" << k.w;
+                }
                 if (way == 3) {
                     const bool lastRight = i == 0 ? false : cues[i - 1].right;
                     EXPECT_EQ(k.right, !lastRight) << c.lev << " seed " << seed << " cue " << i;
