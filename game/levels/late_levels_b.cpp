@@ -6,18 +6,12 @@
 
 #include "game/clips/walking_clips.hpp"
 #include "game/levels/level_template.hpp"
+#include "game/levels/revised_level.hpp"
 #include "game/levels/walking_levels.hpp"
 
 namespace game {
 
 namespace {
-// The revised table: the four-phase table with a 100-second last phase.
-const std::vector<PhaseRow>& revisedTable() {
-    static const std::vector<PhaseRow> rows = {
-        {1, 3, 9, 0.16, 60}, {2, 4, 5, 0.13, 70}, {3, 5, 3, 0.11, 80}, {4, 5, 1, 0.09, 100}};
-    return rows;
-}
-
 struct LateRow {
     int number;
     eng::Point couple, heart;
@@ -42,7 +36,7 @@ constexpr LateRow kRows[] = {
 
 const std::vector<PhaseRow>& longPhaseTable() {
     static const std::vector<PhaseRow> rows = [] {
-        std::vector<PhaseRow> r = revisedTable();
+        std::vector<PhaseRow> r = revisedPhaseTable();
         r[2].levelTime = 90;
         r[3].levelTime = 110;
         r[3].loadInc = 0.1;
@@ -53,7 +47,7 @@ const std::vector<PhaseRow>& longPhaseTable() {
 
 const std::vector<PhaseRow>& level32PhaseTable() {
     static const std::vector<PhaseRow> rows = [] {
-        std::vector<PhaseRow> r = revisedTable();
+        std::vector<PhaseRow> r = revisedPhaseTable();
         r[3].loadInc = 0.1;
         return r;
     }();
@@ -61,19 +55,17 @@ const std::vector<PhaseRow>& level32PhaseTable() {
 }
 
 LevelData lateLevelDataB(int number) {
-    LevelData d;
-    d.number = number;
-    d.tryFrame = 10;
-    d.heartRise = 200;
-    d.phases = number == 32 ? level32PhaseTable() : (number >= 24 && number <= 30) ? longPhaseTable() : revisedTable();
-    for (const LateRow& r : kRows) {
-        if (r.number != number) continue;
-        d.coupleSpot = r.couple;
-        d.heartSpot = r.heart;
-        d.cueSpots = r.cues;
-    }
+    LevelLayout layout;
+    for (const LateRow& r : kRows)
+        if (r.number == number) layout = {r.couple, r.heart, r.cues};
+    LevelData d = revisedLevelData(number, layout);
+    if (number == 32) d.phases = level32PhaseTable();
+    else if (number >= 24 && number <= 30) d.phases = longPhaseTable();
     if (number >= 31) {
+        // No hearts, lips or extra life, no busy watcher, and back to the level select at the end.
         d.extras = false;
+        d.busyWatcher = false;
+        d.extraLifeOnTop = false;
         d.endOnLevelSelect = true;
     }
     return d;

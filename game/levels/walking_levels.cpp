@@ -104,14 +104,17 @@ void WalkingLevel::ranfunman() {
     setId3 = runtime().setInterval(this, n * cueUnitMs_, [this] { manRanFun(); });
 }
 
-void WalkingLevel::stopWalkers() {
+void WalkingLevel::resetchar() {
+    // A walker cue already under way plays on: its end still turns him.
     stopWalk();
     runtime().clearInterval(setin);
     setin = 0;
+    LevelTemplate::resetchar();
 }
 
 void WalkingLevel::yesfun(eng::PointerEvent& e) {
-    if (active()) stopWalkers();  // TODO: the full watcher reset once the revised template lands
+    // Nothing walks on, and no walk delay is left pending, on a level that is left.
+    if (active()) resetchar();
     LevelTemplate::yesfun(e);
 }
 

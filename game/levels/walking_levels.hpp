@@ -19,8 +19,9 @@ public:
 
     void charInFun3(eng::PointerEvent& e) override;
     void yesfun(eng::PointerEvent& e) override;
+    // The watcher reset begins by stopping the walker where he is and dropping his walk delay.
+    void resetchar() override;
     void ranfunman();      // the next-cue delay, from a walker's exit or the standing watcher's tap
-    void stopWalkers();    // the walker stops where he is and his walk delay is dropped
 
     // ---- state (names as the game's documents use them)
     eng::Ref<eng::Clip> manmc;    // the walker cued last

@@ -1,8 +1,8 @@
 // What levels 23 to 33 differ in: their phase tables, where the couple and the hearts go and
 // where each watcher's cue plays.
-#include "late_fixture.hpp"
+#include "late_b_fixture.hpp"
 
-using latetest::LateGame;
+using lateb::LateGame;
 
 namespace {
 struct Spots {
@@ -17,7 +17,7 @@ const Spots kSpots[] = {
 };
 }  // namespace
 
-TEST(LateLevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
+TEST(Levels23To33Data, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
     for (const Spots& s : kSpots) {
         LateGame g(s.lev, 2);
         g.toPlay();
@@ -49,7 +49,7 @@ TEST(LateLevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
     }
 }
 
-TEST(LateLevelData, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
+TEST(Levels23To33Data, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
     struct Case {
         int lev;
         double third, fourth;
@@ -66,7 +66,7 @@ TEST(LateLevelData, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
     }
 }
 
-TEST(LateLevelData, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
+TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
     // 0.1 a tick: 995 ticks sum to just under 99.5, so the 996th fills it; 0.09 needs 1106.
     for (auto [lev, ticks] : {std::pair{23, 1106}, {24, 996}, {28, 996}, {32, 996}}) {
         LateGame g(lev, 4);
@@ -88,5 +88,36 @@ TEST(LateLevelData, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
         EXPECT_EQ(g.meterFrame(), 100) << lev;
         g.host->advance(200);
         EXPECT_EQ(g.L().levels, 5) << lev;
+    }
+}
+
+TEST(Levels23To33Data, EachPhaseShowsExactlyItsWatchersAlsoWhenAFailedPhaseIsReplayed) {
+    for (int lev : {23, 26, 30, 32}) {
+        LateGame g(lev, 12);
+        auto shown = [&](int phase) {
+            for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase << " man" << w;
+            if (eng::Clip* x = g.child("exlife")) EXPECT_FALSE(x->visible) << lev;
+        };
+        for (int phase = 1; phase <= 4; ++phase) {
+            g.toPlay();
+            shown(phase);
+            if (phase <= 2) {
+                // Three catches fail the phase; its replay shows the same watchers.
+                for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+                    g.waitUntil([&] { return g.looking() != 0; });
+                    g.pressCouple();
+                    g.host->tick();
+                    g.release();
+                    if (catchNo < 3) g.tapWatcher(g.looking());
+                }
+                g.tryAgain();
+                g.toPlay();
+                shown(phase);
+            }
+            if (phase < 4) {
+                ASSERT_TRUE(g.winPhase()) << lev << " phase " << phase;
+                g.nextPhase();
+            }
+        }
     }
 }

@@ -1,8 +1,8 @@
 // Levels 31 to 33 have no hearts, no lips and no extra life; level 32 keeps standing watchers,
 // its fourth one a watcher like the others.
-#include "late_fixture.hpp"
+#include "late_b_fixture.hpp"
 
-using latetest::LateGame;
+using lateb::LateGame;
 
 TEST(NoExtras, KissingRaisesNoHeartWhileTheKissScoreStillGrows) {
     for (int lev : {31, 32, 33}) {

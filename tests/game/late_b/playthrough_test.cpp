@@ -1,13 +1,13 @@
 // Levels 23 to 33 played from the level select to their end: the reward scene after levels 23 to
 // 30, straight back to the level select after 31 to 33, the rating kept in the record.
-#include "late_fixture.hpp"
+#include "late_b_fixture.hpp"
 
-using latetest::LateGame;
+using lateb::LateGame;
 
-TEST(LatePlaythrough, LevelsWithoutExtrasEndOnTheLevelSelect) {
+TEST(Levels23To33Playthrough, LevelsWithoutExtrasEndOnTheLevelSelect) {
     for (int lev : {31, 32, 33}) {
         LateGame g(0, 90 + static_cast<unsigned long long>(lev));
-        latetest::fromLevelSelect(g, lev);
+        lateb::fromLevelSelect(g, lev);
         ASSERT_NE(g.level(), nullptr) << lev;
         EXPECT_EQ(g.L().lastPhase(), 4);
         EXPECT_EQ(g.child("exlife"), nullptr) << lev;
@@ -21,21 +21,21 @@ TEST(LatePlaythrough, LevelsWithoutExtrasEndOnTheLevelSelect) {
         EXPECT_EQ(g.main().currentLabel(), "select_page") << lev;
         EXPECT_EQ(g.level(), nullptr);
         EXPECT_EQ(g.host->clip("comm.comlevel.leve" + std::to_string(lev) + ".star" + std::to_string(lev))->currentFrame(), rate);
-        EXPECT_EQ(latetest::storedRating(g, lev), rate) << lev;
+        EXPECT_EQ(lateb::storedRating(g, lev), rate) << lev;
     }
 }
 
-TEST(LatePlaythrough, Levels23To30EndOnTheRewardSceneAndLevel30sIsItsFixedForm) {
+TEST(Levels23To33Playthrough, Levels23To30EndOnTheRewardSceneAndLevel30sIsItsFixedForm) {
     for (int lev = 23; lev <= 30; ++lev) {
         LateGame g(0, 70 + static_cast<unsigned long long>(lev));
-        latetest::fromLevelSelect(g, lev);
+        lateb::fromLevelSelect(g, lev);
         ASSERT_NE(g.level(), nullptr) << lev;
         EXPECT_EQ(g.host->clip("cont_mc.level" + std::to_string(lev)), g.level());
         ASSERT_NE(g.child("exlife"), nullptr) << lev;
         g.playAll();
         const int rate = g.main().rate[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2) << lev;
-        EXPECT_EQ(latetest::storedRating(g, lev), rate) << "written before the reward scene";
+        EXPECT_EQ(lateb::storedRating(g, lev), rate) << "written before the reward scene";
         // The panel's 3 s and 0.5 s, the couple's 1 s drop, then the reward scene slides in.
         g.host->advance(7000);
         EXPECT_EQ(g.main().currentLabel(), "gamepage1");
@@ -54,7 +54,7 @@ TEST(LatePlaythrough, Levels23To30EndOnTheRewardSceneAndLevel30sIsItsFixedForm) 
     }
 }
 
-TEST(LateLevels, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
+TEST(Levels23To33Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
     struct Case {
         int lev;
         double left;
@@ -67,6 +67,6 @@ TEST(LateLevels, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
         g.completeWith(c.left);
         g.host->advance(200);
         EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
-        EXPECT_EQ(latetest::storedRating(g, c.lev), c.rate) << c.lev;
+        EXPECT_EQ(lateb::storedRating(g, c.lev), c.rate) << c.lev;
     }
 }

@@ -1,8 +1,8 @@
 // Levels 31 and 33: watchers who walk in from beyond an edge, look where their own cue ends,
 // walk on when tapped and, once they have left, let the next cue be scheduled.
-#include "late_fixture.hpp"
+#include "late_b_fixture.hpp"
 
-using latetest::LateGame;
+using lateb::LateGame;
 
 namespace {
 // Waits (keeping any looking watcher at bay unless told not to) until a walker is on his way.

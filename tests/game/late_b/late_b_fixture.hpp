@@ -7,7 +7,7 @@
 #include "plain/plain_fixture.hpp"
 #include "shell/shell_steps.hpp"
 
-namespace latetest {
+namespace lateb {
 
 class LateGame : public plaintest::PlainGame {
 public:
@@ -74,4 +74,4 @@ inline double storedRating(LateGame& g, int lev) {
     return stored && std::holds_alternative<double>(*stored) ? std::get<double>(*stored) : -1;
 }
 
-}  // namespace latetest
+}  // namespace lateb
