@@ -115,8 +115,14 @@ TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToY200InOneSecond) {
         g.host->advance(560);
         EXPECT_EQ(ref.get(), nullptr) << "level " << c.lev << ": gone after its rise";
     }
-    // Levels 17 and 19 bring the couple to the same spot.
-    EXPECT_EQ(LateGame(17).L().data().coupleSpot.x, LateGame(19).L().data().coupleSpot.x);
+    // Levels 17 and 19 bring the couple to the same spot, though their hearts start apart.
+    for (int lev : {17, 19}) {
+        LateGame g(lev, 42);
+        g.toPlay();
+        g.host->advance(1100);  // the couple's 1 s tween-in began just before
+        EXPECT_EQ(g.couple().x, 579) << lev;
+        EXPECT_EQ(g.couple().y, 590) << lev;
+    }
 }
 
 TEST(LateLevels, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpot) {
@@ -166,7 +172,12 @@ TEST(LateLevels, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpo
     EXPECT_EQ(knownSeen, 2 + 3 + 4 + 1 + 2);
 }
 
-TEST(LateLevels, WatcherThreeStaysHiddenThroughReplaysOfPhasesOneAndTwo) {
+TEST(LateLevels, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
+    for (int lev : kLevels) {
+        LateGame g(lev, 3);
+        EXPECT_EQ(g.L().symbol()->frameOfLabel("play"), 1) << lev;
+        EXPECT_EQ(g.L().symbol()->frameOfLabel("try"), 10) << lev;
+    }
     for (int lev : {20, 21, 22}) {
         LateGame g(lev, 61);
         for (int phase = 1; phase <= 2; ++phase) {
@@ -178,7 +189,10 @@ TEST(LateLevels, WatcherThreeStaysHiddenThroughReplaysOfPhasesOneAndTwo) {
                 g.release();
             }
             EXPECT_FALSE(g.watcher(3).visible);
+            EXPECT_EQ(g.L().ranCnt, phase == 1 ? 0 : 1) << "the cue order has moved on";
             g.tryAgain();
+            EXPECT_EQ(g.L().currentLabel(), "play");
+            EXPECT_EQ(g.L().ranCnt, 0) << "the try frame starts the order again";
             g.toPlay();
             EXPECT_EQ(g.L().levels, phase);
             EXPECT_FALSE(g.watcher(3).visible) << lev << " replay of phase " << phase;
