@@ -96,7 +96,9 @@ TEST(Levels23To33Data, EachPhaseShowsExactlyItsWatchersAlsoWhenAFailedPhaseIsRep
         LateGame g(lev, 12);
         auto shown = [&](int phase) {
             for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase << " man" << w;
-            if (eng::Clip* x = g.child("exlife")) EXPECT_FALSE(x->visible) << lev;
+            if (eng::Clip* x = g.child("exlife")) {
+                EXPECT_FALSE(x->visible) << lev;
+            }
         };
         for (int phase = 1; phase <= 4; ++phase) {
             g.toPlay();
