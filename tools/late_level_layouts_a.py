@@ -8,15 +8,20 @@ import plain_level_layouts as P
 
 A = P.A
 S = {}
-# The busy fourth watcher: rests on frame 1 and looks on frame 2; played from frame 2 he looks
-# up for a moment, then fiddles with his things for two seconds and comes back to rest on
-# frame 1 by himself (the standing watcher's class stops there when it wraps).
-BUSY_END = 69
-S['lt_watcher_busy'] = {'class': 'e4344_553', 'frames': BUSY_END,
-                        'graphics': [P.img('watcher4_idle', P.W, 1), P.img('watcher4_look', P.W, [2, 5])]
-                                    + [P.img(P.pic('watcher4_busy_' + 'ab'[(f // 8) % 2], 'watcher4_idle'), P.W, [f, f + 7])
-                                       for f in range(6, BUSY_END + 1, 8)],
-                        'children': [P.HIT]}
+# The busy fourth watcher: rests on frame 1 and looks on frame 2; played from frame 2 he runs
+# through his movement (its two poses every 6 frames, two seconds in all) and comes back to rest
+# on frame 1 by himself: his class stops only on frame 1 (a stop on frame 2 would hold him in the
+# looking pose, where no cue could turn him). Three movements let the scenes differ.
+BUSY_END = 62
+MOVES = {'jump': ('watcher4_busy_a', 'watcher4_busy_b'), 'stretch': ('watcher4_stretch_a', 'watcher4_stretch_b'),
+         'wave': ('watcher4_wave_a', 'watcher4_wave_b')}
+for move, poses in MOVES.items():
+    S['lt_watcher_busy_' + move] = {
+        'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': BUSY_END,
+        'graphics': [P.img('watcher4_idle', P.W, 1), P.img('watcher4_look', P.W, 2)]
+                    + [P.img(P.pic(poses[i % 2], 'watcher4_idle'), P.W, [f, min(f + 5, BUSY_END)])
+                       for i, f in enumerate(range(3, BUSY_END + 1, 6))],
+        'children': [P.HIT]}
 
 CUES = ['lv_cue_alert', 'lv_cue_think', 'lv_cue_eye']
 FALLBACK = ['bg_level1', 'bg_level6', 'bg_level8', 'bg_level9', 'bg_level10', 'bg_level12', 'bg_level13', 'bg_level14']
@@ -37,10 +42,11 @@ LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, th
                  'panel, the home dialog and the pause overlay.')
 
 def write(out=P.OUT):
-    files = {'late_common_a': ('Scene clips of levels 15 to 22: the busy fourth watcher.', S)}
+    files = {'late_common_a': ('Scene clips of levels 15 to 22: the busy fourth watcher in his three movements.', S)}
     for i, (n, (couple, cues)) in enumerate(LEVELS.items()):
+        move = ('jump', 'stretch', 'wave')[(n - 15) % 3]
         L = dict(tryFrame=10, couple=couple, cues=cues, cue=CUES[i % len(CUES)], bg=FALLBACK[i % len(FALLBACK)],
-                 symbols={4: 'lt_watcher_busy'})
+                 symbols={4: 'lt_watcher_busy_' + move})
         files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: P.level_symbol(n, L)})
     for name, (comment, syms) in files.items():
         with open(out + '/levels/%s.json' % name, 'w') as f:

@@ -1,5 +1,5 @@
 // Runs every review script of the game (tests/game/**/pictures/*.shot) through lagoonette-shot and
-// keeps the pictures in the build folder (pictures/<script>/) for a person to look at. A script
+// keeps the pictures in the build folder (pictures/<area>/<script>/) for a person to look at. A script
 // that fails, or a picture that comes out blank, fails the test.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,7 +38,8 @@ TEST(ReviewPictures, EveryScriptRunsAndDrawsScreensThatAreNotBlank) {
     ASSERT_FALSE(scripts.empty()) << "no review scripts under " << GAME_TEST_DIR;
     for (const fs::path& script : scripts) {
         SCOPED_TRACE(script.string());
-        const fs::path out = fs::path(PICTURE_DIR) / script.stem();
+        // pictures/<area>/<script>/: scripts of two areas may share a name.
+        const fs::path out = fs::path(PICTURE_DIR) / script.parent_path().parent_path().filename() / script.stem();
         fs::remove_all(out);
         fs::create_directories(out);
         // A script's sample record is copied, so the run never changes the one in the sources.

@@ -25,6 +25,12 @@ public:
         }
         ASSERT_EQ(looking(), w);
     }
+    // Waits, without kissing or tapping, until some watcher looks; returns him.
+    int untilAnyLooking(int maxTicks = 20000) {
+        if (held) release();
+        for (int i = 0; i < maxTicks && !looking(); ++i) host->tick();
+        return looking();
+    }
     // One press of the couple that fills the meter: the meter must be one tick short of full.
     void fillNow() {
         pressCouple();

@@ -112,3 +112,24 @@ TEST(TappedHit, ALeftArmedHitTurnsTheLookerBackAndIsDisarmedByThatExceptInLevel1
         }
     }
 }
+
+// A tap on an armed hit between the filling tick and the phase's end schedules a cue all the
+// same; the watcher reset clears it, so no cue plays behind the phase panel.
+TEST(WatcherReset, ACueScheduledInTheLast120MsBeforeAWonPhaseNeverPlays) {
+    LateGame g(15, 8);
+    g.toPlay();
+    g.fillAlmost();
+    g.untilLooking(1);
+    g.fillNow();
+    ASSERT_EQ(g.L().levels, 1);
+    g.tapWatcher(1);
+    EXPECT_EQ(g.watcher(1).currentFrame(), 2) << "the watch state is already cleared: nobody turns";
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
+    g.host->advance(200);
+    ASSERT_EQ(g.L().levels, 2);
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3));
+    g.host->advance(20000);
+    EXPECT_EQ(g.cue().currentFrame(), 1);
+    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_EQ(g.watcher(1).currentFrame(), 1);
+}
