@@ -418,3 +418,26 @@ TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThat
     EXPECT_EQ(g.watcher(firstOfOrder).currentFrame(), 1);
     EXPECT_FALSE(g.L().caughtVar);
 }
+
+TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonActsOnNothingAndTheLevelSelectFollows) {
+    LateGame g(33, 31);
+    g.reachPhase(4);
+    almostFull(g);
+    eng::Clip* m = untilWalkerCued(g);
+    ASSERT_NE(m, nullptr);
+    eng::Clip* cue = m->getChildByName("ind_mc");
+    while (!cue->isPlaying()) g.playTick(false);
+    g.host->tick(3);
+    ASSERT_FALSE(g.L().caughtVar);
+    fill(g);
+    g.host->advance(150);
+    ASSERT_EQ(g.L().levels, 5);
+    const int rate = g.main().rate[33];
+    g.host->advance(1000);
+    EXPECT_FALSE(cue->isPlaying()) << "his cue has ended";
+    EXPECT_FALSE(g.L().caughtVar) << "the level is complete: nobody turns";
+    g.host->advance(2700);
+    EXPECT_EQ(g.main().currentLabel(), "select_page");
+    EXPECT_EQ(g.main().rate[33], rate);
+    EXPECT_EQ(lateb::storedRating(g, 33), rate);
+}
