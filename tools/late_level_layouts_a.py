@@ -5,6 +5,7 @@
 # Scenes not drawn yet fall back to earlier ones.
 import json
 import plain_level_layouts as P
+from late_level_layouts_b import clear_spot
 
 A = P.A
 S = {}
@@ -45,8 +46,10 @@ def write(out=P.OUT):
     files = {'late_common_a': ('Scene clips of levels 15 to 22: the busy fourth watcher in his three movements.', S)}
     for i, (n, (couple, cues)) in enumerate(LEVELS.items()):
         move = ('jump', 'stretch', 'wave')[(n - 15) % 3]
-        L = dict(tryFrame=10, couple=couple, cues=cues, cue=CUES[i % len(CUES)], bg=FALLBACK[i % len(FALLBACK)],
-                 symbols={4: 'lt_watcher_busy_' + move})
+        # Each watcher under his cue spot, clear of the couple and of the advert banner.
+        stands = {w: clear_spot(cues[w - 1], couple) for w in range(1, 5)}
+        L = dict(tryFrame=10, couple=couple, cues=cues, stands=stands, cue=CUES[i % len(CUES)],
+                 bg=FALLBACK[i % len(FALLBACK)], symbols={4: 'lt_watcher_busy_' + move})
         files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: P.level_symbol(n, L)})
     for name, (comment, syms) in files.items():
         with open(out + '/levels/%s.json' % name, 'w') as f:

@@ -80,12 +80,13 @@ LEVELS = {
 }
 # Levels 31 and 33: the walkers' placed spots (where they wait until their first cue) and the
 # way each walks. Level 31's walkers cross the raised walkway behind the couple; level 33's
-# couple stands on a high jetty, and its walkers pass in front of it on the beach, drawn above it.
+# couple stands on a high jetty, and its walkers pass in front of it on the beach, drawn above it,
+# their feet just above the advert banner that they pass at the bottom centre.
 WALKERS = {
     31: dict(couple=(609, 513), stand=(157, 372), bg='bg_level6',
              walkers={2: (980, 330, 'left'), 3: (330, 330, 'right'), 4: (1160, 330, 'step')}),
     33: dict(couple=(669, 377), stand=None, bg='bg_level9',
-             walkers={1: (130, 700, 'left'), 2: (1150, 700, 'right'), 3: (380, 700, 'step'), 4: (990, 700, 'left')}),
+             walkers={1: (130, 668, 'left'), 2: (1150, 668, 'right'), 3: (380, 668, 'step'), 4: (990, 668, 'left')}),
 }
 
 def hud(exlife=True):
@@ -113,6 +114,25 @@ def under_cue(cx, cy):
     # His head just under his cue; on the ground at the front, never below the screen.
     return cx, min(cy + 30 + 240 * SCALE, 712)
 
+BANNER = (480, 670, 800, 720)        # the advert banner at the bottom centre: left, top, right, bottom
+COUPLE = (-96, -190, 156, 80)        # the couple's box around its spot: left, top, right, bottom
+HALF, TALL = 60 * SCALE, 240 * SCALE
+
+def clear_spot(cue, couple):
+    # Where a standing watcher goes for his cue spot: under it, but never with his feet under the
+    # advert banner, and never behind the couple, which is drawn above him. A graze at the
+    # couple's top lifts him a little; more moves him aside to the nearer edge of the couple.
+    x, feet = under_cue(*cue)
+    if x + HALF > BANNER[0] and x - HALF < BANNER[2] and feet > BANNER[1]:
+        feet = BANNER[1] - 2
+    l, t, r, b = couple[0] + COUPLE[0], couple[1] + COUPLE[1], couple[0] + COUPLE[2], couple[1] + COUPLE[3]
+    if x + HALF > l and x - HALF < r and feet > t and feet - TALL < b:
+        if feet - t <= 20:
+            feet = t
+        else:
+            x = l - HALF - 2 if x - l < r - x else r + HALF + 2
+    return x, feet
+
 def level_clip(n, bg, kids):
     return {'class': 'level%d' % n, 'frames': 10, 'labels': {'play': 1, 'try': 10},
             'graphics': [img(pic('bg_level%d' % n, bg), [0, 0, 1280, 720])], 'children': kids}
@@ -124,7 +144,7 @@ def standing_level(n, L):
                  {'name': 'con_mc', 'symbol': 'lb_scene_piece', 'x': 200, 'y': 600},
                  {'name': 'con1_mc', 'symbol': 'lb_scene_piece', 'x': 1000, 'y': 600}]
     for w in range(1, 5):
-        x, feet = under_cue(*L['cues'][w - 1])
+        x, feet = clear_spot(L['cues'][w - 1], L['couple'])
         sym = 'lv_watcher_%d' % w
         if w == 4: sym = 'lb_stand2' if n == 32 else 'lb_watcher_busy'
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
