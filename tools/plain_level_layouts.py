@@ -57,6 +57,8 @@ S['pl_watcher_12_1'] = {'class': 'e4344_553', 'frames': 12,
                         'children': [HIT]}
 
 SCALE = 0.8  # watchers stand 192 units tall
+WATCHER_HALF = 60 * SCALE
+BANNER = (480, 800, 670)  # the advert banner's left, right and top (320x50 at the bottom centre)
 # Per level: try frame, couple spot, watch cue clip, cue spots; where a watcher stands when his
 # cue spot is not over his head (level 11's first cue plays off the stage, level 13's watchers 2
 # and 4 have no cue); the symbols of watchers that are not the standing ones; extra children.
@@ -95,8 +97,11 @@ def level_symbol(n, L):
             x, feet = L['stands'][w]
         else:
             cx, cy = L['cues'][w - 1]
-            # His head just under his cue; on the ground at the front, never below the screen.
+            # His head just under his cue; on the ground at the front, never below the screen, and
+            # never with his feet under the advert banner at the bottom centre.
             x, feet = cx, min(cy + 30 + 240 * SCALE, 712)
+            if BANNER[0] < x + WATCHER_HALF and x - WATCHER_HALF < BANNER[1]:
+                feet = min(feet, BANNER[2] - 2)
         sym = L.get('symbols', {}).get(w, 'lv_watcher_%d' % w)
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
     kids += L.get('extra', [])
