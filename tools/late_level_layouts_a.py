@@ -3,8 +3,8 @@
 # they share in levels/late_common_a.json, and adds their include lines to
 # assets/layout/levels.json. make_level_layouts.py runs it at its end; it can also be run alone.
 # Scenes not drawn yet fall back to earlier ones.
-import json
 import plain_level_layouts as P
+from layout_kit import write_files
 from late_level_layouts_b import clear_spot
 
 A = P.A
@@ -51,20 +51,7 @@ def write(out=P.OUT):
         L = dict(tryFrame=10, couple=couple, cues=cues, stands=stands, cue=CUES[i % len(CUES)],
                  bg=FALLBACK[i % len(FALLBACK)], symbols={4: 'lt_watcher_busy_' + move})
         files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: P.level_symbol(n, L)})
-    for name, (comment, syms) in files.items():
-        with open(out + '/levels/%s.json' % name, 'w') as f:
-            json.dump({'comment': comment, 'symbols': syms}, f, indent=1)
-            f.write('\n')
-    index_path = out + '/levels.json'
-    with open(index_path) as f:
-        index = json.load(f)
-    for name in files:
-        entry = 'levels/%s.json' % name
-        if entry not in index['include']:
-            index['include'].append(entry)
-    with open(index_path, 'w') as f:
-        json.dump(index, f, indent=2)
-        f.write('\n')
+    write_files(out, files)
 
 if __name__ == '__main__':
     write()

@@ -2,20 +2,8 @@
 # Writes the levels' layouts (assets/layout/levels.json and assets/layout/levels/*.json) from the
 # tables below, drawn with the level art (see assets/art/levels/CATALOGUE.md). Edit here and run
 # it again rather than editing the JSON: the kiss meter alone has a graphic per frame.
-import json, os
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets', 'layout')
-A = 'art/levels/'
-
-def img(name, r, frames=None):
-    g = {'rect': r, 'image': A + name + '.svg'}
-    if frames is not None: g['frames'] = frames
-    return g
-def fill(r, color, frames=None):
-    g = {'rect': r, 'fill': color}
-    if frames is not None: g['frames'] = frames
-    return g
-def text(value, size, color, w, h, align='center', bold=True):
-    return {'value': value, 'size': size, 'color': color, 'align': align, 'bold': bold, 'width': w, 'height': h}
+import json
+from layout_kit import OUT, img, fill, text
 
 S = {}
 # ---- heads-up display
