@@ -3,25 +3,7 @@
 # assets/layout/levels/, with the scene clips only they use in levels/plain_common.json, and adds
 # their include lines to assets/layout/levels.json. make_level_layouts.py runs it at its end; it
 # can also be run alone. Pictures not drawn yet fall back to the nearest existing ones.
-import json, os
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
-OUT = os.path.join(ASSETS, 'layout')
-A = 'art/levels/'
-
-def have(name):
-    return os.path.exists(os.path.join(ASSETS, A + name + '.svg'))
-def pic(name, fallback):
-    return name if have(name) else fallback
-def img(name, r, frames=None):
-    g = {'rect': r, 'image': A + name + '.svg'}
-    if frames is not None: g['frames'] = frames
-    return g
-def fill(r, color, frames=None):
-    g = {'rect': r, 'fill': color}
-    if frames is not None: g['frames'] = frames
-    return g
-def text(value, size, color, w, h, align='center', bold=True):
-    return {'value': value, 'size': size, 'color': color, 'align': align, 'bold': bold, 'width': w, 'height': h}
+from layout_kit import OUT, A, have, pic, img, fill, text, write_files
 
 W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
 HIT = {'name': 'hit', 'symbol': 'lv_hit'}
@@ -133,20 +115,7 @@ def write(out=OUT):
                               'phone, level 12\'s first watcher with his end pose and level 13\'s self-turning watchers.', S)}
     for n, L in LEVELS.items():
         files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: level_symbol(n, L)})
-    for name, (comment, syms) in files.items():
-        with open(out + '/levels/%s.json' % name, 'w') as f:
-            json.dump({'comment': comment, 'symbols': syms}, f, indent=1)
-            f.write('\n')
-    index_path = out + '/levels.json'
-    with open(index_path) as f:
-        index = json.load(f)
-    for name in files:
-        entry = 'levels/%s.json' % name
-        if entry not in index['include']:
-            index['include'].append(entry)
-    with open(index_path, 'w') as f:
-        json.dump(index, f, indent=2)
-        f.write('\n')
+    write_files(out, files)
 
 if __name__ == '__main__':
     write()
