@@ -17,6 +17,7 @@ public:
     explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
         if (lev > 0) open(lev);
     }
+    virtual ~LevelGame() = default;
     // On the game page from wherever the game stands: the level's first phase has started.
     void entered() {
         for (int i = 0; i < 5 && !(level() && level()->initVar); ++i) host->tick();
@@ -50,10 +51,14 @@ public:
     void toPlay() {
         while (L().setId3 == 0 || sincePhaseStart() < 3700) host->tick();
     }
+    // The frame a looking watcher shows; levels with watchers of their own say otherwise.
+    virtual int lookingFrame(int /*w*/) { return 2; }
+    // The watcher the player sees looking at the couple, 0 if none.
     int lookingWatcher() {
-        for (int w = 1; w <= 4; ++w)
-            if (eng::Clip* m = L().man(w); m && m->visible && m->currentFrame() == 2 && L().caughtVar && L().valustor == w) return w;
-        return 0;
+        const int w = L().valustor;
+        if (!L().caughtVar || w < 1 || w > 4) return 0;
+        eng::Clip* m = L().man(w);
+        return m && m->visible && m->currentFrame() == lookingFrame(w) ? w : 0;
     }
 
     void press(eng::Clip& c) { host->press(c); }

@@ -10,45 +10,14 @@ class PlainGame : public leveltest::LevelGame {
 public:
     explicit PlainGame(int lev, unsigned long long seed = 1) : LevelGame(lev, seed) {}
 
-    int lookingFrame(int w) {
+    int lookingFrame(int w) override {
         const int lev = L().data().number;
         if (lev == 10 && w == 4) return 20;
         if (lev == 13 && w == 2) return 28;
         if (lev == 13 && w == 4) return 29;
         return 2;
     }
-    // The watcher the player sees looking at the couple, 0 if none.
-    int looking() {
-        const int w = L().valustor;
-        if (!L().caughtVar || w < 1 || w > 4) return 0;
-        eng::Clip* m = L().man(w);
-        return m && m->visible && m->currentFrame() == lookingFrame(w) ? w : 0;
-    }
-    // One tick of a careful player: tap a looking watcher at once, else kiss (or wait).
-    void playTick(bool kiss = true) {
-        if (int w = looking()) {
-            if (held) release();
-            tapWatcher(w);
-            return;
-        }
-        if (held && couple().currentFrame() != 2) return release();
-        if (kiss && !held && L().char_mc()->pointerLook && couple().visible) return pressCouple();
-        if (!kiss && held) return release();
-        host->tick();
-    }
-    bool winPhase(int maxTicks = 20000) {
-        const int before = L().levels;
-        for (int i = 0; i < maxTicks && L().levels == before; ++i) {
-            if (L().endVar) return false;
-            playTick();
-        }
-        if (held) release();
-        return L().levels != before;
-    }
-    template <class P>
-    void waitUntil(P pred, int maxTicks = 20000) {
-        for (int i = 0; i < maxTicks && !pred(); ++i) playTick(false);
-    }
+    int looking() { return lookingWatcher(); }
     // Plays phases 1 to `phase - 1` and lands on `phase`, its chain run up to the first cue.
     void reachPhase(int phase) {
         for (int p = 1; p < phase; ++p) {
