@@ -62,8 +62,6 @@ void LevelTemplate::add_lip() {
 }
 
 void LevelTemplate::nextfun(eng::PointerEvent&) {
-    // The panel lies above the shield and under the home dialog: the dialog is answered first.
-    if (homeOpen_) return;
     runtime().clearInterval(cid1);
     cid1 = 0;
     exb = 1;
