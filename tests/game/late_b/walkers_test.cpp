@@ -47,7 +47,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     // He walks left five units a tick; his cue plays after the walk delay, 5 to 8 s.
     g.host->tick();
     EXPECT_EQ(m->x, 1490);
-    while (!g.walkerCue(1)->isPlaying()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.walkerCue(1)->isPlaying(); }, 30 * 9));
     const double delay = g.host->now() - cuedAt;
     EXPECT_GE(delay, 5000 - 40);
     EXPECT_LE(delay, 8000 + 40);
@@ -68,7 +68,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     EXPECT_LT(m->x, stoppedAt);
     EXPECT_GE(m->x, stoppedAt - 20);
     EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3));
-    while (m->visible) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return !m->visible; }, 30 * 20));
     EXPECT_LT(m->x, 0) << "he leaves beyond the left edge";
     EXPECT_TRUE(g.W().mymanvar);
     const double leftAt = g.host->now();
@@ -77,7 +77,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     EXPECT_EQ(m->x, x) << "a walker who has left stays where he left";
     // Phase 1's next cue: 9 to 12 half-seconds after his exit.
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
-    while (m->x == x) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return m->x != x; }, 30 * 7));
     EXPECT_GE(g.host->now() - leftAt, 4500 - 40);
     EXPECT_LE(g.host->now() - leftAt, 6000 + 40);
     EXPECT_EQ(m->x, 1495) << "his next cue brings him in again";
@@ -127,7 +127,7 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     g.tapWatcher(1);
     const double tappedAt = g.host->now();
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
-    while (g.host->runtime().timerActive(g.L().setId3)) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().setId3); }, 30 * 13));
     EXPECT_EQ(g.child("indicator_mc")->x, 157);
     EXPECT_GE(g.host->now() - tappedAt, 9000 - 40);
     EXPECT_LE(g.host->now() - tappedAt, 12000 + 40);
@@ -158,7 +158,7 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
         eng::Clip* m = untilWalkerCued(g);
         ASSERT_NE(m, nullptr);
         if (!delayPending) {
-            while (!g.walkerCue(1)->isPlaying()) g.host->tick();
+            ASSERT_TRUE(g.tickUntil([&] { return g.walkerCue(1)->isPlaying(); }, 30 * 9));
             g.host->tick(3);  // his cue under way, the delay over
         }
         EXPECT_EQ(g.host->runtime().timerActive(g.W().setin), delayPending);
@@ -236,7 +236,8 @@ std::vector<WalkerCue> walkerCuesOfAWholeLevel(LateGame& g) {
         eng::Clip* m = g.W().manmc.get();
         if (m && (m != prev || std::abs(m->x - prevX) > 50)) {
             int w = 1;
-            while (&g.watcher(w) != m) ++w;
+            while (w < 4 && &g.watcher(w) != m) ++w;
+            EXPECT_EQ(&g.watcher(w), m) << "the walker cued is one of the four";
             cues.push_back({w, g.W().mkvar1, m->x});
         }
         prev = m;
@@ -296,7 +297,7 @@ TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLe
                 continue;
             }
             const double from = g.host->now();
-            while (g.host->runtime().timerActive(g.L().setId3)) g.host->tick();
+            ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().setId3); }, 30 * 13));
             const double d = g.host->now() - from;
             least = std::min(least, d);
             most = std::max(most, d);
@@ -413,10 +414,14 @@ TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
         g.toPlay();
         // Nobody kisses: the time runs out with the watchers kept at bay.
         bool walking = false;
-        while (!g.L().endVar) {
-            walking = g.W().manmc.get() && !g.W().mymanvar && !g.L().caughtVar;
-            g.playTick(false);
-        }
+        ASSERT_TRUE(g.playUntil(
+            [&] {
+                if (g.L().endVar) return true;
+                walking = g.W().manmc.get() && !g.W().mymanvar && !g.L().caughtVar;
+                return false;
+            },
+            30 * 70, false))
+            << seed;
         if (!walking) continue;
         seen = true;
         eng::Clip* m = g.W().manmc.get();

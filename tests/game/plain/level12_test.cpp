@@ -70,13 +70,13 @@ TEST(Level12, ACueEndingOnABusyWatcherMakesHimTheOneATapTurnsBack) {
         g.reachPhase(2);
         const int first = g.L().genArray[0], second = g.L().genArray[1];
         g.untilCueOf(first);
-        while (!g.L().caughtVar) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 5)) << c.lev;
         ASSERT_EQ(g.L().valustor, first);
         // The next watcher is not idle when his cue ends (he has some other pose on).
         g.watcher(second).gotoAndStop(2);
         eng::Clip& cue = *g.child("indicator_mc");
         cue.gotoAndPlay(2);
-        while (cue.currentFrame() != cue.totalFrames()) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return cue.currentFrame() == cue.totalFrames(); }, 30 * 3)) << c.lev;
         g.host->tick();
         EXPECT_EQ(g.L().ranCnt, 1) << c.lev << ": the cue order stands";
         EXPECT_EQ(g.L().valustor, c.busyOneTurnsBack ? second : first) << c.lev;
