@@ -47,7 +47,10 @@ TEST(HomeDialog, OpenedDuringTheChainNoStartsNothingAndTheChainStartsOneCountdow
         g.host->advance(1500);
         g.host->tap(*g.child("home_mc"));
         ASSERT_TRUE(g.tickUntil([&] { return g.sincePhaseStart() >= c.answerAt; }, 30 * 5)) << c.what;
+        // The chain's last step leaves the shield up while the dialog is open.
+        EXPECT_TRUE(g.L().action_mc()->visible) << c.what;
         g.host->tap(*g.child("home_p.no_btn"));
+        EXPECT_FALSE(g.L().action_mc()->visible) << c.what;
         g.toPlay();
         g.host->advance(500);
         EXPECT_EQ(countdownTicks(g, 6000), 6) << c.what;
