@@ -64,6 +64,7 @@ struct Run {
 
 // The direction a paragraph reads in, from its first strong character; neutral when it has none.
 FriBidiParType directionOf(const std::u32string& para) {
+    if (para.empty()) return FRIBIDI_PAR_ON;
     const auto n = static_cast<FriBidiStrIndex>(para.size());
     std::vector<FriBidiChar> chars(para.begin(), para.end());
     std::vector<FriBidiCharType> types(static_cast<std::size_t>(n));
