@@ -17,11 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The game's environment: nothing naming the asset folder; no display and no audio device needed.
+// The game's environment: nothing naming the asset folder; no display and no audio device needed. The
+// window is drawn in software: the GL drivers it would load otherwise keep memory that the leak checker
+// reports once SDL unloads them at the end.
 std::vector<std::string> gameEnvironment() {
-    std::vector<std::string> env = sdltest::environmentWithout("LAGOONETTE_ASSET_DIR");
-    env.insert(env.end(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-    return env;
+    return sdltest::environmentWith({"LAGOONETTE_ASSET_DIR", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                     "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
 }
 
 struct Installed {

@@ -1,5 +1,5 @@
 #pragma once
-// Runs a program without a shell, its standard error into a file, optionally in another folder.
+// Runs programs without a shell, their output into a file, optionally in another folder.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -34,11 +34,17 @@ inline int run(std::vector<std::string> args, const std::filesystem::path& errFi
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// This process's environment without the variable `name`.
-inline std::vector<std::string> environmentWithout(const std::string& name) {
+// This process's environment with the variables of `changes` ("NAME=value", or "NAME" to leave it out) changed.
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+    auto nameOf = [](const std::string& e) { return e.substr(0, e.find('=')); };
     std::vector<std::string> out;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind(name + "=", 0) != 0) out.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        bool changed = false;
+        for (const std::string& c : changes) changed = changed || nameOf(c) == nameOf(*e);
+        if (!changed) out.emplace_back(*e);
+    }
+    for (const std::string& c : changes)
+        if (c.find('=') != std::string::npos) out.push_back(c);
     return out;
 }
 
