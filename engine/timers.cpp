@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "spare.hpp"
+
 namespace eng {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr double epsilon = 1e-6;
 int TimerQueue::add(const Life& owner, double ms, bool repeat, std::function<void()> fn, double now) {
     if (!(ms >= 0)) ms = 0;  // NaN and negatives count as 0
     if (repeat) ms = std::max(ms, minPeriod);
-    Timer t{nextId_++, now, ms, now + ms, repeat, 0, owner, owner != nullptr, std::move(fn)};
+    Timer t{nextId_++, now, ms, now + ms, repeat, 0, owner, std::move(fn)};
     timers_.push_back(std::move(t));
     return timers_.back().id;
 }
@@ -39,17 +41,17 @@ bool TimerQueue::active(int id) const {
 
 void TimerQueue::runDue(double now) {
     // Drop timers whose owner is gone.
-    std::erase_if(timers_, [](const Timer& t) { return t.owned && !isAlive(t.owner); });
+    std::erase_if(timers_, [](const Timer& t) { return t.owner && !t.owner->alive; });
     const int lastOld = nextId_ - 1;
-    std::vector<std::pair<int, std::uint64_t>> ran;  // beats run this call, per interval
+    std::vector<std::pair<int, std::uint64_t>> ran = takeSpare(ranSpare_);  // beats run this call, per interval
     for (;;) {
         const Timer* best = nullptr;
         for (const Timer& t : timers_) {
             if (t.id > lastOld || t.due > now + epsilon) continue;
-            if (t.owned && !isAlive(t.owner)) continue;
+            if (t.owner && !t.owner->alive) continue;
             if (!best || t.due < best->due || (t.due == best->due && t.id < best->id)) best = &t;
         }
-        if (!best) return;
+        if (!best) break;
         const int id = best->id;
         auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
         std::function<void()> fn;
@@ -69,6 +71,7 @@ void TimerQueue::runDue(double now) {
         }
         fn();
     }
+    giveBack(ranSpare_, ran);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Repeating intervals and one-shot delays on the runtime's clock, in milliseconds.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "life.hpp"
@@ -27,12 +28,12 @@ private:
         double start, period, due;
         bool repeat;
         std::uint64_t beats = 0;
-        std::weak_ptr<LifeFlag> owner;
-        bool owned;
+        Life owner;  // null: owned by nobody
         std::function<void()> fn;
     };
     int add(const Life& owner, double ms, bool repeat, std::function<void()> fn, double now);
     std::vector<Timer> timers_;
+    std::vector<std::pair<int, std::uint64_t>> ranSpare_;  // kept between calls of runDue
     int nextId_ = 1;
 };
 

@@ -39,15 +39,19 @@ private:
     };
     struct Tween {
         Clip* target;
-        std::weak_ptr<LifeFlag> targetLife;
-        std::weak_ptr<LifeFlag> callerLife;
-        bool hasCaller;
+        Life targetLife;
+        Life callerLife;  // null when the spec names no caller
         double start;
         TweenSpec spec;
         std::vector<Channel> channels;
         bool done = false;
     };
+    struct Completion {
+        Life target, caller;
+        std::function<void()> fn;
+    };
     std::vector<Tween> tweens_;
+    std::vector<Completion> completionsSpare_;  // kept between steps
 };
 
 double& propertyOf(Clip& c, Prop p);
