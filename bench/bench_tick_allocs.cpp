@@ -1,11 +1,12 @@
 // Heap allocations per tick while a level is played: the real game on the headless host, a
 // finger on the couple filling the kiss meter, watchers cueing and turning, and a player who lets
-// go and taps each watcher back the moment he looks. Every operator new is counted over the
-// played ticks; the figure is allocations per tick.
+// go while a cue runs and taps each watcher back the moment he looks. Every operator new is
+// counted over the played ticks; the figure is allocations per tick.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -75,68 +76,85 @@ public:
     game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
     game::LevelTemplate* level() { return main().bgClip.get(); }
     bool playing() { return level() && level()->currentLabel() == "play" && !level()->endVar; }
+    unsigned long long ticks() const { return host->runtime().tickCount(); }
 
-    // One tick of play: a looking watcher is tapped back, otherwise the finger holds the couple.
-    void tick() {
-        game::LevelTemplate& l = *level();
-        eng::Clip& couple = *l.char_mc();
-        if (l.caughtVar) {
-            if (held_) {
+    // Plays as a careful player until `done` holds or `maxTicks` have passed: the finger holds
+    // the couple, lets go while a watch cue runs, and taps a watcher back the moment he looks.
+    template <class Done>
+    void playUntil(Done done, unsigned long long maxTicks) {
+        const unsigned long long end = ticks() + maxTicks;
+        while (ticks() < end && playing() && !done()) {
+            game::LevelTemplate& l = *level();
+            eng::Clip& couple = *l.char_mc();
+            eng::Clip* cue = l.getChildByName("indicator_mc");
+            const bool cueing = cue && cue->isPlaying();
+            if (held_ && (cueing || l.caughtVar)) {
                 held_ = false;
                 host->release();
-            } else if (eng::Clip* m = l.man(l.valustor)) {
-                host->tap(*m->getChildByName("hit"));
+            } else if (l.caughtVar) {
+                if (eng::Clip* m = l.man(l.valustor)) host->tap(*m->getChildByName("hit"));
+                ++taps;
+            } else if (!held_ && !cueing && couple.pointerLook && couple.visible) {
+                held_ = true;
+                host->press(couple);
+                ++presses;
+            } else {
+                host->tick();
             }
-            return;
         }
-        if (!held_ && couple.pointerLook && couple.visible) {
-            held_ = true;
-            host->press(couple);
-            return;
-        }
-        host->tick();
     }
 
     std::unique_ptr<headless::HeadlessHost> host;
+    int taps = 0, presses = 0;
 
 private:
     eng::Registry registry_;
     bool held_ = false;
 };
 
+// Counting starts once the player has tapped a watcher back and holds the couple again (so every
+// buffer the tick keeps has grown to its size) and ends when the kiss meter is nine tenths full,
+// before the phase is won.
 void BM_AllocationsPerTickInPlay(benchmark::State& state) {
     static const Assets assets;
     if (!assets.ok) {
         state.SkipWithError(assets.error.c_str());
         return;
     }
-    constexpr int kTicks = 500;  // short of filling the meter, so the phase is played throughout
     long long total = 0, ticks = 0;
+    int taps = 0, presses = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Player p(assets, static_cast<int>(state.range(0)), 1);
-        if (!p.playing()) {
-            state.SkipWithError("the level did not reach play");
-            return;
-        }
+        p.playUntil([&] { return p.taps > 0 && p.presses > 1; }, 3000);
+        const int phase = p.level() ? p.level()->levels : 0;
+        p.taps = p.presses = 0;
         state.ResumeTiming();
-        const unsigned long long first = p.host->runtime().tickCount();
+        const unsigned long long first = p.ticks();
         allocations = 0;
         counting = true;
-        while (p.host->runtime().tickCount() - first < kTicks) p.tick();
+        p.playUntil([&] { return p.level()->loaderFrame >= 90; }, 5000);
         counting = false;
-        total += allocations;
-        ticks += static_cast<long long>(p.host->runtime().tickCount() - first);
         state.PauseTiming();
-        if (!p.playing()) {
-            state.SkipWithError("the phase ended while it was being played");
+        if (!p.playing() || p.level()->levels != phase || p.level()->loaderFrame < 90) {
+            state.SkipWithError("the phase was not played through to a nearly full meter");
             return;
         }
+        total += allocations;
+        ticks += static_cast<long long>(p.ticks() - first);
+        taps += p.taps;
+        presses += p.presses;
         state.ResumeTiming();
     }
+    const double n = static_cast<double>(state.iterations());
     state.counters["allocs_per_tick"] = ticks ? static_cast<double>(total) / static_cast<double>(ticks) : 0;
+    state.counters["ticks"] = static_cast<double>(ticks) / n;
+    state.counters["watcher_taps"] = taps / n;
+    state.counters["couple_presses"] = presses / n;
 }
-BENCHMARK(BM_AllocationsPerTickInPlay)->Arg(1)->Arg(27)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Level 1: standing watchers, and a heart (a new clip) every 400 ms of kissing. Level 31: walking
+// watchers, no hearts. Level 32: standing watchers, no hearts.
+BENCHMARK(BM_AllocationsPerTickInPlay)->Arg(1)->Arg(31)->Arg(32)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

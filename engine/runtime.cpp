@@ -206,9 +206,10 @@ void Runtime::drainGraveyard() {
     if (draining_) return;
     draining_ = true;
     while (!graveyard_.empty()) {
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
+        std::vector<Clip*> dead = takeSpare(graveyardSpare_);
+        dead.swap(graveyard_);
         for (Clip* c : dead) delete c;
+        giveBack(graveyardSpare_, dead);
     }
     draining_ = false;
 }

@@ -173,7 +173,7 @@ private:
     std::vector<Ref<Clip>> hoverSpare_, hoverCopy_, bubbleSpare_;  // spare buffers for pointer moves
     Point pointer_{-1, -1};
     std::vector<std::vector<Clip*>*> buildLogs_;
-    std::vector<Clip*> graveyard_;
+    std::vector<Clip*> graveyard_, graveyardSpare_;
     bool draining_ = false;
     bool shuttingDown_ = false;
     std::function<void(std::string_view)> log_;

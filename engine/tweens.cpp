@@ -29,17 +29,11 @@ void TweenEngine::start(Clip& target, TweenSpec spec, double now) {
     // Take the properties over from running tweens of the same clip.
     for (Tween& t : tweens_) {
         if (t.done || t.target != &target) continue;
-        std::erase_if(t.channels, [&](const Channel& ch) {
-            return std::any_of(spec.to.begin(), spec.to.end(), [&](auto& kv) { return kv.first == ch.prop; });
-        });
+        t.channels.eraseIf([&](const Channel& ch) { return spec.to.find(ch.prop) != nullptr; });
         if (t.channels.empty()) t.done = true;  // lost everything: ends without its callback
     }
     Tween t{&target, target.life(), spec.caller ? spec.caller->life() : nullptr, now, std::move(spec), {}, false};
-    for (auto& [prop, value] : t.spec.to) {
-        auto same = std::find_if(t.channels.begin(), t.channels.end(), [p = prop](auto& c) { return c.prop == p; });
-        if (same != t.channels.end()) same->to = value;
-        else t.channels.push_back({prop, propertyOf(target, prop), value});
-    }
+    for (const PropTarget& to : t.spec.to) t.channels.add({to.prop, propertyOf(target, to.prop), to.value});
     if (!(t.spec.seconds >= 0)) t.spec.seconds = 0;
     if (!(t.spec.repeatDelay >= 0)) t.spec.repeatDelay = 0;
     tweens_.push_back(std::move(t));
