@@ -81,21 +81,22 @@ void Runtime::tick() {
 void Runtime::frameScripts() {
     // A snapshot of the tree, parents before children. Clips destroyed meanwhile stay in
     // memory until the tick ends, so the snapshot's pointers stay valid; dead ones are skipped,
-    // and clips built meanwhile are handled by the move that built them. Both buffers are kept
-    // between ticks.
+    // and clips built meanwhile are handled by the move that built them. A clip of one frame
+    // that has shown it has nothing to do in any tick, so the snapshot leaves it out (its
+    // children still count). Both buffers are kept between ticks.
     std::vector<Clip*> order = takeSpare(tickOrder_), stack = takeSpare(tickStack_);
     stack.push_back(stage_.get());
     while (!stack.empty()) {
         Clip* c = stack.back();
         stack.pop_back();
-        order.push_back(c);
+        if (c->firstFramePending_ || c->totalFrames() > 1) order.push_back(c);
         for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
     }
     giveBack(tickStack_, stack);
     for (Clip* c : order) {
         if (!c->alive() || !c->onStage()) continue;
         if (c->firstFramePending_) c->runFirstFrame();
-        else if (c->playing_ && c->totalFrames() > 1) c->advancePlayhead();
+        else if (c->playing_) c->advancePlayhead();
     }
     giveBack(tickOrder_, order);
 }

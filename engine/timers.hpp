@@ -2,7 +2,6 @@
 // Repeating intervals and one-shot delays on the runtime's clock, in milliseconds.
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "life.hpp"
@@ -33,7 +32,12 @@ private:
     };
     int add(const Life& owner, double ms, bool repeat, std::function<void()> fn, double now);
     std::vector<Timer> timers_;
-    std::vector<std::pair<int, std::uint64_t>> ranSpare_;  // kept between calls of runDue
+    struct Beat {
+        double due;
+        int id;
+        std::uint64_t ran;  // beats of this interval run in this call
+    };
+    std::vector<Beat> heapSpare_;  // kept between calls of runDue
     int nextId_ = 1;
 };
 
