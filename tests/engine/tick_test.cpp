@@ -67,7 +67,9 @@ public:
     void first() {
         log_.push_back("first");
         if (reenter) {
+            // The inner tick's list is longer than the outer's snapshot.
             reenter = false;
+            runtime().addFrameHandler(this, &Busy::late);
             runtime().tick();
             log_.push_back("back");
         }
@@ -124,8 +126,8 @@ TEST_F(Handlers, ATickRunFromInsideAHandlerLeavesTheOuterTickWhole) {
     w.rt().addFrameHandler(a, &Busy::first);
     w.rt().addFrameHandler(b, &Busy::kept);
     w.host->tick();
-    // The inner tick runs the whole list; the outer run then goes on from where it was.
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "kept", "back", "kept"}));
+    // The inner tick runs the whole list; the outer run then goes on with its own snapshot.
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "kept", "late", "back", "kept"}));
 }
 
 TEST_F(Handlers, ATimerThatRunsTheTickAgainRunsNoBeatTwice) {
