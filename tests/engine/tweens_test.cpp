@@ -83,3 +83,21 @@ TEST_F(Tweens, ATweenOfADestroyedClipStopsAndItsCallbackNeverRuns) {
     EXPECT_EQ(done, 0);
     EXPECT_EQ(w.rt().tweens().size(), 0u);
 }
+
+TEST_F(Tweens, AllFivePropertiesMoveAtOnceAndOneNamedTwiceGoesToItsLastValue) {
+    w.rt().tween(*c, {.seconds = 1,
+                      .to = {{eng::Prop::X, 10}, {eng::Prop::Y, 20}, {eng::Prop::ScaleX, 3}, {eng::Prop::ScaleY, 0},
+                             {eng::Prop::Alpha, 0.5}, {eng::Prop::X, 40}}});
+    w.host->tick(5);
+    EXPECT_DOUBLE_EQ(c->x, 20);
+    EXPECT_DOUBLE_EQ(c->y, 10);
+    EXPECT_DOUBLE_EQ(c->scaleX, 2);
+    EXPECT_DOUBLE_EQ(c->scaleY, 0.5);
+    EXPECT_DOUBLE_EQ(c->alpha, 0.75);
+    w.host->tick(5);
+    EXPECT_EQ(c->x, 40);
+    EXPECT_EQ(c->y, 20);
+    EXPECT_EQ(c->scaleX, 3);
+    EXPECT_EQ(c->scaleY, 0);
+    EXPECT_EQ(c->alpha, 0.5);
+}
