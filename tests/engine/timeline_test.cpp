@@ -133,7 +133,7 @@ TEST_F(Timeline, MissingLabelsAndChildrenAreHarmless) {
 TEST_F(Timeline, AClipPlaysOnlyWhileItsTreeHangsFromTheStage) {
     w.host->tick();
     scriptLog().clear();
-    eng::ClipPtr holder = w.rt().createEmpty();
+    eng::ClipPtr holder = w.rt().create("dot2");  // one frame, with a script
     eng::Clip* h = holder.get();
     eng::Clip* loop = h->addChild(w.rt().create("looper"));
     loop->setName("loop");
@@ -157,7 +157,7 @@ TEST_F(Timeline, AClipPlaysOnlyWhileItsTreeHangsFromTheStage) {
         holder = other->removeChild(h);
     });
     w.host->tick();
-    EXPECT_EQ(scriptLog(), (std::vector<std::string>{"loop:1", "loop:2", "other:1", "loop:3", "other takes it off"}));
+    EXPECT_EQ(scriptLog(), (std::vector<std::string>{"dot2:1", "loop:1", "loop:2", "other:1", "loop:3", "other takes it off"}));
     EXPECT_FALSE(loop->onStage());
     EXPECT_EQ(loop->currentFrame(), 3);
 }
