@@ -78,21 +78,20 @@ void Runtime::tick() {
     drainGraveyard();
 }
 
-void Runtime::frameScripts() {
-    // A snapshot of the tree, parents before children. Clips destroyed meanwhile stay in
-    // memory until the tick ends, so the snapshot's pointers stay valid; dead ones are skipped,
-    // and clips built meanwhile are handled by the move that built them. A clip of one frame
-    // that has shown it has nothing to do in any tick, so the snapshot leaves it out (its
-    // children still count). Both buffers are kept between ticks.
-    std::vector<Clip*> order = takeSpare(tickOrder_), stack = takeSpare(tickStack_);
-    stack.push_back(stage_.get());
-    while (!stack.empty()) {
-        Clip* c = stack.back();
-        stack.pop_back();
-        if (c->firstFramePending_ || c->totalFrames() > 1) order.push_back(c);
-        for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
+// A clip of one frame that has shown it never has anything to do in a tick (its children still may).
+void Runtime::collectBusy(const Clip& c, std::vector<Clip*>& out) {
+    for (const ClipPtr& child : c.children_) {
+        if (child->firstFramePending_ || child->totalFrames() > 1) out.push_back(child.get());
+        if (!child->children_.empty()) collectBusy(*child, out);
     }
-    giveBack(tickStack_, stack);
+}
+
+void Runtime::frameScripts() {
+    // A snapshot of the tree, parents before children. Clips destroyed meanwhile stay in memory
+    // until the tick ends, so the snapshot's pointers stay valid; dead ones are skipped, and
+    // clips built meanwhile are handled by the move that built them. The buffer is kept.
+    std::vector<Clip*> order = takeSpare(tickOrder_);
+    collectBusy(*stage_, order);
     for (Clip* c : order) {
         if (!c->alive() || !c->onStage()) continue;
         if (c->firstFramePending_) c->runFirstFrame();

@@ -151,6 +151,8 @@ private:
     void pointerUp(Point p);
     void bubble(PointerKind kind, Clip* target, Point p);
     void frameScripts();
+    // Appends the clips under `c` that may have something to do this tick, parents before children.
+    static void collectBusy(const Clip& c, std::vector<Clip*>& out);
     void bury(Clip* c);
     void drainGraveyard();
 
@@ -177,7 +179,7 @@ private:
     bool draining_ = false;
     bool shuttingDown_ = false;
     std::function<void(std::string_view)> log_;
-    std::vector<Clip*> tickOrder_, tickStack_;  // spare buffers, see frameScripts
+    std::vector<Clip*> tickOrder_;  // spare buffer, see frameScripts
 };
 
 }  // namespace eng
