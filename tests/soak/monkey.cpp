@@ -230,7 +230,10 @@ bool Monkey::afterTick() {
     const std::string s = screen();
     const std::string bucket = s.rfind("game page, level", 0) == 0 ? "game page" : s;
     ++counts_.screenTicks[bucket];
-    if (quitDialogOpen()) ++counts_.screenTicks["quit dialog (open over a screen)"];
+    const bool quitOpen = quitDialogOpen();
+    if (quitOpen) ++counts_.screenTicks["quit dialog"];
+    if (quitOpen && !quitWasOpen_) ++counts_.screenVisits["quit dialog"];
+    quitWasOpen_ = quitOpen;
     if (s != lastScreen_) {
         ++counts_.screenVisits[bucket];
         std::snprintf(screenText_.data(), screenText_.size(), "%s", s.c_str());

@@ -11,8 +11,9 @@
 // virtual seconds is progress. When no progress comes for `deadEndSeconds` of time in which the
 // application was active, the monkey tries each clip that takes a press once more (a tap, then a
 // hold), the back key and activate; when none of that shows a new key either, it reports a dead
-// end. Quitting through the back-key dialog restarts the game and does not count as leading on:
-// a screen left only that way is a dead end.
+// end. Quitting through the back-key dialog restarts the game with the record it flushed; the
+// monkey quits only while progress is recent (half the dead-end time), so a screen left only that
+// way still runs into the check.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -158,6 +159,7 @@ private:
     bool fingerDown_ = false;
     eng::Point lastPoint_;
     std::string lastScreen_;
+    bool quitWasOpen_ = false;
     double directedShare_ = 0.8;          // how much input goes where a player would put it
     int wantedLevel_ = 0;                 // the level the monkey goes for on the level select
     eng::Ref<game::LevelTemplate> lastLevel_;
