@@ -237,6 +237,7 @@ bool Monkey::afterTick() {
     if (s != lastScreen_) {
         ++counts_.screenVisits[bucket];
         std::snprintf(screenText_.data(), screenText_.size(), "%s", s.c_str());
+        note("(now on the " + s + ")");
         lastScreen_ = s;
         directedShare_ = std::array<double, 3>{0.97, 0.9, 0.6}[static_cast<std::size_t>(between(0, 2))];
     }
@@ -250,6 +251,7 @@ bool Monkey::afterTick() {
             if (n >= 1 && n <= 33) ++counts_.levelsEntered[static_cast<std::size_t>(n)];
             if (wantedLevel_ == n) wantedLevel_ = 0;
             lastPhase_ = level->levels;
+            lastLives_ = level->lifeCnt;
             levelCounted_ = false;
             levelSince_ = virtualMs_;
             // A level not completed yet gets longer, once every level has been played.
@@ -261,7 +263,10 @@ bool Monkey::afterTick() {
             if (level->levels > lastPhase_) {
                 counts_.phasesWon += level->levels - lastPhase_;
                 lastPhase_ = level->levels;
+                note("(a phase is won)");
             }
+            if (level->lifeCnt > lastLives_) note("(a life is lost)");
+            lastLives_ = level->lifeCnt;
             const int n = level->data().number;
             if (!levelCounted_ && level->levels > level->lastPhase() && n >= 1 && n <= 33) {
                 levelCounted_ = true;
@@ -451,7 +456,7 @@ bool Monkey::act() {
     return uniform() < directedShare_ ? directed() : wild();
 }
 
-int Monkey::weight(const std::string& path, bool leaving, bool paused) const {
+int Monkey::weight(const std::string& path, bool leaving, bool paused, bool watched) const {
     auto is = [&](const char* tail) { return path == tail || endsWith(path, std::string(".") + tail); };
     if (is("home_p.yes_btn")) return leaving ? 50 : 0;
     if (is("home_p.no_btn")) return leaving ? 1 : 50;
@@ -459,7 +464,7 @@ int Monkey::weight(const std::string& path, bool leaving, bool paused) const {
     if (is("pause_btngea")) return paused ? 100 : 1;
     if (is("bird_mc")) return 60;
     if (is("exlife")) return 40;
-    if (is("char_mc")) return paused ? 0 : 40;
+    if (is("char_mc")) return paused || watched ? 0 : 40;  // never kissed under a watcher's eyes
     if (is("home_mc")) return leaving ? 100 : 0;
     if (is("pause_mc")) return paused ? 100 : 1;
     if (is("mute_mc") || is("more_btn") || is("playAgain")) return 1;
@@ -481,11 +486,12 @@ bool Monkey::directed() {
     game::LevelTemplate* level = m->currentFrame() == 6 ? m->bgClip.get() : nullptr;
     const bool leaving = level && virtualMs_ - levelSince_ > leaveAfter_;
     const bool paused = level && level->pauseVar;
-    if (level && watchedSoon() && !level->caughtVar && uniform() < 0.9) return wait(between(3, 15));
+    const bool watched = level && watchedSoon();
+    if (watched && !level->caughtVar && uniform() < 0.9) return wait(between(3, 15));
     std::vector<int> weights;
     int total = 0;
     for (const Target& t : ts) {
-        weights.push_back(weight(t.path, leaving, paused));
+        weights.push_back(weight(t.path, leaving, paused, watched));
         total += weights.back();
     }
     if (total == 0) return wait(waitTicks());

@@ -131,7 +131,7 @@ private:
     bool wild();
     bool onLevelSelect(const std::vector<Target>& ts);
     bool deadEndCheck();
-    int weight(const std::string& path, bool leaving, bool paused) const;
+    int weight(const std::string& path, bool leaving, bool paused, bool watched) const;
     std::vector<Target> targets() const;
     const Target* named(const std::vector<Target>& ts, const std::string& tail) const;
     eng::Point randomPoint();
@@ -163,7 +163,7 @@ private:
     double directedShare_ = 0.8;          // how much input goes where a player would put it
     int wantedLevel_ = 0;                 // the level the monkey goes for on the level select
     eng::Ref<game::LevelTemplate> lastLevel_;
-    int lastPhase_ = 0;
+    int lastPhase_ = 0, lastLives_ = 0;
     bool levelCounted_ = false;
     double levelSince_ = 0, leaveAfter_ = 0;  // virtual ms: this level visit began; then it leaves
 
