@@ -44,8 +44,6 @@ void EventLog::writeTo(int fd) const {
 
 namespace {
 
-constexpr double kStageW = 1280, kStageH = 720;
-
 bool reaches(const eng::Clip* hit, const eng::Clip& c) {
     for (const eng::Clip* h = hit; h; h = h->parent())
         if (h == &c) return true;
@@ -54,13 +52,13 @@ bool reaches(const eng::Clip* hit, const eng::Clip& c) {
 
 // A point on the screen where a press reaches the clip, if there is one: its centre, else a
 // point of a grid over the part of it that is on the screen.
-std::optional<eng::Point> onScreenPoint(const eng::Runtime& rt, const eng::Clip& c) {
+std::optional<eng::Point> onScreenPoint(const eng::Runtime& rt, const eng::Rect& screen, const eng::Clip& c) {
     const eng::Rect b = c.boundsOnStage();
-    const double left = std::max(b.x, 0.0), top = std::max(b.y, 0.0);
-    const double right = std::min(b.x + b.w, kStageW), bottom = std::min(b.y + b.h, kStageH);
+    const double left = std::max(b.x, screen.x), top = std::max(b.y, screen.y);
+    const double right = std::min(b.x + b.w, screen.x + screen.w), bottom = std::min(b.y + b.h, screen.y + screen.h);
     if (right <= left || bottom <= top) return std::nullopt;
     const eng::Point centre = b.center();
-    if (eng::Rect{0, 0, kStageW, kStageH}.contains(centre) && reaches(rt.hitTest(centre), c)) return centre;
+    if (screen.contains(centre) && reaches(rt.hitTest(centre), c)) return centre;
     for (int gy = 1; gy < 12; ++gy)
         for (int gx = 1; gx < 12; ++gx) {
             const eng::Point p{left + (right - left) * gx / 12, top + (bottom - top) * gy / 12};
@@ -92,7 +90,11 @@ void mix(std::uint64_t& h, double v) {
 }  // namespace
 
 Monkey::Monkey(const eng::Library& library, const game::GameAssets& assets, MonkeyOptions options, const Bind& bindMore)
-    : library_(library), assets_(assets), options_(options), rng_(options.seed) {
+    : library_(library),
+      assets_(assets),
+      options_(options),
+      screen_{0, 0, library.stage().width, library.stage().height},
+      rng_(options.seed) {
     game::registerGame(registry_, assets_);
     if (bindMore) bindMore(registry_);
     restartGame(false);
@@ -144,7 +146,7 @@ std::string Monkey::screen() const {
         case 4: return "instructions";
         case 5: return "level select";
         case 6: {
-            if (eng::Clip* reward = m->bigchar(); reward && reward->visible && reward->boundsOnStage().overlaps({0, 0, kStageW, kStageH}))
+            if (eng::Clip* reward = m->bigchar(); reward && reward->visible && reward->boundsOnStage().overlaps(screen_))
                 return "reward scene";
             game::LevelTemplate* level = m->bgClip.get();
             return level ? "game page, level " + std::to_string(level->data().number) : "game page without a level";
@@ -156,7 +158,7 @@ std::string Monkey::screen() const {
 bool Monkey::quitDialogOpen() const {
     game::main* m = mainClip();
     eng::Clip* d = m ? m->gamesClose_mc() : nullptr;
-    return d && d->visible && d->boundsOnStage().overlaps({0, 0, kStageW, kStageH});
+    return d && d->visible && d->boundsOnStage().overlaps(screen_);
 }
 
 std::uint64_t Monkey::stateKey() const {
@@ -399,8 +401,9 @@ std::vector<Monkey::Target> Monkey::targets() const {
     const eng::Runtime& rt = host_->runtime();
     std::function<void(eng::Clip&)> walk = [&](eng::Clip& c) {
         if (!c.visible) return;
-        if (c.hasHandler(eng::PointerKind::Press) || c.hasHandler(eng::PointerKind::Click)) {
-            if (std::optional<eng::Point> p = onScreenPoint(rt, c)) out.push_back({eng::Ref<eng::Clip>(&c), *p, pathOf(c)});
+        const bool presses = c.hasHandler(eng::PointerKind::Press) || c.hasHandler(eng::PointerKind::Click);
+        if (presses || c.hasHandler(eng::PointerKind::RollOver)) {
+            if (std::optional<eng::Point> p = onScreenPoint(rt, screen_, c)) out.push_back({eng::Ref<eng::Clip>(&c), *p, pathOf(c), !presses});
         }
         for (const eng::ClipPtr& child : c.children()) walk(*child);
     };
@@ -415,7 +418,7 @@ const Monkey::Target* Monkey::named(const std::vector<Target>& ts, const std::st
 }
 
 eng::Point Monkey::randomPoint() {
-    return {std::uniform_real_distribution<double>(0, kStageW)(rng_), std::uniform_real_distribution<double>(0, kStageH)(rng_)};
+    return {std::uniform_real_distribution<double>(0, screen_.w)(rng_), std::uniform_real_distribution<double>(0, screen_.h)(rng_)};
 }
 
 int Monkey::waitTicks() {
@@ -491,7 +494,8 @@ bool Monkey::directed() {
     std::vector<int> weights;
     int total = 0;
     for (const Target& t : ts) {
-        weights.push_back(weight(t.path, leaving, paused, watched));
+        // The title's language box opens when the pointer comes over it.
+        weights.push_back(t.hoverOnly ? (m->currentFrame() == 3 ? 40 : 3) : weight(t.path, leaving, paused, watched));
         total += weights.back();
     }
     if (total == 0) return wait(waitTicks());
@@ -500,7 +504,8 @@ bool Monkey::directed() {
     while (pick >= weights[i]) pick -= weights[i++];
     const Target& t = ts[i];
     bool ok;
-    if (endsWith(t.path, "char_mc")) ok = hold(t.point, t.path, between(15, 400), true);
+    if (t.hoverOnly) ok = moveTo(t.point);
+    else if (endsWith(t.path, "char_mc")) ok = hold(t.point, t.path, between(15, 400), true);
     else ok = tap(t);
     return ok && step(between(2, 20));
 }
@@ -543,9 +548,9 @@ bool Monkey::wild() {
     };
     if (u < 30) {
         if (const Target* t = someTarget()) return tap(*t);
-        return tap({eng::Ref<eng::Clip>(host_->mainClip()), randomPoint(), ""});
+        return tap({eng::Ref<eng::Clip>(host_->mainClip()), randomPoint(), "", false});
     }
-    if (u < 45) return tap({eng::Ref<eng::Clip>(host_->mainClip()), randomPoint(), ""});
+    if (u < 45) return tap({eng::Ref<eng::Clip>(host_->mainClip()), randomPoint(), "", false});
     if (u < 55) return hold(somePoint(), "", waitTicks(), false);
     if (u < 61) return pressAt(somePoint(), "");
     if (u < 67) return releaseAt(uniform() < 0.5 ? lastPoint_ : randomPoint());
@@ -603,7 +608,7 @@ bool Monkey::deadEndCheck() {
 void Monkey::printSummary(std::ostream& out) const {
     out << "monkey seed " << options_.seed << ": " << ticks_ << " ticks (" << std::fixed << std::setprecision(0)
         << virtualMs_ / 1000 << " virtual s), " << counts_.restarts << " restarts, " << counts_.deadEndChecks
-        << " dead-end checks passed\n";
+        << " dead-end checks\n";
     out << "  screens (ticks / visits):";
     for (const auto& [name, n] : counts_.screenTicks) {
         auto v = counts_.screenVisits.find(name);

@@ -100,6 +100,7 @@ private:
         eng::Ref<eng::Clip> clip;
         eng::Point point;                 // where a press reaches it
         std::string path;                 // from the main clip, for the log
+        bool hoverOnly;                   // it answers the pointer coming over it, not presses
     };
 
     // Time and bookkeeping
@@ -144,6 +145,7 @@ private:
     const eng::Library& library_;
     const game::GameAssets& assets_;
     MonkeyOptions options_;
+    eng::Rect screen_;                    // the stage: a finger presses nowhere else
     eng::Registry registry_;
     std::unique_ptr<headless::HeadlessHost> host_;
     std::mt19937_64 rng_;

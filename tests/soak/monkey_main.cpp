@@ -23,14 +23,14 @@ bool count(const char* s, unsigned long long& out) {
 
 int usage(const char* why) {
     if (why) std::cerr << "lagoonette-monkey: " << why << "\n";
-    std::cerr << "usage: lagoonette-monkey [--seed N] [--ticks N] [--dead-end SECONDS] [--hang SECONDS] [--assets DIR] [--trace]\n"
+    (why ? std::cerr : std::cout) << "usage: lagoonette-monkey [--seed N] [--ticks N] [--dead-end SECONDS] [--hang SECONDS] [--assets DIR] [--trace]\n"
                  "  --seed N           the random seed; the same seed and options replay the same run (1)\n"
                  "  --ticks N          frame ticks to play, over all restarts of the game (100000)\n"
                  "  --dead-end S       virtual seconds without a new state before the dead-end check (180)\n"
                  "  --hang S           wall-clock seconds one tick may take (10)\n"
                  "  --assets DIR       the game's assets (the source tree's assets/)\n"
                  "  --trace            print every event as it is sent\n";
-    return 2;
+    return why ? 2 : 0;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--help" || a == "-h") return usage(nullptr), 0;
+        if (a == "--help" || a == "-h") return usage(nullptr);
         if (a == "--trace") {
             options.trace = &std::cout;
         } else if (a == "--seed" && value && count(value, options.seed)) {
