@@ -73,6 +73,13 @@ bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& e
     namespace fs = std::filesystem;
     GameAssets a;
     if (!loadSettings((fs::path(assetDir) / "settings.json").string(), a.settings, error)) return false;
+    const fs::path table = fs::path(assetDir) / "level_table.json";
+    std::string text;
+    if (!readAll(table, text)) {
+        error = table.string() + ": cannot be read";
+        return false;
+    }
+    if (!parseLevelTable(text, table.string(), a.levels, error)) return false;
     for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
         fs::path p = fs::path(assetDir) / "lang" / (std::string("main_") + kLanguageCodes[i] + ".txt");
         if (!readAll(p, a.languageTables[i])) {

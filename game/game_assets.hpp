@@ -1,8 +1,11 @@
 #pragma once
-// What the game reads from assets/ besides the layout: settings and the 33 language tables.
+// What the game reads from assets/ besides the layout: settings, the level table and the 33
+// language tables.
 #include <array>
 #include <string>
 #include <vector>
+
+#include "game/levels/level_table.hpp"
 
 namespace game {
 
@@ -15,6 +18,7 @@ struct Settings {
 
 struct GameAssets {
     Settings settings;
+    LevelTable levels;
     // Table N (1..33) at index N - 1: the raw bytes of main_XX, byte-order mark included.
     std::array<std::string, 33> languageTables;
 };
@@ -22,8 +26,8 @@ struct GameAssets {
 // The two-letter codes of the tables, in table order (EN is table 1).
 extern const std::array<const char*, 33> kLanguageCodes;
 
-// Reads assets/settings.json and assets/lang/main_XX.txt. False with a clear message in `error`
-// when a file is missing or damaged.
+// Reads assets/settings.json, assets/level_table.json and assets/lang/main_XX.txt. False with a
+// clear message in `error` when a file is missing or damaged.
 bool loadSettings(const std::string& path, Settings& out, std::string& error);
 bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& error);
 
