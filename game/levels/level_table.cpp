@@ -17,8 +17,8 @@ namespace {
 using nlohmann::json;
 
 // The heads-up display's children, in the order the chain and the parking go through them.
-constexpr const char* kHudChildren[] = {"Loader_Mc", "life1", "life2",   "life3",    "home_mc",
-                                        "mute_mc",   "pause_mc", "tbox", "timer_txt"};
+constexpr const char* kHudChildren[] = {"Loader_Mc", "life1", "life2", "life3", "home_mc",
+                                        "mute_mc", "pause_mc", "tbox", "timer_txt"};
 
 struct Refused {
     std::string what;
@@ -73,11 +73,11 @@ double decimal(const json& j, const std::string& where, double lo = -1e9, double
 
 int whole(const json& j, const std::string& where, int lo, int hi) {
     if (!j.is_number_integer()) fail(where, "must be a whole number");
-    const bool inRange = j.is_number_unsigned() ? j.get<unsigned long long>() <= static_cast<unsigned long long>(hi)
-                                                      && static_cast<long long>(j.get<unsigned long long>()) >= lo
-                                                : j.get<long long>() >= lo && j.get<long long>() <= hi;
-    if (!inRange) fail(where, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
-    return static_cast<int>(j.get<long long>());
+    // Beyond the range of a signed 64-bit number the JSON reader keeps it unsigned.
+    const bool huge = j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(hi);
+    const long long v = huge ? 0 : j.get<long long>();
+    if (huge || v < lo || v > hi) fail(where, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return static_cast<int>(v);
 }
 
 bool flag(const json& j, const std::string& where) {
