@@ -20,7 +20,8 @@ struct LoadedGame {
 // --assets DIR, else $LAGOONETTE_ASSET_DIR, else the folder the build was made from.
 std::string assetDirFrom(const std::string& flag);
 
-// Null with a message naming the file and the fault when something cannot be read.
+// Null with a message naming the file and the fault when something cannot be read. Faults that
+// leave the game playable (a damaged language table) are told on standard error.
 std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error);
 
 // The advert unit ids from the settings.
