@@ -17,14 +17,13 @@ struct LoadedGame {
     eng::Registry registry;  // refers to `assets`
 };
 
-// --assets DIR, else $LAGOONETTE_ASSET_DIR, else the folder the build was made from.
-std::string assetDirFrom(const std::string& flag);
+// Where the assets are: --assets DIR, else $LAGOONETTE_ASSET_DIR, else the folder installed beside the
+// program (a build links its own to the source tree's). Empty, with a message saying where it looked,
+// when nothing names a folder and there is none beside the program.
+std::string findAssetDir(const std::string& flag, std::string& error);
 
 // Null with a message naming the file and the fault when something cannot be read. Faults that
 // leave the game playable (a damaged language table) are told on standard error.
 std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error);
-
-// The advert unit ids from the settings.
-sdlhost::SimulatedAds::Config adConfig(const game::Settings& s);
 
 }  // namespace app

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    auto game = app::loadGame(app::assetDirFrom(assets), error);
+    const std::string assetDir = app::findAssetDir(assets, error);
+    auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) {
         std::cerr << "lagoonette: " << error << "\n";
         return 1;
@@ -60,7 +61,6 @@ int main(int argc, char** argv) {
         }
     }
     options.dataDir = dataDir;
-    options.ads = app::adConfig(game->assets.settings);
 
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) {

@@ -75,12 +75,12 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     std::string error;
-    auto game = app::loadGame(app::assetDirFrom(assets), error);
+    const std::string assetDir = app::findAssetDir(assets, error);
+    auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) {
         std::cerr << "lagoonette-shot: " << error << "\n";
         return 1;
     }
-    options.ads = app::adConfig(game->assets.settings);
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) {
         std::cerr << "lagoonette-shot: " << error << "\n";

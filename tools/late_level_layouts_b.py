@@ -25,12 +25,14 @@ for sym, cls, w in (('lb_stand1', 'stand1', 1), ('lb_stand2', 'stand2', 4)):
               'graphics': [img('watcher%d_idle' % w, W, 1), img('watcher%d_look' % w, W, [2, 12])],
               'children': [HIT]}
 # A walker's own cue: rests on frame 1 (drawing nothing); played from frame 2 it runs over his
-# head and, on its last frame, tells the current level that his turn has come.
+# head and, on its last frame, tells the current level that his turn has come. It stays on that
+# frame and moves with him, so the last frame draws nothing either: no bubble over his look or
+# his walk back.
 CUE = [-50, -40, 100, 80]
 S['lb_walker_cue'] = {'class': 'walker_cue', 'frames': 28,
                       'graphics': [img(pic('cue_walk_1', 'cue_think_1'), CUE, [2, 10]),
                                    img(pic('cue_walk_2', 'cue_think_2'), CUE, [11, 19]),
-                                   img(pic('cue_walk_3', 'cue_think_3'), CUE, [20, 28])]}
+                                   img(pic('cue_walk_3', 'cue_think_3'), CUE, [20, 27])]}
 # The walking watchers: frame 1 on his way (or waiting), frame 2 looking; the walk moves the whole
 # clip. He is not mirrored, so each has the pose of the way he always walks; the one who goes
 # against the last walker is drawn front-on.
@@ -84,7 +86,8 @@ def panels():
             {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
             {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
-            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 64), 'x': 1135.45, 'y': -15.8},
+            # The countdown's box is centred on the face of the timer box (its shadow below).
+            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': 1135.45, 'y': -15.8},
             {'name': 'action_mc', 'symbol': 'lv_shield'},
             {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
             {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},

@@ -248,7 +248,8 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 TextureCache::Entry* t = text(s.text, px, s.bold, s.align, boxW);
                 if (!t || !t->tex) break;
                 const float stretchX = static_cast<float>(unitX / unitY);
-                SDL_FRect dst{r.x, r.y, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};
+                // The laid-out lines are centred on the field's box.
+                SDL_FRect dst{r.x, r.y + (r.h - static_cast<float>(t->h)) / 2, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};
                 if (t->w > boxW) {
                     // Wider than its box (one long word): it grows out from where it is aligned.
                     const float extra = static_cast<float>(t->w - boxW) * stretchX;

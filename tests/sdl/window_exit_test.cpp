@@ -41,7 +41,7 @@ TEST(Window, EndedByTheSystemItSavesAndExitsCleanly) {
         if (std::string(*e).rfind("LSAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
     env.emplace_back("SDL_VIDEODRIVER=offscreen");
     env.emplace_back("SDL_AUDIODRIVER=dummy");
-    std::vector<std::string> args{LAGOONETTE_WINDOW, "--windowed", "--data-dir", (dir.path / "data").string()};
+    std::vector<std::string> args{LAGOONETTE_GAME, "--windowed", "--data-dir", (dir.path / "data").string()};
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     for (auto& e : env) envp.push_back(e.data());

@@ -111,11 +111,11 @@ int main() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    auto game = app::loadGame(app::assetDirFrom(""), error);
+    const std::string assetDir = app::findAssetDir("", error);
+    auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) return std::cerr << "record-reward-route: " << error << "\n", 1;
     sdlhost::HostOptions options;
     options.offscreen = true;
-    options.ads = app::adConfig(game->assets.settings);
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) return std::cerr << "record-reward-route: " << error << "\n", 1;
 

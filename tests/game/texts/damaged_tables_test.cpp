@@ -67,6 +67,7 @@ struct GameOn {
         host->record.store("levels").flush();
         host->showRoot();
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
+        EXPECT_EQ(main().currentLabel(), "start") << "the title screen did not come within 400 ticks";
         host->tick();
     }
     game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
