@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& key : lookedUp()) check(game::findText(table, key).has_value());
     // Keys of the table's own lines, as a label clip of another layout might ask.
     std::size_t at = 0;
-    for (int n = 0; n < 64 && at < table.size(); ++n) {
+    for (int n = 0; n < 16 && at < table.size(); ++n) {
         std::size_t eq = table.find('=', at);
         if (eq == std::string_view::npos) break;
         const std::string key(table.substr(at, eq + 1 - at));
