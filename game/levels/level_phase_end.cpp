@@ -1,6 +1,6 @@
 // A phase won (the phase panel and the lips), the level complete, a phase failed and its replay.
 #include "game/levels/level_template.hpp"
-#include "game/nature/random_number.hpp"
+#include "game/shuffle/shuffle.hpp"
 #include "game/shell/main.hpp"
 
 namespace game {
@@ -40,7 +40,7 @@ void LevelTemplate::add_lip() {
     eng::Clip* container = m ? m->cont_mc() : nullptr;
     eng::Random* rnd = runtime().services().random;
     if (!container || !rnd) return;
-    Arr1 = nature::randomNumber::generateRandom(*rnd, 0, 9);
+    shuffle::shuffleRange(*rnd, 0, 9, Arr1);
     std::vector<eng::Ref<eng::Clip>> pair;
     int index = 1;
     for (const char* symbol : {"lips", "lips1"}) {

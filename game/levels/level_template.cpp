@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/nature/random_number.hpp"
+#include "game/shuffle/shuffle.hpp"
 #include "game/shell/main.hpp"
 
 namespace game {
@@ -79,7 +79,7 @@ void LevelTemplate::initfun() {
     if (pause) pause->pointerLook = true;
     showShield(false);
     if (eng::Random* rnd = runtime().services().random)
-        genArray = nature::randomNumber::generateRandom(*rnd, 1, r->ManCnt);
+        shuffle::shuffleRange(*rnd, 1, r->ManCnt, genArray);
     eng::Clip* overlayBtn = find("pauseBg_mc.pause_btngea");
     if (overlayBtn) overlayBtn->pointerLook = true;
 

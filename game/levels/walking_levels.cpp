@@ -2,17 +2,19 @@
 
 #include <cmath>
 
-#include "game/nature/random_number.hpp"
+#include "game/shuffle/shuffle.hpp"
 
 namespace game {
 
 void WalkingLevel::afterPhaseStart() {
-    if (eng::Random* rnd = runtime().services().random)
-        manArray1 = nature::randomNumber::randomize(*rnd, nature::randomNumber::generateRandom(*rnd, 1, 4));
+    eng::Random* rnd = runtime().services().random;
+    if (!rnd) return;
+    shuffle::shuffleRange(*rnd, 1, 4, manArray1);
+    shuffle::shuffleList(*rnd, manArray1);
 }
 
 void WalkingLevel::startCue(int w) {
-    if (eng::Random* rnd = runtime().services().random) manArray1 = nature::randomNumber::randomize(*rnd, manArray1);
+    if (eng::Random* rnd = runtime().services().random) shuffle::shuffleList(*rnd, manArray1);
     if (w < 1 || w > 4) return;
     if (way(w) == WalkWay::Stands) return LevelTemplate::startCue(w);
     eng::Clip* walker = man(w);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/levels/level_template.hpp"
-#include "game/nature/random_number.hpp"
+#include "game/shuffle/shuffle.hpp"
 
 namespace game {
 
@@ -34,7 +34,7 @@ main::main(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets
     // 5. The back key opens the quit dialog instead of leaving.
     rt.onKey(this, &main::handleKeys);
     // 6. The first order of the reward scene's texts.
-    if (eng::Random* r = random()) genArrayk = nature::randomNumber::generateRandom(*r, 1, 4);
+    if (eng::Random* r = random()) genArrayk = shuffle::shuffledRange(*r, 1, 4);
     else genArrayk = {1, 2, 3, 4};
     // 7. The local record. 8. The language tables came with the assets. 9. The saved values.
     if (sv.record) sharedObj = &sv.record->open("levels");

@@ -1,6 +1,6 @@
 // The reward scene after levels 1 to 30: it slides over the game page, dims it and shows one or
 // two characters whose bubbles say a shuffled text, until its next button leads to the level select.
-#include "game/nature/random_number.hpp"
+#include "game/shuffle/shuffle.hpp"
 #include "main.hpp"
 
 namespace game {
@@ -82,7 +82,7 @@ void main::bigcharfun1() {
 void main::bigcharfun2() {
     eng::Clip* scene = bigchar();
     if (!scene) return;
-    if (eng::Random* r = random()) genArrayk = nature::randomNumber::randomize(*r, genArrayk);
+    if (eng::Random* r = random()) shuffle::shuffleList(*r, genArrayk);
     if (genArrayk.size() < 2) genArrayk = {1, 2, 3, 4};  // never short of texts
     eng::Clip* rateHint = scene->getChildByName("rate_mc");
     if (scene->currentFrame() == 3) {
