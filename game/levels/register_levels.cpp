@@ -1,4 +1,4 @@
-// Binds each level's class name in the layout ("level1" ... "level33") to the class its kind in the
+// Binds each level's class name in the layout ("Level1" ... "Level33") to the class its kind in the
 // level table asks for, built with that level's row of the table.
 #include "game/clips/scene_clips.hpp"
 #include "game/clips/walking_clips.hpp"
@@ -31,7 +31,7 @@ void registerLevels(eng::Registry& registry, const LevelTable& table) {
     registerSceneClips(registry);
     registerWalkingClips(registry);
     for (const LevelData& d : table.levels)
-        registry.add("level" + std::to_string(d.number),
+        registry.add("Level" + std::to_string(d.number),
                      [&d](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(makeLevel(rt, s, d)); });
 }
 

@@ -18,13 +18,13 @@ public:
         const gametest::SharedAssets& a = gametest::SharedAssets::get();
         const std::string extra = R"({"include": ["library.json"], "symbols": {
           "t_hit": {"graphics": [{"rect": [-20, -20, 40, 40], "fill": "#ffffff00"}]},
-          "t_standing12": {"class": "e4344_553", "frames": 12, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_standing11": {"class": "ttkt66t_540", "frames": 11, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_busy": {"class": "eereyerydasfdasfdasfascopy12_563", "frames": 5, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_self28": {"class": "vmcvnmxcv_810", "frames": 28, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_self29": {"class": "vxcmnvmxvn_811", "frames": 29, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_cue_parent": {"class": "sdv520_239", "frames": 28},
-          "t_cue_main": {"class": "sdv520_470", "frames": 28},
+          "t_standing12": {"class": "StandingWatcher", "frames": 12, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_standing11": {"class": "StandingWatcher", "frames": 11, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_busy": {"class": "BusyWatcher", "frames": 5, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_self28": {"class": "SelfTurningWatcher", "frames": 28, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_self29": {"class": "SelfTurningWatcher", "frames": 29, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_cue_parent": {"class": "WatchCueInLevel", "frames": 28},
+          "t_cue_main": {"class": "WatchCue", "frames": 28},
           "t_level": {"class": "clipTestLevel", "frames": 4, "labels": {"play": 1, "try": 4}, "children": [
             {"name": "man1", "symbol": "t_standing12", "x": 100, "y": 600},
             {"name": "man2", "symbol": "t_standing11", "x": 300, "y": 600},

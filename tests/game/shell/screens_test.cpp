@@ -20,7 +20,7 @@ TEST(Preloader, HoldsTheTitleForAHundredTicksAndASecondThoughAllIsLoaded) {
     Game g;
     game::main& m = g.start();
     g.host->tick(99);
-    auto* pre = dynamic_cast<game::PreloaderClass*>(g.host->clip("preloader"));
+    auto* pre = dynamic_cast<game::Preloader*>(g.host->clip("preloader"));
     ASSERT_NE(pre, nullptr);
     EXPECT_EQ(pre->loadedval, 99);
     g.host->tick();

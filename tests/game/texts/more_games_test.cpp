@@ -6,7 +6,7 @@
 #include "title_screen.hpp"
 
 using gametest::Game;
-using Panel = game::hhyhhhncopy_1749;
+using Panel = game::MoreGamesPanel;
 
 namespace {
 

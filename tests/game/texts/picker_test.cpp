@@ -171,7 +171,7 @@ TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
 TEST(Picker, TheChoiceShowsWhenTheTitleIsEnteredAgainAndLabelsFollowWhenShownAnew) {
     Game g;
     game::main& m = gametest::toTitleScreen(g);
-    eng::Clip* label = m.addChild(g.host->runtime().create("rti8uyo_1832"));
+    eng::Clip* label = m.addChild(g.host->runtime().create("InstructionsLabel"));
     g.host->tick(2);
     EXPECT_EQ(label->textField("txt")->text(), "Instructions");
 
@@ -180,7 +180,7 @@ TEST(Picker, TheChoiceShowsWhenTheTitleIsEnteredAgainAndLabelsFollowWhenShownAne
     // A label already shown keeps its text; the title changes at once.
     EXPECT_EQ(label->textField("txt")->text(), "Instructions");
     EXPECT_EQ(textOf(g, "title1"), tableText(10, kTitle));
-    eng::Clip* fresh = m.addChild(g.host->runtime().create("rti8uyo_1832"));
+    eng::Clip* fresh = m.addChild(g.host->runtime().create("InstructionsLabel"));
     g.host->tick(2);
     EXPECT_EQ(fresh->textField("txt")->text(), tableText(10, "IDS_TR_INS="));
 
