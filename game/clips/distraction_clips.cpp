@@ -39,7 +39,7 @@ GullArrival::GullArrival(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt,
         eng::Ref<eng::Clip> ref(owner);
         runtime().setTimeout(owner, 300, [ref] {
             if (eng::Clip* c = ref.get())
-                if (LevelTemplate* l = currentLevelOf(*c)) l->charfunction();
+                if (LevelTemplate* l = currentLevelOf(*c)) l->sendDistractionAway();
         });
     });
 }
@@ -55,7 +55,7 @@ WatchingPelican::WatchingPelican(eng::Runtime& rt, const eng::Symbol& s) : Scene
         showShield(true);
         runtime().setTimeout(this, 6000, [this] {
             showShield(false);
-            if (LevelTemplate* l = level()) l->charfunction();
+            if (LevelTemplate* l = level()) l->sendDistractionAway();
         });
     });
 }
@@ -65,7 +65,7 @@ void WatchingPelican::spotCouple() {
     LevelTemplate* l = level();
     if (!l) return;
     showShield(true);
-    l->caughtVar = true;
+    l->watcherLooking = true;
     setCouple(3);
     clearHearts();
     gotoAndStop(3);
@@ -78,7 +78,7 @@ FlyingBall::FlyingBall(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s
         stop();
         setCouple(5);
         showShield(true);
-        if (LevelTemplate* l = level()) l->charfunction();
+        if (LevelTemplate* l = level()) l->sendDistractionAway();
     });
     addFrameScript(90, [this] {
         stop();
@@ -93,7 +93,7 @@ FlyingFrisbee::FlyingFrisbee(eng::Runtime& rt, const eng::Symbol& s) : SceneClip
         stop();
         setCouple(3);
         showShield(true);
-        if (LevelTemplate* l = level()) l->charfunction();
+        if (LevelTemplate* l = level()) l->sendDistractionAway();
     });
     addFrameScript(119, [this] {
         stop();

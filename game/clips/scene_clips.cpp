@@ -22,13 +22,13 @@ void SceneClip::showShield(bool shown) const {
 
 void SceneClip::setCouple(int frame) const {
     if (LevelTemplate* l = level())
-        if (eng::Clip* c = l->char_mc()) c->gotoAndStop(frame);
+        if (eng::Clip* c = l->couple()) c->gotoAndStop(frame);
 }
 
 void SceneClip::clearHearts() const {
     if (LevelTemplate* l = level()) {
-        runtime().clearInterval(l->cid);
-        l->cid = 0;
+        runtime().clearInterval(l->heartTimer);
+        l->heartTimer = 0;
     }
 }
 
@@ -46,7 +46,7 @@ WatchCue::WatchCue(eng::Runtime& rt, const eng::Symbol& s, Tells tells) : SceneC
     if (const int end = lastFrameOf(*this, s); end >= 2)
         addFrameScript(end, [this, tells] {
             stop();
-            if (LevelTemplate* l = tells == Tells::ParentLevel ? parentLevel() : level()) l->indicatorFun();
+            if (LevelTemplate* l = tells == Tells::ParentLevel ? parentLevel() : level()) l->cueEnded();
         });
 }
 
@@ -70,7 +70,7 @@ SelfTurningWatcher::SelfTurningWatcher(eng::Runtime& rt, const eng::Symbol& s) :
     if (const int end = lastFrameOf(*this, s); end >= 2)
         addFrameScript(end, [this] {
             stop();
-            if (LevelTemplate* l = parentLevel()) l->indicatorFun();
+            if (LevelTemplate* l = parentLevel()) l->cueEnded();
         });
 }
 
@@ -84,20 +84,18 @@ void PhasePanel::frame1() {
     LevelTemplate* l = level();
     main* m = rootAs<main>();
     if (!l || !m) return;
-    if (l->panvar) {
-        l->panvar = false;
+    if (l->panelShowsScore) {
+        l->panelShowsScore = false;
         runtime().clearInterval(m->tid);
         m->tid = 0;
-        if (l->lev_var == 1) {
-            // The seconds left are added to the number shown, not to the score kept.
-            if (eng::TextField* t = textField("score_txt"))
-                t->setText(std::to_string(static_cast<long long>(std::lround(m->levelScore + l->timerCnt))));
-            m->incFun();
-        }
+        // The seconds left are added to the number shown, not to the score kept.
+        if (eng::TextField* t = textField("score_txt"))
+            t->setText(std::to_string(static_cast<long long>(std::lround(m->levelScore + l->secondsLeft))));
+        m->incFun();
     }
     if (eng::Clip* next = getChildByName("next_btn")) {
         next->pointerLook = true;
-        next->on(eng::PointerKind::Press, l, &LevelTemplate::nextfun);
+        next->on(eng::PointerKind::Press, l, &LevelTemplate::onNextPhase);
     }
 }
 

@@ -7,44 +7,44 @@
 
 namespace game {
 
-void LevelTemplate::timerFun() {
+void LevelTemplate::countdownTick() {
     main* m = mainClip();
     if (!m) return;
-    if (!m->gamePauseVar && !pauseVar) {
-        timerCnt -= 1;
-        if (eng::TextField* t = textField("timer_txt")) t->setText(std::to_string(static_cast<long long>(std::lround(timerCnt))));
+    if (!m->gamePauseVar && !paused) {
+        secondsLeft -= 1;
+        if (eng::TextField* t = textField("timer_txt")) t->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft))));
         eng::Clip* meter = find("Loader_Mc.loder");
         const bool full = meter && meter->currentFrame() >= 100;
-        if (timerCnt == 0 && !endVar && !full) {
-            endVar = true;
+        if (secondsLeft == 0 && !phaseLost && !full) {
+            phaseLost = true;
             phaseEnded();
-            clearListener();
-            if (eng::Clip* banner = m->timeUp_mc()) moveTo(*banner, 605.2, 355, 0.7, [this] { refun(); });
+            stopPhaseActivity();
+            if (eng::Clip* banner = m->timeUp_mc()) moveTo(*banner, 605.2, 355, 0.7, [this] { timeUpShown(); });
         }
     }
     distractionTick();
 }
 
-void LevelTemplate::refun() {
+void LevelTemplate::timeUpShown() {
     if (!active()) return;
-    runtime().setTimeout(this, 1000, [this] { resetTime(); });
+    runtime().setTimeout(this, 1000, [this] { timeUpAway(); });
 }
 
-void LevelTemplate::resetTime() {
+void LevelTemplate::timeUpAway() {
     main* m = mainClip();
     if (!active() || !m) return;
     if (eng::Clip* banner = m->timeUp_mc())
-        runtime().tween(*banner, {.seconds = 0.7, .to = {{eng::Prop::Y, -900}}, .onComplete = [this] { endFun(); }, .caller = this});
+        runtime().tween(*banner, {.seconds = 0.7, .to = {{eng::Prop::Y, -900}}, .onComplete = [this] { showFailedPanel(); }, .caller = this});
 }
 
-void LevelTemplate::timerfunc() {
+void LevelTemplate::totalClockTick() {
     main* m = mainClip();
     if (m && clockCounts()) m->tcount += 1;
 }
 
 bool LevelTemplate::clockCounts() const {
     main* m = mainClip();
-    return m && !m->stop_var && !pauseVar;
+    return m && !m->stop_var && !paused;
 }
 
 }  // namespace game

@@ -5,37 +5,37 @@
 namespace game {
 
 void LevelTemplate::showShield(bool shown) {
-    eng::Clip* s = action_mc();
+    eng::Clip* s = shield();
     if (!s || (!shown && homeOpen_)) return;
     s->visible = shown;
 }
 
-void LevelTemplate::homefun(eng::PointerEvent&) {
+void LevelTemplate::onHome(eng::PointerEvent&) {
     if (!active()) return;
     eng::Clip* dialog = getChildByName("home_p");
     homeOpen_ = true;
     showShield(true);
     if (dialog) dialog->visible = true;
     // A second press while the dialog is open must not forget that the first one stopped it.
-    homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(timeId);
-    runtime().clearInterval(timeId);
-    timeId = 0;
+    homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(countdownTimer);
+    runtime().clearInterval(countdownTimer);
+    countdownTimer = 0;
     if (!dialog) return;
     moveTo(*dialog, data_.screen.homeDialogShown.x, data_.screen.homeDialogShown.y, 1);
     if (eng::Clip* yes = dialog->getChildByName("yes_btn")) {
         yes->pointerLook = true;
-        yes->on(eng::PointerKind::Press, this, &LevelTemplate::yesfun);
+        yes->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeYes);
     }
     if (eng::Clip* no = dialog->getChildByName("no_btn")) {
         no->pointerLook = true;
-        no->on(eng::PointerKind::Press, this, &LevelTemplate::nofun);
+        no->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeNo);
     }
 }
 
-void LevelTemplate::yesfun(eng::PointerEvent&) {
+void LevelTemplate::onHomeYes(eng::PointerEvent&) {
     if (!active()) return;
     main* m = mainClip();
-    clearListener();
+    stopPhaseActivity();
     eng::Clip* mute = getChildByName("mute_mc");
     if (m && mute && mute->currentFrame() == 1) m->stopAllSound();
     homeOpen_ = false;
@@ -47,14 +47,14 @@ void LevelTemplate::yesfun(eng::PointerEvent&) {
         m->tid = 0;
     }
     left_ = true;
-    runtime().setTimeout(this, 300, [this] { nextfunc(); });
+    runtime().setTimeout(this, 300, [this] { toTitle(); });
 }
 
-void LevelTemplate::nextfunc() {
+void LevelTemplate::toTitle() {
     if (main* m = mainClip()) m->gotoAndStop("start");
 }
 
-void LevelTemplate::nofun(eng::PointerEvent&) {
+void LevelTemplate::onHomeNo(eng::PointerEvent&) {
     if (!active()) return;
     eng::Clip* dialog = getChildByName("home_p");
     homeOpen_ = false;
@@ -70,21 +70,21 @@ void LevelTemplate::nofun(eng::PointerEvent&) {
     homeStoppedCountdown_ = false;
 }
 
-void LevelTemplate::pauseEnableFun(eng::PointerEvent&) { pauseFunction(); }
+void LevelTemplate::onPause(eng::PointerEvent&) { togglePause(); }
 
-void LevelTemplate::pauseFunction() {
-    if (!pauseVar) {
+void LevelTemplate::togglePause() {
+    if (!paused) {
         main* m = mainClip();
-        eng::Clip* couple = char_mc();
+        eng::Clip* couple = this->couple();
         if (couple && (couple->currentFrame() == 1 || couple->currentFrame() == 2)) {
-            runtime().clearInterval(cid);
-            cid = 0;
+            runtime().clearInterval(heartTimer);
+            heartTimer = 0;
             couple->gotoAndStop(1);
         }
         if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = true;
-        pauseVar = true;
+        paused = true;
         if (m) m->stopAllSound();
-        runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
+        runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
     } else {
         resume();
     }
@@ -96,7 +96,7 @@ void LevelTemplate::resume() {
         m->startMusicLoop();
     }
     if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = false;
-    pauseVar = false;
+    paused = false;
 }
 
 }  // namespace game

@@ -22,9 +22,9 @@ LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelD
 
 main* LevelTemplate::mainClip() const { return rootAs<main>(); }
 
-const PhaseRow* LevelTemplate::row() const {
-    if (levels < 1 || levels > data_.phaseCount()) return nullptr;
-    return &data_.phases[static_cast<std::size_t>(levels - 1)];
+const PhaseRow* LevelTemplate::phaseRow() const {
+    if (phase < 1 || phase > data_.phaseCount()) return nullptr;
+    return &data_.phases[static_cast<std::size_t>(phase - 1)];
 }
 
 LevelTemplate* currentLevelOf(const eng::Clip& c) {
@@ -38,9 +38,9 @@ LevelTemplate* currentLevelOf(const eng::Clip& c) {
 
 void LevelTemplate::frame1Script() {
     stop();
-    if (!initVar) {
-        initVar = true;
-        initfun();
+    if (!started) {
+        started = true;
+        startPhase();
     }
     main* m = mainClip();
     eng::Clip* mute = getChildByName("mute_mc");
@@ -54,46 +54,46 @@ void LevelTemplate::frame1Script() {
 }
 
 void LevelTemplate::tryFrameScript() {
-    ranCnt = 0;
-    loaderFrame = 0;
-    lifeCnt = 0;
+    nextCue = 0;
+    meterSum = 0;
+    livesLost = 0;
     gotoAndStop("play");
 }
 
-void LevelTemplate::initfun() {
+void LevelTemplate::startPhase() {
     main* m = mainClip();
-    const PhaseRow* r = row();
+    const PhaseRow* r = phaseRow();
     if (!m || !r) return;
     for (int w = 1; w <= lastPhase(); ++w)
-        if (eng::Clip* c = man(w)) c->gotoAndStop(1);
+        if (eng::Clip* c = watcher(w)) c->gotoAndStop(1);
     eng::Clip* overlay = getChildByName("pauseBg_mc");
     if (overlay) overlay->visible = false;
-    caughtVar = false;
-    if (eng::Clip* c = char_mc()) c->visible = false;
-    runtime().setTimeout(this, 100, [this] { tweenobjfun(); });
+    watcherLooking = false;
+    if (eng::Clip* c = couple()) c->visible = false;
+    runtime().setTimeout(this, 100, [this] { bringMeterIn(); });
     // Phase k shows watchers 1 to k; a three-phase level leaves its fourth watcher as placed.
     for (int w = 1; w <= lastPhase(); ++w)
-        if (eng::Clip* c = man(w)) c->visible = w <= levels;
+        if (eng::Clip* c = watcher(w)) c->visible = w <= phase;
     if (eng::Clip* x = getChildByName("exlife")) x->visible = false;
     eng::Clip* pause = getChildByName("pause_mc");
     if (pause) pause->pointerLook = true;
     showShield(false);
     if (eng::Random* rnd = runtime().services().random)
-        shuffle::shuffleRange(*rnd, 1, r->ManCnt, genArray);
+        shuffle::shuffleRange(*rnd, 1, r->watchers, cueOrder);
     eng::Clip* overlayBtn = find("pauseBg_mc.pause_btngea");
     if (overlayBtn) overlayBtn->pointerLook = true;
 
-    runtime().stage().on(eng::PointerKind::Release, this, &LevelTemplate::charRelFun);
-    if (pause) pause->on(eng::PointerKind::Press, this, &LevelTemplate::pauseEnableFun);
+    runtime().stage().on(eng::PointerKind::Release, this, &LevelTemplate::onReleased);
+    if (pause) pause->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
     if (eng::Clip* mute = getChildByName("mute_mc")) {
         mute->pointerLook = true;
         mute->on(eng::PointerKind::Press, m, &main::mute_fun);
     }
     if (eng::Clip* home = getChildByName("home_mc")) {
         home->pointerLook = true;
-        home->on(eng::PointerKind::Press, this, &LevelTemplate::homefun);
+        home->on(eng::PointerKind::Press, this, &LevelTemplate::onHome);
     }
-    if (overlayBtn) overlayBtn->on(eng::PointerKind::Press, this, &LevelTemplate::pauseEnableFun);
+    if (overlayBtn) overlayBtn->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
     afterPhaseStart();
 }
 
@@ -114,16 +114,16 @@ void LevelTemplate::moveTo(eng::Clip& c, double x, double y, double seconds, std
                         .caller = this});
 }
 
-void LevelTemplate::tweenobjfun() {
+void LevelTemplate::bringMeterIn() {
     if (!active()) return;
     eng::Clip* loader = getChildByName("Loader_Mc");
     const eng::Point* spot = data_.screen.hudSpot("Loader_Mc");
-    if (!loader || !spot) return twn1();
+    if (!loader || !spot) return bringLivesIn();
     pulse(*loader);
-    moveTo(*loader, spot->x, spot->y, 1, [this] { twn1(); });
+    moveTo(*loader, spot->x, spot->y, 1, [this] { bringLivesIn(); });
 }
 
-void LevelTemplate::twn1() {
+void LevelTemplate::bringLivesIn() {
     if (!active()) return;
     beforeLivesIn();
     bool chained = false;
@@ -133,42 +133,42 @@ void LevelTemplate::twn1() {
         if (!life || !spot) continue;
         pulse(*life);
         const bool last = std::string_view(name) == "life3";
-        moveTo(*life, spot->x, spot->y, 1, last ? std::function<void()>([this] { twn2(); }) : nullptr);
+        moveTo(*life, spot->x, spot->y, 1, last ? std::function<void()>([this] { bringButtonsIn(); }) : nullptr);
         chained = chained || last;
     }
-    if (!chained) twn2();
+    if (!chained) bringButtonsIn();
 }
 
-void LevelTemplate::twn2() {
+void LevelTemplate::bringButtonsIn() {
     if (!active()) return;
     for (const char* name : {"home_mc", "mute_mc", "pause_mc", "tbox", "timer_txt"})
         if (eng::Clip* c = getChildByName(name))
             if (const eng::Point* spot = data_.screen.hudSpot(name)) moveTo(*c, spot->x, spot->y, 1);
-    runtime().setTimeout(this, 1500, [this] { twn4(); });
+    runtime().setTimeout(this, 1500, [this] { bringCoupleIn(); });
 }
 
-void LevelTemplate::twn4() {
+void LevelTemplate::bringCoupleIn() {
     main* m = mainClip();
-    const PhaseRow* r = row();
+    const PhaseRow* r = phaseRow();
     if (!active() || !m || !r) return;
-    if (eng::Clip* c = char_mc()) {
+    if (eng::Clip* c = couple()) {
         c->visible = true;
         moveTo(*c, data_.coupleSpot.x, data_.coupleSpot.y, 1);
         c->pointerLook = true;
-        c->on(eng::PointerKind::Press, this, &LevelTemplate::charFun);
+        c->on(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
     }
     startCountdown();
     runtime().clearInterval(m->tid);
-    m->tid = runtime().setInterval(this, 1000, [this] { timerfunc(); });
-    timerCnt = r->levelTime;
-    runtime().setTimeout(this, 100, [this] { twn5(); });
+    m->tid = runtime().setInterval(this, 1000, [this] { totalClockTick(); });
+    secondsLeft = r->seconds;
+    runtime().setTimeout(this, 100, [this] { startCues(); });
 }
 
-void LevelTemplate::twn5() {
+void LevelTemplate::startCues() {
     if (!active()) return;
     showShield(false);
-    runtime().clearInterval(setId3);
-    setId3 = runtime().setInterval(this, 2000, [this] { manRanFun(); });
+    runtime().clearInterval(cueTimer);
+    cueTimer = runtime().setInterval(this, 2000, [this] { cueTick(); });
 }
 
 void LevelTemplate::parkHud() {
@@ -180,39 +180,39 @@ void LevelTemplate::parkHud() {
         }
 }
 
-void LevelTemplate::livesBack() {
+void LevelTemplate::restoreLives() {
     for (const char* name : {"life1", "life2", "life3"})
         if (eng::Clip* c = getChildByName(name)) c->scaleX = c->scaleY = 0.9;
 }
 
 // ---- the end of a phase's activity
 
-void LevelTemplate::clearListener() {
-    exb = 1;
-    caughtVar = false;
+void LevelTemplate::stopPhaseActivity() {
+    extraLifeHeld = false;
+    watcherLooking = false;
     if (main* m = mainClip()) {
         runtime().clearInterval(m->tid);
         m->tid = 0;
     }
-    runtime().clearInterval(timeId);
-    runtime().clearInterval(setId3);
-    runtime().clearInterval(cid);
-    timeId = setId3 = cid = 0;
+    runtime().clearInterval(countdownTimer);
+    runtime().clearInterval(cueTimer);
+    runtime().clearInterval(heartTimer);
+    countdownTimer = cueTimer = heartTimer = 0;
     // A phase end comes between the home press and the dialog's answer: nothing to restart.
     homeStoppedCountdown_ = false;
-    runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
-    if (eng::Clip* c = char_mc()) {
+    runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
+    if (eng::Clip* c = couple()) {
         c->pointerLook = false;
-        c->off(eng::PointerKind::Press, this, &LevelTemplate::charFun);
+        c->off(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
     }
-    runtime().stage().off(eng::PointerKind::Release, this, &LevelTemplate::charRelFun);
-    if (eng::Clip* pause = getChildByName("pause_mc")) pause->off(eng::PointerKind::Press, this, &LevelTemplate::pauseEnableFun);
+    runtime().stage().off(eng::PointerKind::Release, this, &LevelTemplate::onReleased);
+    if (eng::Clip* pause = getChildByName("pause_mc")) pause->off(eng::PointerKind::Press, this, &LevelTemplate::onPause);
 }
 
 void LevelTemplate::startCountdown() {
     // One countdown at a time, whoever starts it.
-    runtime().clearInterval(timeId);
-    timeId = runtime().setInterval(this, 1000, [this] { timerFun(); });
+    runtime().clearInterval(countdownTimer);
+    countdownTimer = runtime().setInterval(this, 1000, [this] { countdownTick(); });
 }
 
 void LevelTemplate::levelEnded() {

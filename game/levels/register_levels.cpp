@@ -3,12 +3,12 @@
 #include "game/clips/scene_clips.hpp"
 #include "game/clips/walking_clips.hpp"
 #include "game/game.hpp"
-#include "game/levels/level10.hpp"
-#include "game/levels/level11.hpp"
-#include "game/levels/level12.hpp"
-#include "game/levels/level13.hpp"
-#include "game/levels/level2.hpp"
-#include "game/levels/walking_levels.hpp"
+#include "game/levels/clock_held_level.hpp"
+#include "game/levels/end_pose_level.hpp"
+#include "game/levels/phone_level.hpp"
+#include "game/levels/restless_watcher_level.hpp"
+#include "game/levels/self_turning_level.hpp"
+#include "game/levels/walking_level.hpp"
 
 namespace game {
 
@@ -16,11 +16,11 @@ namespace {
 LevelTemplate* makeLevel(eng::Runtime& rt, const eng::Symbol& s, const LevelData& d) {
     switch (d.kind) {
         case LevelKind::Standard: break;
-        case LevelKind::ClockHeldInBackground: return new level2(rt, s, d);
-        case LevelKind::RestlessWatcher: return new level10(rt, s, d);
-        case LevelKind::Phone: return new level11(rt, s, d);
-        case LevelKind::EndPose: return new level12(rt, s, d);
-        case LevelKind::SelfTurning: return new level13(rt, s, d);
+        case LevelKind::ClockHeldInBackground: return new ClockHeldLevel(rt, s, d);
+        case LevelKind::RestlessWatcher: return new RestlessWatcherLevel(rt, s, d);
+        case LevelKind::Phone: return new PhoneLevel(rt, s, d);
+        case LevelKind::EndPose: return new EndPoseLevel(rt, s, d);
+        case LevelKind::SelfTurning: return new SelfTurningLevel(rt, s, d);
         case LevelKind::Walking: return new WalkingLevel(rt, s, d);
     }
     return new LevelTemplate(rt, s, d);

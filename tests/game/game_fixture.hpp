@@ -16,7 +16,7 @@ namespace gametest {
 // Runs `step` until `done` holds, at most `maxSteps` times; false when it never held. Every wait
 // in a test goes through here (or through a loop with its own bound), so that a regression fails
 // the test that waits instead of hanging the suite:
-//   ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 600)) << "a watcher looks";
+//   ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 600)) << "a watcher looks";
 template <class Done, class Step>
 [[nodiscard]] bool stepUntil(Done&& done, int maxSteps, Step&& step) {
     for (int i = 0; i < maxSteps; ++i) {

@@ -89,12 +89,12 @@ bool playStep(Recorder& r) {
     if (eng::Clip* f = m.levelfail(); f && f->y < 400) return r.letGo(), r.tap("levelfail.try_btn"), true;
     if (at(level->getChildByName("level_pan"), 388)) return r.letGo(), r.tap(L + "level_pan.next_btn"), true;
     for (int w = 1; w <= 4; ++w)
-        if (eng::Clip* man = level->man(w); man && man->visible && man->currentFrame() == 2 && level->caughtVar && level->valustor == w)
+        if (eng::Clip* man = level->watcher(w); man && man->visible && man->currentFrame() == 2 && level->watcherLooking && level->lastTurned == w)
             return r.letGo(), r.tap(L + "man" + std::to_string(w) + ".hit"), true;
-    const bool shielded = level->action_mc() && level->action_mc()->visible;
-    if (eng::Clip* bird = level->bird_mc(); bird && bird->pointerLook && bird->boundsOnStage().overlaps({0, 0, 1280, 720}) && !shielded)
+    const bool shielded = level->shield() && level->shield()->visible;
+    if (eng::Clip* bird = level->distraction(); bird && bird->pointerLook && bird->boundsOnStage().overlaps({0, 0, 1280, 720}) && !shielded)
         return r.letGo(), r.tap(L + "bird_mc"), true;
-    eng::Clip* couple = level->char_mc();
+    eng::Clip* couple = level->couple();
     if (r.held && couple->currentFrame() != 2) return r.release(), true;
     if (!r.held && couple->pointerLook && couple->visible && !shielded) {
         r.press(L + "char_mc");

@@ -106,7 +106,7 @@ TEST(SceneClips, ASelfTurningWatcherAndACueReportTheirEndToTheLevel) {
         g.host->tick();
         EXPECT_EQ(clip.currentFrame(), c.end) << c.name;
         EXPECT_FALSE(clip.isPlaying()) << c.name;
-        EXPECT_EQ(cue.x, 1477.5) << c.name << " reached the level's indicatorFun";
+        EXPECT_EQ(cue.x, 1477.5) << c.name << " reached the level's cueEnded";
     }
 }
 
@@ -132,5 +132,5 @@ TEST(SceneClips, ACueOfALevelThatIsNoLongerTheCurrentOneReachesNothing) {
     loose->gotoAndPlay(2);
     g.host->tick(30);
     EXPECT_EQ(loose->currentFrame(), 28);
-    EXPECT_EQ(cue.x, 10);  // the level's indicatorFun never ran
+    EXPECT_EQ(cue.x, 10);  // the level's cueEnded never ran
 }

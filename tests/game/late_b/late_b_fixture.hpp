@@ -3,7 +3,7 @@
 // from their frame 2, walkers look from frame 2 wherever their own cue ended.
 #include <cmath>
 
-#include "game/levels/walking_levels.hpp"
+#include "game/levels/walking_level.hpp"
 #include "plain/plain_fixture.hpp"
 #include "shell/shell_steps.hpp"
 
@@ -18,7 +18,7 @@ public:
     // The walker the walk is moving on this tick, or null.
     eng::Clip* walkerOnHisWay() {
         if (!walking()) return nullptr;
-        eng::Clip* m = W().manmc.get();
+        eng::Clip* m = W().cuedWalker.get();
         if (!m) return nullptr;
         const double x = m->x;
         host->tick();
@@ -40,12 +40,12 @@ public:
     // one kissing tick short of full, and that tick is given when the countdown shows the seconds.
     void completeWith(double secondsLeft) {
         reachPhase(L().lastPhase());
-        const double inc = L().row()->loadInc;
-        ASSERT_TRUE(playUntil([&] { return std::floor(L().loaderFrame + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
+        const double inc = L().phaseRow()->meterStep;
+        ASSERT_TRUE(playUntil([&] { return std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
         if (held) release();
-        waitUntil([&] { return L().timerCnt == secondsLeft; });
-        ASSERT_EQ(L().timerCnt, secondsLeft);
-        ASSERT_TRUE(tickUntil([&] { return !L().action_mc()->visible; }, 900)) << "the shield never went down";
+        waitUntil([&] { return L().secondsLeft == secondsLeft; });
+        ASSERT_EQ(L().secondsLeft, secondsLeft);
+        ASSERT_TRUE(tickUntil([&] { return !L().shield()->visible; }, 900)) << "the shield never went down";
         pressCouple();
         release();
         ASSERT_EQ(meterFrame(), 100);

@@ -49,11 +49,11 @@ TEST(Levels23To33Data, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
         const std::vector<game::PhaseRow>& rows = gametest::tableLevel(lev).phases;
         LateGame g(lev, 3);
         g.reachPhase(3);
-        EXPECT_EQ(g.L().timerCnt, rows[2].levelTime) << lev;
+        EXPECT_EQ(g.L().secondsLeft, rows[2].seconds) << lev;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
-        EXPECT_EQ(g.L().timerCnt, rows[3].levelTime) << lev;
+        EXPECT_EQ(g.L().secondsLeft, rows[3].seconds) << lev;
     }
 }
 
@@ -61,7 +61,7 @@ TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
     for (int lev : {23, 24, 28, 32}) {
         // The meter shows the running sum of its step, rounded: at 0.1 a tick 995 ticks sum to
         // just under 99.5, so the 996th fills it; 0.09 needs 1106.
-        const double step = gametest::tableLevel(lev).phases[3].loadInc;
+        const double step = gametest::tableLevel(lev).phases[3].meterStep;
         int ticks = 0;
         for (double sum = 0; std::floor(sum + 0.5) < 100; sum += step) ++ticks;
         LateGame g(lev, 4);
@@ -70,23 +70,23 @@ TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
         // Kissing in several goes, tapping the watchers back between them.
         ASSERT_TRUE(g.playUntil(
             [&] {
-                EXPECT_EQ(g.L().lifeCnt, 0) << lev;
-                return g.main().levelScore - s0 >= ticks - 1 || g.L().lifeCnt != 0;
+                EXPECT_EQ(g.L().livesLost, 0) << lev;
+                return g.main().levelScore - s0 >= ticks - 1 || g.L().livesLost != 0;
             },
             30 * 300))
             << lev;
-        ASSERT_EQ(g.L().lifeCnt, 0) << lev;
+        ASSERT_EQ(g.L().livesLost, 0) << lev;
         if (g.held) g.release();
         EXPECT_EQ(g.main().levelScore - s0, ticks - 1) << lev;
         EXPECT_EQ(g.meterFrame(), 99) << lev;
         // A safe moment: nobody looks and the next cue is still to come.
-        g.waitUntil([&] { return !g.L().caughtVar && g.host->runtime().timerActive(g.L().setId3); });
-        ASSERT_EQ(g.L().levels, 4);
+        g.waitUntil([&] { return !g.L().watcherLooking && g.host->runtime().timerActive(g.L().cueTimer); });
+        ASSERT_EQ(g.L().phase, 4);
         g.pressCouple();
         g.release();
         EXPECT_EQ(g.meterFrame(), 100) << lev;
         g.host->advance(200);
-        EXPECT_EQ(g.L().levels, 5) << lev;
+        EXPECT_EQ(g.L().phase, 5) << lev;
     }
 }
 
@@ -144,7 +144,7 @@ TEST(Levels23To33Data, TheBusyFourthWatcherRunsFromEachPhaseStartAndRestsAgainBe
         }
         // In phase 4 his cue finds him idle: he turns like any watcher.
         g.untilCueOf(4);
-        g.waitUntil([&] { return g.L().caughtVar && g.L().valustor == 4; }, 600);
+        g.waitUntil([&] { return g.L().watcherLooking && g.L().lastTurned == 4; }, 600);
         EXPECT_EQ(g.looking(), 4) << lev;
     }
 }

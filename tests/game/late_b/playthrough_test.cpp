@@ -69,6 +69,6 @@ TEST(Levels23To33Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt
         g.host->advance(200);
         EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
         EXPECT_EQ(lateb::storedRating(g, c.lev), rate) << c.lev;
-        EXPECT_EQ(g.L().timerCnt, 0) << c.lev << ": the seconds left are spent on the rating";
+        EXPECT_EQ(g.L().secondsLeft, 0) << c.lev << ": the seconds left are spent on the rating";
     }
 }

@@ -9,10 +9,10 @@ namespace {
 // Waits (keeping any looking watcher at bay unless told not to) until a walker is on his way.
 eng::Clip* untilWalkerCued(LateGame& g, bool tapLookers = true, int maxTicks = 20000) {
     // A cue sends him to his entry x: another walker, or the same one jumping there.
-    eng::Clip* before = g.W().manmc.get();
+    eng::Clip* before = g.W().cuedWalker.get();
     double x = before ? before->x : 0;
     for (int i = 0; i < maxTicks; ++i) {
-        eng::Clip* m = g.W().manmc.get();
+        eng::Clip* m = g.W().cuedWalker.get();
         if (m && (m != before || std::abs(m->x - x) > 50)) return m;
         x = m ? m->x : 0;
         if (tapLookers) g.playTick(false);
@@ -23,15 +23,15 @@ eng::Clip* untilWalkerCued(LateGame& g, bool tapLookers = true, int maxTicks = 2
 // Keeps the watchers at bay until a walker is on his way with his walk delay pending.
 eng::Clip* untilWalkDelayPending(LateGame& g, int maxTicks = 20000) {
     for (int i = 0; i < maxTicks; ++i) {
-        if (g.W().manmc.get() && !g.W().mymanvar && g.host->runtime().timerActive(g.W().setin)) return g.W().manmc.get();
+        if (g.W().cuedWalker.get() && !g.W().walkerGone && g.host->runtime().timerActive(g.W().walkDelayTimer)) return g.W().cuedWalker.get();
         g.playTick(false);
     }
     return nullptr;
 }
 // Ticks until the walker stops, turned to look.
 bool untilLooking(LateGame& g, int maxTicks = 2000) {
-    for (int i = 0; i < maxTicks && !g.L().caughtVar; ++i) g.host->tick();
-    return g.L().caughtVar;
+    for (int i = 0; i < maxTicks && !g.L().watcherLooking; ++i) g.host->tick();
+    return g.L().watcherLooking;
 }
 }  // namespace
 
@@ -51,26 +51,26 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     const double delay = g.host->now() - cuedAt;
     EXPECT_GE(delay, 5000 - 40);
     EXPECT_LE(delay, 8000 + 40);
-    EXPECT_FALSE(g.L().caughtVar) << "he walks on while his cue plays";
+    EXPECT_FALSE(g.L().watcherLooking) << "he walks on while his cue plays";
     ASSERT_TRUE(untilLooking(g));
-    EXPECT_EQ(g.L().valustor, 1);
+    EXPECT_EQ(g.L().lastTurned, 1);
     EXPECT_EQ(m->currentFrame(), 2);
     const double stoppedAt = m->x;
     g.host->tick(5);
     EXPECT_EQ(m->x, stoppedAt) << "a looking walker stands";
     EXPECT_EQ(m->y, y);
-    EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3)) << "no cue while he looks";
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer)) << "no cue while he looks";
     // Tapped, he walks on from that spot the same way; no cue is scheduled while he walks.
     g.tapWatcher(1);
     EXPECT_EQ(m->currentFrame(), 1);
-    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_FALSE(g.L().watcherLooking);
     g.host->tick();
     EXPECT_LT(m->x, stoppedAt);
     EXPECT_GE(m->x, stoppedAt - 20);
-    EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3));
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer));
     ASSERT_TRUE(g.tickUntil([&] { return !m->visible; }, 30 * 20));
     EXPECT_LT(m->x, 0) << "he leaves beyond the left edge";
-    EXPECT_TRUE(g.W().mymanvar);
+    EXPECT_TRUE(g.W().walkerGone);
     const double leftAt = g.host->now();
     const double x = m->x;
     g.host->tick(3);
@@ -78,10 +78,10 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     // Phase 1's next cue: its wait, plus up to its spread, in the level's unit after his exit.
     const game::LevelData& d = g.L().data();
     const game::PhaseRow& r = d.phases[0];
-    ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer));
     ASSERT_TRUE(g.tickUntil([&] { return m->x != x; }, 30 * 7));
-    EXPECT_GE(g.host->now() - leftAt, r.charCnt * d.cueUnitMs - 40);
-    EXPECT_LE(g.host->now() - leftAt, (r.charCnt + r.maxTime) * d.cueUnitMs + 40);
+    EXPECT_GE(g.host->now() - leftAt, r.cueWait * d.cueUnitMs - 40);
+    EXPECT_LE(g.host->now() - leftAt, (r.cueWait + r.cueSpread) * d.cueUnitMs + 40);
     EXPECT_EQ(m->x, 1495) << "his next cue brings him in again";
 }
 
@@ -124,18 +124,18 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
     EXPECT_EQ(g.child("indicator_mc")->y, d.cueSpots[0].y);
     ASSERT_TRUE(untilLooking(g));
-    EXPECT_EQ(g.L().valustor, 1);
-    EXPECT_EQ(g.W().manmc.get(), nullptr) << "no walker in phase 1";
+    EXPECT_EQ(g.L().lastTurned, 1);
+    EXPECT_EQ(g.W().cuedWalker.get(), nullptr) << "no walker in phase 1";
     for (int w = 2; w <= 4; ++w) EXPECT_FALSE(g.watcher(w).visible);
     g.tapWatcher(1);
     const double tappedAt = g.host->now();
-    ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
-    ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().setId3); }, 30 * 13));
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer));
+    ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer); }, 30 * 13));
     EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
     // The next-cue delay in the level's unit: the phase's wait, plus up to its spread.
     const game::PhaseRow& r = d.phases[0];
-    EXPECT_GE(g.host->now() - tappedAt, r.charCnt * d.cueUnitMs - 40);
-    EXPECT_LE(g.host->now() - tappedAt, (r.charCnt + r.maxTime) * d.cueUnitMs + 40);
+    EXPECT_GE(g.host->now() - tappedAt, r.cueWait * d.cueUnitMs - 40);
+    EXPECT_LE(g.host->now() - tappedAt, (r.cueWait + r.cueSpread) * d.cueUnitMs + 40);
 }
 
 TEST(Walkers, PausedWhileAWalkerWalksHeWalksOnAndLooksWhenHisCueEnds) {
@@ -144,12 +144,12 @@ TEST(Walkers, PausedWhileAWalkerWalksHeWalksOnAndLooksWhenHisCueEnds) {
     eng::Clip* m = untilWalkerCued(g);
     ASSERT_NE(m, nullptr);
     g.tap(*g.child("pause_mc"));
-    ASSERT_TRUE(g.L().pauseVar);
+    ASSERT_TRUE(g.L().paused);
     const double x = m->x;
     g.host->tick();
     EXPECT_LT(m->x, x) << "the pause stops no walk";
     ASSERT_TRUE(untilLooking(g, 400));
-    EXPECT_TRUE(g.L().pauseVar);
+    EXPECT_TRUE(g.L().paused);
     EXPECT_EQ(m->currentFrame(), 2);
     const double stopped = m->x;
     g.host->tick(10);
@@ -166,7 +166,7 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
             ASSERT_TRUE(g.tickUntil([&] { return g.walkerCue(1)->isPlaying(); }, 30 * 9));
             g.host->tick(3);  // his cue under way, the delay over
         }
-        EXPECT_EQ(g.host->runtime().timerActive(g.W().setin), delayPending);
+        EXPECT_EQ(g.host->runtime().timerActive(g.W().walkDelayTimer), delayPending);
         g.tap(*g.child("home_mc"));
         const double x = m->x;
         g.host->advance(1000);
@@ -175,8 +175,8 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
         }
         g.tap(*g.child("home_p.yes_btn"));
         const double stopped = m->x;
-        EXPECT_FALSE(g.host->runtime().timerActive(g.W().setin));
-        EXPECT_EQ(g.W().setin, 0);
+        EXPECT_FALSE(g.host->runtime().timerActive(g.W().walkDelayTimer));
+        EXPECT_EQ(g.W().walkDelayTimer, 0);
         g.host->tick(5);
         EXPECT_EQ(m->x, stopped) << "no walk on a level that was left";
         g.host->advance(300);
@@ -196,7 +196,7 @@ TEST(Walkers, TheThirdCatchLeavesTheWalkerLookingAndAnArmedHitThatBringsNoCueWhe
         g.host->tick();
         g.release();
     }
-    ASSERT_TRUE(g.L().endVar);
+    ASSERT_TRUE(g.L().phaseLost);
     g.host->advance(2100);
     EXPECT_TRUE(g.failedPanelIn());
     EXPECT_EQ(m->currentFrame(), 2) << "he looks on while the panel is up";
@@ -210,11 +210,11 @@ TEST(Walkers, TheThirdCatchLeavesTheWalkerLookingAndAnArmedHitThatBringsNoCueWhe
     ASSERT_TRUE(hit->pointerLook) << "his hit is still armed";
     // Pressed while nobody looks: nothing turns, nothing is disarmed, no cue is scheduled.
     g.toPlay();
-    const int cueInterval = g.L().setId3;
+    const int cueInterval = g.L().cueTimer;
     g.tap(*hit);
-    EXPECT_EQ(g.L().setId3, cueInterval);
+    EXPECT_EQ(g.L().cueTimer, cueInterval);
     EXPECT_TRUE(hit->pointerLook);
-    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_FALSE(g.L().watcherLooking);
 }
 
 namespace {
@@ -228,22 +228,22 @@ std::vector<WalkerCue> walkerCuesOfAWholeLevel(LateGame& g) {
     std::vector<WalkerCue> cues;
     eng::Clip* prev = nullptr;
     double prevX = 0;
-    for (int i = 0; i < 60000 && g.L().levels <= 4; ++i) {
-        if (g.L().levels > 1 && g.panelIn() && g.L().action_mc()->visible) {
+    for (int i = 0; i < 60000 && g.L().phase <= 4; ++i) {
+        if (g.L().phase > 1 && g.panelIn() && g.L().shield()->visible) {
             g.nextPhase();
             continue;
         }
-        if (g.L().endVar) {
+        if (g.L().phaseLost) {
             g.tryAgain();
             continue;
         }
         g.playTick();
-        eng::Clip* m = g.W().manmc.get();
+        eng::Clip* m = g.W().cuedWalker.get();
         if (m && (m != prev || std::abs(m->x - prevX) > 50)) {
             int w = 1;
             while (w < 4 && &g.watcher(w) != m) ++w;
             EXPECT_EQ(&g.watcher(w), m) << "the walker cued is one of the four";
-            cues.push_back({w, g.W().mkvar1, m->x});
+            cues.push_back({w, g.W().walkingRight, m->x});
         }
         prev = m;
         prevX = m ? m->x : 0;
@@ -262,7 +262,7 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
         for (unsigned long long seed = 1; seed <= 4; ++seed) {
             LateGame g(c.lev, seed);
             const std::vector<WalkerCue> cues = walkerCuesOfAWholeLevel(g);
-            ASSERT_EQ(g.L().levels, 5) << c.lev << " seed " << seed;
+            ASSERT_EQ(g.L().phase, 5) << c.lev << " seed " << seed;
             for (std::size_t i = 0; i < cues.size(); ++i) {
                 const WalkerCue& k = cues[i];
                 const int way = c.way[static_cast<std::size_t>(k.w - 1)];
@@ -293,19 +293,19 @@ TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLe
         const struct {
             int lev;
             double unit, least, most;
-        } c{lev, data.cueUnitMs, r.charCnt * data.cueUnitMs, (r.charCnt + r.maxTime) * data.cueUnitMs};
+        } c{lev, data.cueUnitMs, r.cueWait * data.cueUnitMs, (r.cueWait + r.cueSpread) * data.cueUnitMs};
         LateGame g(c.lev, 19);
         g.reachPhase(4);
         int measured = 0;
         double least = 1e9, most = 0;
-        for (int i = 0; i < 40000 && measured < 6 && g.L().levels == 4 && !g.L().endVar; ++i) {
+        for (int i = 0; i < 40000 && measured < 6 && g.L().phase == 4 && !g.L().phaseLost; ++i) {
             // The delay starts at a walker's exit (or the tap on level 31's standing watcher).
-            if (!g.host->runtime().timerActive(g.L().setId3)) {
+            if (!g.host->runtime().timerActive(g.L().cueTimer)) {
                 g.playTick(false);
                 continue;
             }
             const double from = g.host->now();
-            ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().setId3); }, 30 * 13));
+            ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer); }, 30 * 13));
             const double d = g.host->now() - from;
             least = std::min(least, d);
             most = std::max(most, d);
@@ -326,8 +326,8 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
     for (unsigned long long seed = 21; seed < 31 && !pressed; ++seed) {
         LateGame g(33, seed);
         g.reachPhase(2);
-        g.waitUntil([&] { return g.L().caughtVar; });
-        const int first = g.L().valustor;
+        g.waitUntil([&] { return g.L().watcherLooking; });
+        const int first = g.L().lastTurned;
         eng::Clip* armed = g.watcher(first).getChildByName("hit");
         for (int catchNo = 1; catchNo <= 3; ++catchNo) {
             g.pressCouple();
@@ -335,12 +335,12 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
             g.release();
         }
         g.tryAgain();
-        for (int i = 0; i < 20000 && !g.L().caughtVar; ++i) g.host->tick();
-        if (!g.L().caughtVar || g.L().valustor == first) continue;
-        eng::Clip& walker = g.watcher(g.L().valustor);
+        for (int i = 0; i < 20000 && !g.L().watcherLooking; ++i) g.host->tick();
+        if (!g.L().watcherLooking || g.L().lastTurned == first) continue;
+        eng::Clip& walker = g.watcher(g.L().lastTurned);
         ASSERT_TRUE(armed->pointerLook);
         g.tap(*armed);
-        EXPECT_FALSE(g.L().caughtVar);
+        EXPECT_FALSE(g.L().watcherLooking);
         EXPECT_EQ(walker.currentFrame(), 1) << "the one who looked turns back";
         EXPECT_FALSE(armed->pointerLook) << "and the pressed hit is disarmed";
         const double x = walker.x;
@@ -354,8 +354,8 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
 namespace {
 // Fills the meter to one kissing tick short of full, keeping the watchers at bay.
 void almostFull(LateGame& g) {
-    const double inc = g.L().row()->loadInc;
-    EXPECT_TRUE(g.playUntil([&] { return std::floor(g.L().loaderFrame + inc + 0.5) >= 100; }, 20000));
+    const double inc = g.L().phaseRow()->meterStep;
+    EXPECT_TRUE(g.playUntil([&] { return std::floor(g.L().meterSum + inc + 0.5) >= 100; }, 20000));
     if (g.held) g.release();
 }
 // Keeps the watchers at bay until the walker at `position` of the phase's cue order is cued and
@@ -364,8 +364,8 @@ int untilCueUnderWayOf(LateGame& g, int position) {
     for (int cues = 0; cues < 8; ++cues) {
         eng::Clip* m = untilWalkerCued(g);
         if (!m) return 0;
-        const int w = g.L().genArray[static_cast<std::size_t>(g.L().ranCnt)];
-        if (&g.watcher(w) != m || g.L().ranCnt != position) continue;
+        const int w = g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)];
+        if (&g.watcher(w) != m || g.L().nextCue != position) continue;
         if (!g.tickUntil([&] { return g.walkerCue(w)->isPlaying(); }, 30 * 9)) return 0;
         g.host->tick(5);
         return w;
@@ -388,13 +388,13 @@ TEST(Walkers, APhaseWonWhileAWalkerWalksStopsHimWhereHeIsUntilHisNextCue) {
     ASSERT_NE(m, nullptr);
     fill(g);
     g.host->advance(150);  // the phase is won 120 ms later
-    ASSERT_EQ(g.L().levels, 2);
+    ASSERT_EQ(g.L().phase, 2);
     const double x = m->x;
     g.host->tick(10);
     EXPECT_EQ(m->x, x) << "he stops where he is";
     EXPECT_TRUE(m->visible);
     EXPECT_EQ(m->currentFrame(), 1);
-    EXPECT_FALSE(g.host->runtime().timerActive(g.W().setin)) << "his walk delay is dropped";
+    EXPECT_FALSE(g.host->runtime().timerActive(g.W().walkDelayTimer)) << "his walk delay is dropped";
     const int cueFrame = g.walkerCue(1)->currentFrame();
     for (int i = 0; i < 300; ++i) {
         g.host->tick();
@@ -424,22 +424,22 @@ TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
         bool walking = false;
         ASSERT_TRUE(g.playUntil(
             [&] {
-                if (g.L().endVar) return true;
-                walking = g.W().manmc.get() && !g.W().mymanvar && !g.L().caughtVar;
+                if (g.L().phaseLost) return true;
+                walking = g.W().cuedWalker.get() && !g.W().walkerGone && !g.L().watcherLooking;
                 return false;
             },
             30 * 70, false))
             << seed;
         if (!walking) continue;
         seen = true;
-        eng::Clip* m = g.W().manmc.get();
+        eng::Clip* m = g.W().cuedWalker.get();
         EXPECT_LT(g.main().timeUp_mc()->y, 0) << "the banner is still to come in";
         const double x = m->x;
         g.host->tick(5);
         EXPECT_EQ(m->x, x);
         EXPECT_EQ(m->currentFrame(), 1);
         EXPECT_TRUE(m->visible);
-        EXPECT_FALSE(g.host->runtime().timerActive(g.W().setin));
+        EXPECT_FALSE(g.host->runtime().timerActive(g.W().walkDelayTimer));
     }
     EXPECT_TRUE(seen);
 }
@@ -457,26 +457,26 @@ TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThat
         almostFull(g);
         const int w = untilCueUnderWayOf(g, c.position);
         ASSERT_NE(w, 0) << c.position;
-        ASSERT_FALSE(g.L().caughtVar);
-        const int first = g.L().genArray[0];
+        ASSERT_FALSE(g.L().watcherLooking);
+        const int first = g.L().cueOrder[0];
         EXPECT_EQ(g.watcher(first).visible, c.turns) << c.position;
         fill(g);
         g.host->advance(150);
-        ASSERT_EQ(g.L().levels, 3);
+        ASSERT_EQ(g.L().phase, 3);
         EXPECT_TRUE(g.walkerCue(w)->isPlaying()) << "the reset does not stop a walker's own cue";
         g.host->advance(1000);
         EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << c.position;
-        EXPECT_EQ(g.L().caughtVar, c.turns) << c.position;
+        EXPECT_EQ(g.L().watcherLooking, c.turns) << c.position;
         EXPECT_EQ(g.watcher(first).currentFrame(), c.turns ? 2 : 1) << c.position;
         if (c.turns) {
-            EXPECT_EQ(g.L().valustor, first);
+            EXPECT_EQ(g.L().lastTurned, first);
         }
-        EXPECT_TRUE(g.L().action_mc()->visible) << "the shield is up for the phase panel";
+        EXPECT_TRUE(g.L().shield()->visible) << "the shield is up for the phase panel";
         // The next phase start leaves nobody looking.
         g.nextPhase();
         g.host->tick();
         EXPECT_EQ(g.watcher(first).currentFrame(), 1) << c.position;
-        EXPECT_FALSE(g.L().caughtVar) << c.position;
+        EXPECT_FALSE(g.L().watcherLooking) << c.position;
     }
 }
 
@@ -486,16 +486,16 @@ TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelComple
     almostFull(g);
     const int w = untilCueUnderWayOf(g, 0);
     ASSERT_NE(w, 0);
-    ASSERT_FALSE(g.L().caughtVar);
+    ASSERT_FALSE(g.L().watcherLooking);
     fill(g);
     g.host->advance(150);
-    ASSERT_EQ(g.L().levels, 5);
+    ASSERT_EQ(g.L().phase, 5);
     const int rate = g.main().rate[33];
     g.host->advance(1000);
     EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << "his cue has ended";
     // He is the first of the ended phase's order: he turns while the panel shows.
-    EXPECT_TRUE(g.L().caughtVar);
-    EXPECT_EQ(g.L().valustor, w);
+    EXPECT_TRUE(g.L().watcherLooking);
+    EXPECT_EQ(g.L().lastTurned, w);
     EXPECT_EQ(g.watcher(w).currentFrame(), 2);
     EXPECT_LT(g.main().stage_mc()->y, 720) << "the level-complete panel shows";
     g.host->advance(2700);

@@ -8,15 +8,15 @@ namespace {
 // Wins every phase of the current level, the last one with exactly `secondsLeft` to spare.
 void completeWith(LevelGame& g, double secondsLeft) {
     g.toPlay();
-    while (g.L().levels < g.L().lastPhase()) {
+    while (g.L().phase < g.L().lastPhase()) {
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
     }
     g.fillAlmost();
-    g.waitUntil([&] { return g.L().timerCnt == secondsLeft; });
-    ASSERT_EQ(g.L().timerCnt, secondsLeft);
-    ASSERT_TRUE(g.tickUntil([&] { return !g.L().action_mc()->visible; }, 900));
+    g.waitUntil([&] { return g.L().secondsLeft == secondsLeft; });
+    ASSERT_EQ(g.L().secondsLeft, secondsLeft);
+    ASSERT_TRUE(g.tickUntil([&] { return !g.L().shield()->visible; }, 900));
     g.pressCouple();
     g.release();
     ASSERT_EQ(g.meterFrame(), 100);
@@ -37,8 +37,8 @@ TEST(LevelComplete, TheRatingComesFromTheSecondsLeftInTheLastPhase) {
         completeWith(g, left);
         g.host->advance(200);
         EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
-        EXPECT_EQ(g.L().levels, g.L().lastPhase() + 1);
-        EXPECT_EQ(g.L().timerCnt, 0) << "the seconds left are spent on the rating";
+        EXPECT_EQ(g.L().phase, g.L().lastPhase() + 1);
+        EXPECT_EQ(g.L().secondsLeft, 0) << "the seconds left are spent on the rating";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after the last phase";
     }
 }
@@ -54,12 +54,12 @@ TEST(LevelComplete, ThePanelShowsThreeSecondsThenTheCoupleDropsAway) {
     EXPECT_TRUE(g.main().stop_var);
     EXPECT_EQ(g.main().tid, 0);
     EXPECT_EQ(g.host->ads.fullscreenRequests, 3);  // one per won phase, the last included
-    EXPECT_TRUE(g.L().action_mc()->visible);
+    EXPECT_TRUE(g.L().shield()->visible);
     const int clock = g.main().tcount;
     while (g.couple().y != 1200 && g.host->now() - filled < 6000) g.host->tick();
     EXPECT_NEAR(g.host->now() - filled, 4620, 70);
     EXPECT_EQ(g.main().stage_mc()->y, 1122.9);
-    EXPECT_FALSE(g.L().action_mc()->visible);
+    EXPECT_FALSE(g.L().shield()->visible);
     EXPECT_EQ(g.main().tcount, clock);
 }
 

@@ -39,23 +39,23 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
     g.toPlay();
     for (int phase = 1; phase <= 4; ++phase) {
         for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << "phase " << phase << " watcher " << w;
-        EXPECT_EQ(static_cast<int>(g.L().genArray.size()), phase);
-        EXPECT_EQ(g.L().timerCnt, gametest::tableLevel(8).phases[static_cast<std::size_t>(phase - 1)].levelTime);
+        EXPECT_EQ(static_cast<int>(g.L().cueOrder.size()), phase);
+        EXPECT_EQ(g.L().secondsLeft, gametest::tableLevel(8).phases[static_cast<std::size_t>(phase - 1)].seconds);
         if (phase == 4) break;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
-        EXPECT_EQ(g.L().ranCnt, 0);
-        EXPECT_EQ(g.L().lifeCnt, 0);
+        EXPECT_EQ(g.L().nextCue, 0);
+        EXPECT_EQ(g.L().livesLost, 0);
     }
     // A failed phase 4 is replayed as phase 4, every watcher idle, the extra life hidden.
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 20));
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 30 * 20));
     for (int i = 0; i < 3; ++i) {
         g.pressCouple();
         g.release();
     }
     g.tryAgain();
-    EXPECT_EQ(g.L().levels, 4);
+    EXPECT_EQ(g.L().phase, 4);
     for (int w = 1; w <= 4; ++w) {
         EXPECT_TRUE(g.watcher(w).visible);
         EXPECT_EQ(g.watcher(w).currentFrame(), 1);

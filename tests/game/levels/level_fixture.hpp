@@ -20,7 +20,7 @@ public:
     virtual ~LevelGame() = default;
     // On the game page from wherever the game stands: the level's first phase has started.
     void entered() {
-        for (int i = 0; i < 5 && !(level() && level()->initVar); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
         phaseStart = host->now();
     }
 
@@ -29,18 +29,18 @@ public:
         toTitle();
         main().lev = lev;
         main().gotoAndStop("gamepage1");
-        for (int i = 0; i < 5 && !(level() && level()->initVar); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
         phaseStart = host->now();
     }
 
     game::LevelTemplate* level() { return main().bgClip.get(); }
     game::LevelTemplate& L() { return *main().bgClip.get(); }
     eng::Clip* child(const std::string& path) { return L().find(path); }
-    eng::Clip& couple() { return *L().char_mc(); }
-    eng::Clip& watcher(int w) { return *L().man(w); }
+    eng::Clip& couple() { return *L().couple(); }
+    eng::Clip& watcher(int w) { return *L().watcher(w); }
     int meterFrame() { return child("Loader_Mc.loder")->currentFrame(); }
     std::string timerText() { return L().textField("timer_txt")->text(); }
-    bool countdownRunning() { return host->runtime().timerActive(L().timeId); }
+    bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer); }
     eng::Clip& panel() { return *child("level_pan"); }
     bool panelIn() { return panel().y < 720; }
     bool failedPanelIn() { return main().levelfail()->y < 720; }
@@ -49,16 +49,16 @@ public:
     double sincePhaseStart() { return host->now() - phaseStart; }
     // Until the chain has started the cue interval (3.7 s after the phase start).
     void toPlay() {
-        ASSERT_TRUE(tickUntil([&] { return L().setId3 != 0 && sincePhaseStart() >= 3700; }, 3000))
+        ASSERT_TRUE(tickUntil([&] { return L().cueTimer != 0 && sincePhaseStart() >= 3700; }, 3000))
             << "the tween-in chain never started the cues";
     }
     // The frame a looking watcher shows; levels with watchers of their own say otherwise.
     virtual int lookingFrame(int /*w*/) { return 2; }
     // The watcher the player sees looking at the couple, 0 if none.
     int lookingWatcher() {
-        const int w = L().valustor;
-        if (!L().caughtVar || w < 1 || w > 4) return 0;
-        eng::Clip* m = L().man(w);
+        const int w = L().lastTurned;
+        if (!L().watcherLooking || w < 1 || w > 4) return 0;
+        eng::Clip* m = L().watcher(w);
         return m && m->visible && m->currentFrame() == lookingFrame(w) ? w : 0;
     }
 
@@ -75,7 +75,7 @@ public:
     }
     // Armed and somewhere on the screen.
     bool birdArmed() {
-        eng::Clip* b = L().bird_mc();
+        eng::Clip* b = L().distraction();
         if (!b || !b->pointerLook) return false;
         eng::Rect r = b->boundsOnStage();
         return r.overlaps({0, 0, 1280, 720});
@@ -88,25 +88,25 @@ public:
             tapWatcher(w);
             return;
         }
-        if (tapBird && birdArmed() && !L().action_mc()->visible) {
+        if (tapBird && birdArmed() && !L().shield()->visible) {
             if (held) release();
-            host->tap(*L().bird_mc());
+            host->tap(*L().distraction());
             return;
         }
         if (held && couple().currentFrame() != 2) return release();
-        if (kiss && !held && L().char_mc()->pointerLook && couple().visible) return pressCouple();
+        if (kiss && !held && L().couple()->pointerLook && couple().visible) return pressCouple();
         if (!kiss && held) return release();
         host->tick();
     }
     // Plays until the phase is won (the phase counter moves on); false if it did not happen.
     bool winPhase(int maxTicks = 20000) {
-        const int before = L().levels;
-        for (int i = 0; i < maxTicks && L().levels == before; ++i) {
-            if (L().endVar) return false;
+        const int before = L().phase;
+        for (int i = 0; i < maxTicks && L().phase == before; ++i) {
+            if (L().phaseLost) return false;
             playTick();
         }
         if (held) release();
-        return L().levels != before;
+        return L().phase != before;
     }
     // Plays as the careful player of playTick until `done` holds, at most `maxTicks` steps;
     // false when it never held.
@@ -116,8 +116,8 @@ public:
     }
     // Kisses until the meter sum is one tick short of full, then stops.
     void fillAlmost() {
-        const double inc = L().row()->loadInc;
-        EXPECT_TRUE(playUntil([&] { return L().loaderFrame + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
+        const double inc = L().phaseRow()->meterStep;
+        EXPECT_TRUE(playUntil([&] { return L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
         if (held) release();
     }
     // Keeps watchers at bay without kissing until `pred` holds; a failure when it never does.
@@ -137,7 +137,7 @@ public:
     // Plays up to phase `phase`, winning the phases before it.
     void reachPhase(int phase) {
         toPlay();
-        while (L().levels < phase) {
+        while (L().phase < phase) {
             ASSERT_TRUE(winPhase());
             nextPhase();
             toPlay();

@@ -13,18 +13,18 @@ TEST(Level2Clock, DeactivationHoldsTheClockOnlyInLevel2) {
         PlainGame g(c.lev);
         g.toPlay();
         g.host->advance(2500);
-        const double left = g.L().timerCnt;
+        const double left = g.L().secondsLeft;
         const int clock = g.main().tcount;
         g.host->deactivate();
         g.host->advance(5000);
-        EXPECT_EQ(g.L().timerCnt, left) << c.lev;
+        EXPECT_EQ(g.L().secondsLeft, left) << c.lev;
         if (c.clockHolds) EXPECT_EQ(g.main().tcount, clock) << c.lev;
         else EXPECT_EQ(g.main().tcount, clock + 5) << c.lev;
         // Both go on from where they stood, with nothing made up.
         const int afterBackground = g.main().tcount;
         g.host->activate();
         g.host->advance(3000);
-        EXPECT_EQ(g.L().timerCnt, left - 3) << c.lev;
+        EXPECT_EQ(g.L().secondsLeft, left - 3) << c.lev;
         EXPECT_EQ(g.main().tcount, afterBackground + 3) << c.lev;
         EXPECT_NE(g.main().tid, 0) << "the clock's interval is kept in level " << c.lev;
     }
@@ -34,19 +34,19 @@ TEST(Level2Clock, PausedAndThenDeactivatedNothingCountsUntilThePauseEnds) {
     PlainGame g(2);
     g.toPlay();
     g.host->advance(1500);
-    const double left = g.L().timerCnt;
+    const double left = g.L().secondsLeft;
     const int clock = g.main().tcount;
     g.host->tap(*g.child("pause_mc"));
     g.host->deactivate();
     g.host->advance(4000);
-    EXPECT_EQ(g.L().timerCnt, left);
+    EXPECT_EQ(g.L().secondsLeft, left);
     EXPECT_EQ(g.main().tcount, clock);
     g.host->activate();
     g.host->advance(4000);
-    EXPECT_EQ(g.L().timerCnt, left);
+    EXPECT_EQ(g.L().secondsLeft, left);
     EXPECT_EQ(g.main().tcount, clock);
     g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
     g.host->advance(3000);
-    EXPECT_EQ(g.L().timerCnt, left - 3);
+    EXPECT_EQ(g.L().secondsLeft, left - 3);
     EXPECT_EQ(g.main().tcount, clock + 3);
 }

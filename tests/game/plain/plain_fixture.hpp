@@ -30,9 +30,9 @@ public:
     // Keeps the watchers at bay until the cue of watcher w has started and is under way.
     void untilCueOf(int w) {
         waitUntil([&] {
-            const auto& order = L().genArray;
-            const int at = L().ranCnt;
-            if (L().setId3 != 0 || L().caughtVar || at < 0 || at >= static_cast<int>(order.size())) return false;
+            const auto& order = L().cueOrder;
+            const int at = L().nextCue;
+            if (L().cueTimer != 0 || L().watcherLooking || at < 0 || at >= static_cast<int>(order.size())) return false;
             if (order[static_cast<std::size_t>(at)] != w) return false;
             return cueRunning(w);
         });
@@ -45,12 +45,12 @@ public:
     // Wins every phase, the last one with exactly `secondsLeft` to spare.
     void completeWith(double secondsLeft) {
         reachPhase(L().lastPhase());
-        const double inc = L().row()->loadInc;
-        ASSERT_TRUE(playUntil([&] { return L().loaderFrame + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
+        const double inc = L().phaseRow()->meterStep;
+        ASSERT_TRUE(playUntil([&] { return L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
         if (held) release();
-        waitUntil([&] { return L().timerCnt == secondsLeft; });
-        ASSERT_EQ(L().timerCnt, secondsLeft);
-        ASSERT_TRUE(tickUntil([&] { return !L().action_mc()->visible; }, 900)) << "the shield never went down";
+        waitUntil([&] { return L().secondsLeft == secondsLeft; });
+        ASSERT_EQ(L().secondsLeft, secondsLeft);
+        ASSERT_TRUE(tickUntil([&] { return !L().shield()->visible; }, 900)) << "the shield never went down";
         pressCouple();
         release();
         ASSERT_EQ(meterFrame(), 100);

@@ -19,7 +19,7 @@ TEST(PlainPlaythrough, EachLevelFromTheLevelSelectToTheRewardScene) {
         ASSERT_NE(g.level(), nullptr) << lev;
         EXPECT_EQ(g.host->clip("cont_mc.level" + std::to_string(lev)), g.level());
         EXPECT_EQ(g.L().lastPhase(), 4);
-        EXPECT_EQ(g.L().bird_mc(), nullptr) << "no distraction in level " << lev;
+        EXPECT_EQ(g.L().distraction(), nullptr) << "no distraction in level " << lev;
         for (int phase = 1; phase <= 4; ++phase) {
             g.toPlay();
             ASSERT_TRUE(g.winPhase()) << "level " << lev << " phase " << phase;
@@ -71,13 +71,13 @@ TEST(PlainLevels, EachPhaseCuesOnlyItsOwnWatchersAtTheirSpots) {
             // Through the whole cue order once: each cue stands on its watcher's spot.
             std::vector<int> seen;
             for (int k = 0; k < phase; ++k) {
-                const int w = g.L().genArray[static_cast<std::size_t>(g.L().ranCnt)];
+                const int w = g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)];
                 g.untilCueOf(w);
                 eng::Clip* cue = g.child("indicator_mc");
                 EXPECT_EQ(cue->x, d.cueSpots[static_cast<std::size_t>(w - 1)].x) << lev << " watcher " << w;
                 EXPECT_EQ(cue->y, d.cueSpots[static_cast<std::size_t>(w - 1)].y) << lev << " watcher " << w;
                 seen.push_back(w);
-                g.waitUntil([&] { return g.L().caughtVar; });
+                g.waitUntil([&] { return g.L().watcherLooking; });
             }
             std::sort(seen.begin(), seen.end());
             std::vector<int> all(static_cast<std::size_t>(phase));

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class level10 : public LevelTemplate {
+class RestlessWatcherLevel : public LevelTemplate {
 public:
     using LevelTemplate::LevelTemplate;
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class level2 : public LevelTemplate {
+class ClockHeldLevel : public LevelTemplate {
 public:
     using LevelTemplate::LevelTemplate;
 

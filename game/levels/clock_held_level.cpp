@@ -1,10 +1,10 @@
-#include "game/levels/level2.hpp"
+#include "game/levels/clock_held_level.hpp"
 
 #include "game/shell/main.hpp"
 
 namespace game {
 
-bool level2::clockCounts() const {
+bool ClockHeldLevel::clockCounts() const {
     main* m = mainClip();
     return m && !m->gamePauseVar && LevelTemplate::clockCounts();
 }

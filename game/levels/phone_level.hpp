@@ -5,11 +5,11 @@
 
 namespace game {
 
-class level11 : public LevelTemplate {
+class PhoneLevel : public LevelTemplate {
 public:
     using LevelTemplate::LevelTemplate;
 
-    static constexpr double kCellDelayMs = 500;
+    static constexpr double kPhoneRingDelayMs = 500;
 
 protected:
     void afterPhaseStart() override;
@@ -17,7 +17,7 @@ protected:
     void turnBack(eng::Clip& watcher, int w) override;
 
 private:
-    void stopCell();
+    void stopPhone();
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class level13 : public LevelTemplate {
+class SelfTurningLevel : public LevelTemplate {
 public:
     using LevelTemplate::LevelTemplate;
 
@@ -14,7 +14,7 @@ public:
 
 protected:
     void startCue(int w) override;
-    void cueEnding(int w) override { valustor = w; }
+    void cueEnding(int w) override { lastTurned = w; }
     bool watcherTurns(int w) const override;
     int lookingFrame(int w) const override;
 };

@@ -4,22 +4,22 @@
 
 namespace game {
 
-void LevelTemplate::resetchar() {
+void LevelTemplate::resetWatchers() {
     for (int w = 1; w <= 4; ++w)
-        if (eng::Clip* c = man(w)) c->gotoAndStop(1);
+        if (eng::Clip* c = watcher(w)) c->gotoAndStop(1);
     // Stopped where it stands: a cue under way never reaches its end, so nobody turns.
     if (eng::Clip* cue = getChildByName("indicator_mc")) cue->gotoAndStop(1);
-    runtime().clearInterval(setId3);
-    setId3 = 0;
+    runtime().clearInterval(cueTimer);
+    cueTimer = 0;
 }
 
 void LevelTemplate::phaseEnded() {
-    if (data_.watcherReset) resetchar();
+    if (data_.watcherReset) resetWatchers();
 }
 
 void LevelTemplate::beforeLivesIn() {
     if (!data_.busyWatcher) return;
-    if (eng::Clip* w = man(4)) w->gotoAndPlay(2);
+    if (eng::Clip* w = watcher(4)) w->gotoAndPlay(2);
 }
 
 void LevelTemplate::raiseExtraLife(eng::Clip& extra) {

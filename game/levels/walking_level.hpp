@@ -14,19 +14,19 @@ class WalkingLevel : public LevelTemplate {
 public:
     using LevelTemplate::LevelTemplate;
 
-    void charInFun3(eng::PointerEvent& e) override;
-    void yesfun(eng::PointerEvent& e) override;
+    void onWatcherTapped(eng::PointerEvent& e) override;
+    void onHomeYes(eng::PointerEvent& e) override;
     // The watcher reset begins by stopping the walker where he is and dropping his walk delay.
-    void resetchar() override;
-    void ranfunman();      // the next-cue delay, from a walker's exit or the standing watcher's tap
+    void resetWatchers() override;
+    void scheduleNextCue();  // the next-cue delay, from a walker's exit or the standing watcher's tap
 
-    // ---- state (names as the game's documents use them)
-    eng::Ref<eng::Clip> manmc;    // the walker cued last
-    bool mkvar1 = false;          // his direction: true moving right
-    bool mymanvar = true;         // he has left at his exit mark
-    int setin = 0;                // the walk delay
-    std::vector<double> manArray{0, 5000, 6000, 7000, 8000};  // walk delays by index 1 to 4
-    std::vector<int> manArray1;   // 1 to 4 shuffled; the first picks the next walk delay
+    // ---- state
+    eng::Ref<eng::Clip> cuedWalker;   // the walker cued last
+    bool walkingRight = false;        // his direction
+    bool walkerGone = true;           // he has left at his exit mark
+    int walkDelayTimer = 0;           // from his entry to the start of his own cue
+    std::vector<double> walkDelays{0, 5000, 6000, 7000, 8000};  // walk delays by index 1 to 4
+    std::vector<int> walkDelayOrder;  // 1 to 4 shuffled; the first picks the next walk delay
 
     static constexpr double kWalkStep = 5;      // units per frame tick
     static constexpr double kEnterLeftX = -300; // where a walker moving right comes in
@@ -39,8 +39,8 @@ protected:
     void afterPhaseStart() override;
 
 private:
-    void fun1();
-    void goobj1();
+    void playWalkerCue();
+    void walkStep();
     void startWalk();
     void stopWalk();
     WalkWay way(int w) const { return data().walks[static_cast<std::size_t>(w - 1)]; }

@@ -5,12 +5,12 @@
 
 namespace game {
 
-class level12 : public LevelTemplate {
+class EndPoseLevel : public LevelTemplate {
 public:
     using LevelTemplate::LevelTemplate;
 
 protected:
-    void cueEnding(int w) override { valustor = w; }
+    void cueEnding(int w) override { lastTurned = w; }
     void afterRecordWritten() override;
 };
 
