@@ -66,15 +66,15 @@ public:
         host = std::make_unique<headless::HeadlessHost>(a.library, registry_, seed);
         host->showRoot();
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
-        main().lev = lev;
+        main().levelToPlay = lev;
         main().gotoAndStop("gamepage1");
         for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
         const double start = host->now();
         for (int i = 0; i < 400 && level() && (level()->cueTimer == 0 || host->now() - start < 3700); ++i) host->tick();
     }
 
-    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
-    game::LevelTemplate* level() { return main().bgClip.get(); }
+    game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
+    game::LevelTemplate* level() { return main().level.get(); }
     bool playing() { return level() && level()->currentLabel() == "play" && !level()->phaseLost; }
     unsigned long long ticks() const { return host->runtime().tickCount(); }
 

@@ -5,7 +5,7 @@
 #include "engine/text_field.hpp"
 #include "game/clips/distraction_clips.hpp"
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
@@ -82,16 +82,15 @@ PhasePanel::PhasePanel(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s
 void PhasePanel::frame1() {
     stop();
     LevelTemplate* l = level();
-    main* m = rootAs<main>();
-    if (!l || !m) return;
+    LevelHost* h = levelHostOf(*this);
+    if (!l || !h) return;
     if (l->panelShowsScore) {
         l->panelShowsScore = false;
-        runtime().clearInterval(m->tid);
-        m->tid = 0;
+        l->stopTotalClock();
         // The seconds left are added to the number shown, not to the score kept.
         if (eng::TextField* t = textField("score_txt"))
-            t->setText(std::to_string(static_cast<long long>(std::lround(m->levelScore + l->secondsLeft))));
-        m->incFun();
+            t->setText(std::to_string(static_cast<long long>(std::lround(h->kissScore() + l->secondsLeft))));
+        h->savePhaseScore();
     }
     if (eng::Clip* next = getChildByName("next_btn")) {
         next->pointerLook = true;

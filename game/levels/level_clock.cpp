@@ -3,14 +3,14 @@
 
 #include "engine/text_field.hpp"
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
 void LevelTemplate::countdownTick() {
-    main* m = mainClip();
+    LevelHost* m = host();
     if (!m) return;
-    if (!m->gamePauseVar && !paused) {
+    if (!m->inBackground() && !paused) {
         secondsLeft -= 1;
         if (eng::TextField* t = textField("timer_txt")) t->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft))));
         eng::Clip* meter = find("Loader_Mc.loder");
@@ -19,7 +19,7 @@ void LevelTemplate::countdownTick() {
             phaseLost = true;
             phaseEnded();
             stopPhaseActivity();
-            if (eng::Clip* banner = m->timeUp_mc()) moveTo(*banner, 605.2, 355, 0.7, [this] { timeUpShown(); });
+            if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, 605.2, 355, 0.7, [this] { timeUpShown(); });
         }
     }
     distractionTick();
@@ -31,20 +31,20 @@ void LevelTemplate::timeUpShown() {
 }
 
 void LevelTemplate::timeUpAway() {
-    main* m = mainClip();
+    LevelHost* m = host();
     if (!active() || !m) return;
-    if (eng::Clip* banner = m->timeUp_mc())
+    if (eng::Clip* banner = m->timeUpBanner())
         runtime().tween(*banner, {.seconds = 0.7, .to = {{eng::Prop::Y, -900}}, .onComplete = [this] { showFailedPanel(); }, .caller = this});
 }
 
 void LevelTemplate::totalClockTick() {
-    main* m = mainClip();
-    if (m && clockCounts()) m->tcount += 1;
+    LevelHost* m = host();
+    if (m && clockCounts()) m->addPlaySecond();
 }
 
 bool LevelTemplate::clockCounts() const {
-    main* m = mainClip();
-    return m && !m->stop_var && !paused;
+    LevelHost* m = host();
+    return m && !m->totalClockHeld() && !paused;
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The home button and its dialog, and the pause toggle.
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
@@ -34,24 +34,21 @@ void LevelTemplate::onHome(eng::PointerEvent&) {
 
 void LevelTemplate::onHomeYes(eng::PointerEvent&) {
     if (!active()) return;
-    main* m = mainClip();
+    LevelHost* m = host();
     stopPhaseActivity();
     eng::Clip* mute = getChildByName("mute_mc");
-    if (m && mute && mute->currentFrame() == 1) m->stopAllSound();
+    if (m && mute && mute->currentFrame() == 1) m->stopSound();
     homeOpen_ = false;
     showShield(false);
     if (eng::Clip* dialog = getChildByName("home_p")) dialog->visible = false;
-    if (m) {
-        m->stop_var = true;
-        runtime().clearInterval(m->tid);
-        m->tid = 0;
-    }
+    if (m) m->holdTotalClock();
+    stopTotalClock();
     left_ = true;
     runtime().setTimeout(this, 300, [this] { toTitle(); });
 }
 
 void LevelTemplate::toTitle() {
-    if (main* m = mainClip()) m->gotoAndStop("start");
+    if (LevelHost* m = host()) m->toTitle();
 }
 
 void LevelTemplate::onHomeNo(eng::PointerEvent&) {
@@ -72,9 +69,13 @@ void LevelTemplate::onHomeNo(eng::PointerEvent&) {
 
 void LevelTemplate::onPause(eng::PointerEvent&) { togglePause(); }
 
+void LevelTemplate::onMutePressed(eng::PointerEvent& e) {
+    if (LevelHost* h = host(); h && e.currentTarget) h->toggleMute(*e.currentTarget);
+}
+
 void LevelTemplate::togglePause() {
     if (!paused) {
-        main* m = mainClip();
+        LevelHost* m = host();
         eng::Clip* couple = this->couple();
         if (couple && (couple->currentFrame() == 1 || couple->currentFrame() == 2)) {
             runtime().clearInterval(heartTimer);
@@ -83,7 +84,7 @@ void LevelTemplate::togglePause() {
         }
         if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = true;
         paused = true;
-        if (m) m->stopAllSound();
+        if (m) m->stopSound();
         runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
     } else {
         resume();
@@ -91,9 +92,9 @@ void LevelTemplate::togglePause() {
 }
 
 void LevelTemplate::resume() {
-    if (main* m = mainClip(); m && !m->mv) {
-        m->stopAllSound();
-        m->startMusicLoop();
+    if (LevelHost* m = host(); m && !m->muted()) {
+        m->stopSound();
+        m->startMusic();
     }
     if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = false;
     paused = false;

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
@@ -38,14 +38,14 @@ void LevelTemplate::onReleased(eng::PointerEvent&) {
 }
 
 void LevelTemplate::kissTick() {
-    main* m = mainClip();
+    LevelHost* m = host();
     const PhaseRow* r = phaseRow();
     eng::Clip* meter = find("Loader_Mc.loder");
     if (!m || !r || !meter) {
         runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
         return;
     }
-    m->levelScore += 1;
+    m->addKissPoint();
     meterSum += r->meterStep;
     const int shown = static_cast<int>(std::floor(meterSum + 0.5));
     meter->gotoAndStop(shown < 1 ? 1 : shown);
@@ -61,8 +61,8 @@ void LevelTemplate::kissTick() {
 }
 
 void LevelTemplate::addHeart() {
-    main* m = mainClip();
-    eng::Clip* container = m ? m->cont_mc() : nullptr;
+    LevelHost* m = host();
+    eng::Clip* container = m ? m->levelContainer() : nullptr;
     if (!container) return;
     eng::ClipPtr made = runtime().create("heart");
     if (!made) return;

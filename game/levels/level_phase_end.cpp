@@ -1,7 +1,7 @@
 // A phase won (the phase panel and the lips), the level complete, a phase failed and its replay.
 #include "game/levels/level_template.hpp"
 #include "game/shuffle/shuffle.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
@@ -11,10 +11,10 @@ constexpr double kLipsY[10] = {125.75, 71.75, 67.75, 115.8, 314.05, 488.3, 668.5
 }  // namespace
 
 void LevelTemplate::phaseWon() {
-    main* m = mainClip();
+    LevelHost* m = host();
     if (!active() || !m) return;
     phaseEnded();
-    m->interAdFun();
+    m->offerFullscreenAdvert();
     nextCue = 0;
     watcherLooking = false;
     phase += 1;
@@ -35,8 +35,8 @@ void LevelTemplate::startLips() {
 }
 
 void LevelTemplate::addLips() {
-    main* m = mainClip();
-    eng::Clip* container = m ? m->cont_mc() : nullptr;
+    LevelHost* m = host();
+    eng::Clip* container = m ? m->levelContainer() : nullptr;
     eng::Random* rnd = runtime().services().random;
     if (!container || !rnd) return;
     shuffle::shuffleRange(*rnd, 0, 9, lipsSpots);
@@ -79,34 +79,32 @@ void LevelTemplate::onNextPhase(eng::PointerEvent&) {
 }
 
 void LevelTemplate::levelComplete() {
-    main* m = mainClip();
+    LevelHost* m = host();
     if (!m) return;
     const double s = secondsLeft;
-    int& slot = m->rate[static_cast<std::size_t>(data_.number)];
-    if (s >= data_.thresholds[0]) slot = 2;
-    if (s >= data_.thresholds[1]) slot = 3;
-    if (s >= data_.thresholds[2]) slot = 4;
+    int rating = 0;  // below the first threshold the rating stays as it was
+    if (s >= data_.thresholds[0]) rating = 2;
+    if (s >= data_.thresholds[1]) rating = 3;
+    if (s >= data_.thresholds[2]) rating = 4;
     // The seconds left are spent on the rating.
     secondsLeft = 0;
     if (eng::Clip* shield = this->shield()) shield->visible = true;
-    runtime().clearInterval(m->tid);
-    m->tid = 0;
-    m->stop_var = true;
+    stopTotalClock();
+    m->holdTotalClock();
     stopPhaseActivity();
-    m->inFun();
+    m->completeLevel(data_.number, rating);
     afterRecordWritten();
     stopPhaseActivity();
-    if (eng::Clip* panel = m->stage_mc()) moveTo(*panel, 619.1, 358.35, 0.5);
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 358.35, 0.5);
     runtime().setTimeout(this, 3000, [this] { completePanelAway(); });
 }
 
 void LevelTemplate::completePanelAway() {
-    main* m = mainClip();
+    LevelHost* m = host();
     if (!active() || !m) return;
-    runtime().clearInterval(m->tid);
-    m->tid = 0;
-    m->stop_var = true;
-    if (eng::Clip* panel = m->stage_mc()) moveTo(*panel, 619.1, 1122.9, 0.5, [this] { coupleLeaves(); });
+    stopTotalClock();
+    m->holdTotalClock();
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 1122.9, 0.5, [this] { coupleLeaves(); });
     else coupleLeaves();
 }
 
@@ -114,7 +112,7 @@ void LevelTemplate::coupleLeaves() {
     if (!active()) return;
     showShield(false);
     if (data_.endOnLevelSelect) {
-        if (main* m = mainClip()) m->gotoAndStop("select_page");
+        if (LevelHost* m = host()) m->toLevelSelect();
         return;
     }
     eng::Clip* couple = this->couple();
@@ -123,11 +121,11 @@ void LevelTemplate::coupleLeaves() {
 }
 
 void LevelTemplate::showFailedPanel() {
-    main* m = mainClip();
+    LevelHost* m = host();
     if (!active() || !m) return;
     if (eng::Clip* shield = this->shield()) shield->visible = true;
     watcherLooking = false;
-    eng::Clip* panel = m->levelfail();
+    eng::Clip* panel = m->failedPanel();
     if (!panel) return;
     moveTo(*panel, 646.15, 362.1, 1);
     if (eng::Clip* btn = panel->getChildByName("try_btn")) {
@@ -137,7 +135,7 @@ void LevelTemplate::showFailedPanel() {
 }
 
 void LevelTemplate::onTryAgain(eng::PointerEvent&) {
-    main* m = mainClip();
+    LevelHost* m = host();
     extraLifeHeld = false;
     restoreLives();
     parkHud();
@@ -147,7 +145,7 @@ void LevelTemplate::onTryAgain(eng::PointerEvent&) {
     phaseLost = false;
     stopPhaseActivity();
     if (eng::Clip* meter = find("Loader_Mc.loder")) meter->gotoAndStop(1);
-    eng::Clip* panel = m ? m->levelfail() : nullptr;
+    eng::Clip* panel = m ? m->failedPanel() : nullptr;
     if (eng::Clip* btn = panel ? panel->getChildByName("try_btn") : nullptr) {
         btn->pointerLook = false;
         btn->off(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/shuffle/shuffle.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
@@ -20,7 +20,7 @@ LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelD
     stop();
 }
 
-main* LevelTemplate::mainClip() const { return rootAs<main>(); }
+LevelHost* LevelTemplate::host() const { return levelHostOf(*this); }
 
 const PhaseRow* LevelTemplate::phaseRow() const {
     if (phase < 1 || phase > data_.phaseCount()) return nullptr;
@@ -28,8 +28,8 @@ const PhaseRow* LevelTemplate::phaseRow() const {
 }
 
 LevelTemplate* currentLevelOf(const eng::Clip& c) {
-    auto* m = c.rootAs<main>();
-    LevelTemplate* level = m ? m->bgClip.get() : nullptr;
+    LevelHost* h = levelHostOf(c);
+    LevelTemplate* level = h ? h->levelOnPage() : nullptr;
     if (!level || !level->active()) return nullptr;
     for (const eng::Clip* p = &c; p; p = p->parent())
         if (p == level) return level;
@@ -42,13 +42,13 @@ void LevelTemplate::frame1Script() {
         started = true;
         startPhase();
     }
-    main* m = mainClip();
+    LevelHost* m = host();
     eng::Clip* mute = getChildByName("mute_mc");
     if (!m || !mute) return;
-    if (!m->mv) {
+    if (!m->muted()) {
         mute->gotoAndStop(1);
     } else {
-        m->stopAllSound();
+        m->stopSound();
         mute->gotoAndStop(2);
     }
 }
@@ -61,7 +61,7 @@ void LevelTemplate::tryFrameScript() {
 }
 
 void LevelTemplate::startPhase() {
-    main* m = mainClip();
+    LevelHost* m = host();
     const PhaseRow* r = phaseRow();
     if (!m || !r) return;
     for (int w = 1; w <= lastPhase(); ++w)
@@ -87,7 +87,7 @@ void LevelTemplate::startPhase() {
     if (pause) pause->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
     if (eng::Clip* mute = getChildByName("mute_mc")) {
         mute->pointerLook = true;
-        mute->on(eng::PointerKind::Press, m, &main::mute_fun);
+        mute->on(eng::PointerKind::Press, this, &LevelTemplate::onMutePressed);
     }
     if (eng::Clip* home = getChildByName("home_mc")) {
         home->pointerLook = true;
@@ -148,7 +148,7 @@ void LevelTemplate::bringButtonsIn() {
 }
 
 void LevelTemplate::bringCoupleIn() {
-    main* m = mainClip();
+    LevelHost* m = host();
     const PhaseRow* r = phaseRow();
     if (!active() || !m || !r) return;
     if (eng::Clip* c = couple()) {
@@ -158,8 +158,8 @@ void LevelTemplate::bringCoupleIn() {
         c->on(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
     }
     startCountdown();
-    runtime().clearInterval(m->tid);
-    m->tid = runtime().setInterval(this, 1000, [this] { totalClockTick(); });
+    runtime().clearInterval(totalClockTimer);
+    totalClockTimer = runtime().setInterval(this, 1000, [this] { totalClockTick(); });
     secondsLeft = r->seconds;
     runtime().setTimeout(this, 100, [this] { startCues(); });
 }
@@ -190,10 +190,7 @@ void LevelTemplate::restoreLives() {
 void LevelTemplate::stopPhaseActivity() {
     extraLifeHeld = false;
     watcherLooking = false;
-    if (main* m = mainClip()) {
-        runtime().clearInterval(m->tid);
-        m->tid = 0;
-    }
+    stopTotalClock();
     runtime().clearInterval(countdownTimer);
     runtime().clearInterval(cueTimer);
     runtime().clearInterval(heartTimer);
@@ -209,6 +206,11 @@ void LevelTemplate::stopPhaseActivity() {
     if (eng::Clip* pause = getChildByName("pause_mc")) pause->off(eng::PointerKind::Press, this, &LevelTemplate::onPause);
 }
 
+void LevelTemplate::stopTotalClock() {
+    runtime().clearInterval(totalClockTimer);
+    totalClockTimer = 0;
+}
+
 void LevelTemplate::startCountdown() {
     // One countdown at a time, whoever starts it.
     runtime().clearInterval(countdownTimer);
@@ -216,7 +218,7 @@ void LevelTemplate::startCountdown() {
 }
 
 void LevelTemplate::levelEnded() {
-    if (main* m = mainClip()) m->bigcharfun();
+    if (LevelHost* m = host()) m->startRewardScene();
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class main;
+class LevelHost;
 
 class LevelTemplate : public eng::Clip {
 public:
@@ -28,6 +28,7 @@ public:
     virtual void onHomeYes(eng::PointerEvent& e);    // leave the level for the title
     void onHomeNo(eng::PointerEvent& e);             // back to the level
     void onPause(eng::PointerEvent& e);              // the pause button and the overlay's resume button
+    void onMutePressed(eng::PointerEvent& e);        // the level's mute switch
     void onCouplePressed(eng::PointerEvent& e);
     void onReleased(eng::PointerEvent& e);           // a release anywhere on the stage
     virtual void onWatcherTapped(eng::PointerEvent& e);  // a tap on an armed watcher
@@ -37,6 +38,7 @@ public:
     // The watcher reset: all four watchers idle and stopped, the watch cue stopped on its frame 1
     // where it stands, the cue interval cleared. Hits stay armed.
     virtual void resetWatchers();
+    void stopTotalClock();
 
     eng::Clip* couple() const { return getChildByName("char_mc"); }
     eng::Clip* shield() const { return getChildByName("action_mc"); }
@@ -70,6 +72,7 @@ public:
     int cueTimer = 0;              // the cue interval (also times the next-cue delay)
     int heartTimer = 0;            // a heart every 400 ms of kissing
     int lipsTimer = 0;             // lips every 500 ms after a won phase
+    int totalClockTimer = 0;       // the total-time clock, a tick a second while the phase is played
     bool started = false;          // the first phase has been started
     bool panelShowsScore = false;  // the phase panel's next frame 1 shows the score and saves it
     eng::GlowFilter extraLifeGlow; // put on the offered extra life
@@ -90,7 +93,7 @@ protected:
     virtual void beforeLivesIn();             // the kiss meter is in; the lives come next
     virtual void afterRecordWritten() {}      // level complete has written the record
 
-    main* mainClip() const;
+    LevelHost* host() const;                  // null off the stage
     void cueTick();                         // the cue interval's tick
 
 private:

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 

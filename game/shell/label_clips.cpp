@@ -9,17 +9,15 @@ LabelClip::LabelClip(eng::Runtime& rt, const eng::Symbol& symbol, std::vector<st
     for (int f = 1; f <= static_cast<int>(keys_.size()); ++f)
         addFrameScript(f, [this, f] {
             stop();
-            runtime().setTimeout(this, 0, [this, f] { hdd(f); });
+            runtime().setTimeout(this, 0, [this, f] { showText(f); });
         });
 }
 
-void LabelClip::hdd(int frame) {
-    auto* m = rootAs<main>();
+void LabelClip::showText(int frame) {
+    auto* m = rootAs<MainClip>();
     if (!m) return;  // not on the stage: nobody to ask
-    // Key, lookup and result in one go, so label clips never see each other's result.
-    m->commanString1 = keys_[static_cast<std::size_t>(frame - 1)];
-    m->getLanguage();
-    if (eng::TextField* t = textField("txt")) t->setText(m->commanString2);
+    const std::string text = m->showTexts(keys_[static_cast<std::size_t>(frame - 1)]);
+    if (eng::TextField* t = textField("txt")) t->setText(text);
 }
 
 const std::vector<LabelClass>& labelClasses() {

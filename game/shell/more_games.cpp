@@ -15,7 +15,7 @@ void MoreGamesPanel::setUp() {
     movePanVar = false;
     // The addresses come from the settings, read at start-up; a panel off the stage has none.
     linkArray.assign(kLinks + 1, std::string());
-    if (const auto* m = rootAs<main>()) {
+    if (const auto* m = rootAs<MainClip>()) {
         const auto& links = m->assets().settings.storeLinks;
         for (int n = 1; n <= kLinks && n <= static_cast<int>(links.size()); ++n)
             linkArray[static_cast<std::size_t>(n)] = links[static_cast<std::size_t>(n - 1)];
@@ -114,8 +114,8 @@ void MoreGamesPanel::linkAddFun(eng::PointerEvent& e) {
 }
 
 void MoreGamesPanel::closeBtnFun(eng::PointerEvent&) {
-    auto* m = rootAs<main>();
-    eng::Clip* panel = m ? m->gamesPanel_mc() : nullptr;
+    auto* m = rootAs<MainClip>();
+    eng::Clip* panel = m ? m->moreGamesPanel() : nullptr;
     if (!panel) return;
     runtime().tween(*panel, eng::TweenSpec{.seconds = 0.7, .to = {{eng::Prop::Y, 1500}}});
 }

@@ -89,11 +89,11 @@ public:
     }
 
     // Shows the main clip; its construction runs now, its first frame on the next tick.
-    game::main& start() {
+    game::MainClip& start() {
         host->showRoot();
         return main();
     }
-    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
+    game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
 
     // Ticks until `done` holds, at most `maxTicks` times (30 ticks are a second); false when it
     // never held.

@@ -46,17 +46,17 @@ public:
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
         // The game page with no level of its own (there is no level 34), then the test level in
         // its place, played as level 33, as the page would have made it.
-        main().lev = 34;
+        main().levelToPlay = 34;
         main().gotoAndStop("gamepage1");
-        main().lev = 33;
+        main().levelToPlay = 33;
         eng::ClipPtr made = host->runtime().create("t_level");
         made->setName("level33");
-        main().bgClip = dynamic_cast<game::LevelTemplate*>(made.get());
-        main().cont_mc()->addChild(std::move(made));
+        main().level = dynamic_cast<game::LevelTemplate*>(made.get());
+        main().levelContainer()->addChild(std::move(made));
         host->tick(2);
     }
-    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
-    game::LevelTemplate& level() { return *main().bgClip.get(); }
+    game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
+    game::LevelTemplate& level() { return *main().level.get(); }
     eng::Clip& child(const char* name) { return *level().getChildByName(name); }
 
     std::unique_ptr<headless::HeadlessHost> host;
@@ -126,7 +126,7 @@ TEST(SceneClips, ACueOfALevelThatIsNoLongerTheCurrentOneReachesNothing) {
     ClipGame g;
     // The level's own cue, and one the main clip's current level does not hold.
     eng::ClipPtr stray = g.host->runtime().create("t_cue_main");
-    eng::Clip* loose = g.main().cont_mc()->addChild(std::move(stray));
+    eng::Clip* loose = g.main().levelContainer()->addChild(std::move(stray));
     eng::Clip& cue = g.child("indicator_mc");
     cue.x = 10;
     loose->gotoAndPlay(2);

@@ -43,11 +43,11 @@ TEST(LatePlaythrough, EachLevelFromTheLevelSelectToTheRewardScene) {
             ASSERT_TRUE(g.winPhase()) << "level " << lev << " phase " << phase;
             if (phase < 4) g.nextPhase();
         }
-        const int rate = g.main().rate[static_cast<std::size_t>(lev)];
+        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2) << lev;
         for (int other = 1; other <= 33; ++other)
             if (other != lev) {
-                EXPECT_EQ(g.main().rate[static_cast<std::size_t>(other)], 1) << lev << " wrote rate" << other;
+                EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << lev << " wrote rate" << other;
             }
         throughRewardScene(g);
         EXPECT_EQ(g.level(), nullptr);
@@ -69,7 +69,7 @@ TEST(LateLevels, TheRatingComesFromTheSecondsLeftWithItsBoundsIncluded) {
         LateGame g(c.lev, 29);
         g.completeWith(left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
+        EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after phase 4";
     }
 }
@@ -97,7 +97,7 @@ TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
         } c{lev, d.heartSpot.x, d.heartSpot.y, d.heartRise};
         LateGame g(c.lev, 41);
         g.toPlay();
-        eng::Clip* box = g.main().cont_mc();
+        eng::Clip* box = g.main().levelContainer();
         g.pressCouple();
         auto heart = [&]() -> eng::Clip* {
             for (const auto& k : box->children())

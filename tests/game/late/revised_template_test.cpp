@@ -47,7 +47,7 @@ TEST(WatcherReset, TimeUpTurnsTheLookingWatcherBackBeforeTheBannerComesIn) {
     EXPECT_EQ(g.watcher(2).currentFrame(), 1);
     EXPECT_FALSE(g.L().watcherLooking);
     EXPECT_TRUE(g.armed(2));
-    EXPECT_LT(g.main().timeUp_mc()->y, 355) << "the banner is only on its way in";
+    EXPECT_LT(g.main().timeUpBanner()->y, 355) << "the banner is only on its way in";
     EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer));
     // The banner passes and the failed panel comes as ever.
     g.host->advance(4000);

@@ -28,12 +28,12 @@ public:
     bool lifeShown(int n) { return child("life" + std::to_string(n))->scaleX > 0.5; }
     int heartsUp() {
         int n = 0;
-        for (const auto& c : main().cont_mc()->children()) n += c->symbol() && c->symbol()->name == "heart";
+        for (const auto& c : main().levelContainer()->children()) n += c->symbol() && c->symbol()->name == "heart";
         return n;
     }
     int lipsUp() {
         int n = 0;
-        for (const auto& c : main().cont_mc()->children()) n += c->symbol() && (c->symbol()->name == "lips" || c->symbol()->name == "lips1");
+        for (const auto& c : main().levelContainer()->children()) n += c->symbol() && (c->symbol()->name == "lips" || c->symbol()->name == "lips1");
         return n;
     }
     // Wins every phase, the last one with exactly `secondsLeft` to spare: the meter is filled to

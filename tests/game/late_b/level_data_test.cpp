@@ -15,7 +15,7 @@ TEST(Levels23To33Data, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
         EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
         g.pressCouple();
         ASSERT_TRUE(g.tickUntil([&] { return g.heartsUp() != 0; }, 30)) << lev;
-        eng::Ref<eng::Clip> heart(g.main().cont_mc()->children().back().get());
+        eng::Ref<eng::Clip> heart(g.main().levelContainer()->children().back().get());
         EXPECT_EQ(heart->x, d.heartSpot.x) << lev;
         EXPECT_EQ(heart->y, d.heartSpot.y) << lev;
         // Its last place seen before it goes: straight up to the rise.
@@ -66,18 +66,18 @@ TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
         for (double sum = 0; std::floor(sum + 0.5) < 100; sum += step) ++ticks;
         LateGame g(lev, 4);
         g.reachPhase(4);
-        const double s0 = g.main().levelScore;
+        const double s0 = g.main().kissScore;
         // Kissing in several goes, tapping the watchers back between them.
         ASSERT_TRUE(g.playUntil(
             [&] {
                 EXPECT_EQ(g.L().livesLost, 0) << lev;
-                return g.main().levelScore - s0 >= ticks - 1 || g.L().livesLost != 0;
+                return g.main().kissScore - s0 >= ticks - 1 || g.L().livesLost != 0;
             },
             30 * 300))
             << lev;
         ASSERT_EQ(g.L().livesLost, 0) << lev;
         if (g.held) g.release();
-        EXPECT_EQ(g.main().levelScore - s0, ticks - 1) << lev;
+        EXPECT_EQ(g.main().kissScore - s0, ticks - 1) << lev;
         EXPECT_EQ(g.meterFrame(), 99) << lev;
         // A safe moment: nobody looks and the next cue is still to come.
         g.waitUntil([&] { return !g.L().watcherLooking && g.host->runtime().timerActive(g.L().cueTimer); });

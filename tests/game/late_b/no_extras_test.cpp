@@ -9,9 +9,9 @@ TEST(NoExtras, KissingRaisesNoHeartWhileTheKissScoreStillGrows) {
         LateGame g(lev, 3);
         g.toPlay();
         g.pressCouple();
-        const double score = g.main().levelScore;
+        const double score = g.main().kissScore;
         g.host->tick(30);
-        EXPECT_EQ(g.main().levelScore, score + 30) << lev;
+        EXPECT_EQ(g.main().kissScore, score + 30) << lev;
         EXPECT_EQ(g.heartsUp(), 0) << lev;
         EXPECT_EQ(g.L().heartTimer, 0) << lev;
         g.release();
@@ -29,7 +29,7 @@ TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
     g.tap(*g.child("pause_mc"));        // and again
     g.tap(*g.child("pauseBg_mc.pause_btngea"));
     EXPECT_TRUE(g.countdownRunning());
-    EXPECT_TRUE(g.host->runtime().timerActive(g.main().tid)) << "the total-time clock";
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer)) << "the total-time clock";
     EXPECT_TRUE(g.host->runtime().timerActive(g.L().cueTimer) || g.L().watcherLooking ||
                 g.child("indicator_mc")->currentFrame() > 1)
         << "the cue sequence goes on";
@@ -40,7 +40,7 @@ TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
     g.nextPhase();
     g.toPlay();
     EXPECT_TRUE(g.countdownRunning());
-    EXPECT_TRUE(g.host->runtime().timerActive(g.main().tid));
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer));
 }
 
 TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives) {
@@ -54,7 +54,7 @@ TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives
     EXPECT_EQ(g.L().livesLost, 1);
     ASSERT_TRUE(g.winPhase());
     const double left = g.L().secondsLeft;
-    const double score = g.main().levelScore;
+    const double score = g.main().kissScore;
     for (int i = 0; i < 120; ++i) {
         g.host->advance(25);
         EXPECT_EQ(g.lipsUp(), 0);
@@ -110,7 +110,7 @@ TEST(NoExtras, Level32sFourthWatcherRestsFromThePhaseStartAndTurnsAtHisCue) {
 
 TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {
     LateGame g(32, 9);
-    g.main().rate[32] = 3;
+    g.main().ratings[32] = 3;
     g.toPlay();
     g.tap(*g.child("home_mc"));
     g.host->advance(1000);
@@ -119,5 +119,5 @@ TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {
     EXPECT_EQ(g.main().currentLabel(), "gamepage1");
     g.host->advance(150);
     EXPECT_EQ(g.main().currentLabel(), "start");
-    EXPECT_EQ(g.main().rate[32], 3);
+    EXPECT_EQ(g.main().ratings[32], 3);
 }

@@ -12,7 +12,7 @@ TEST(Levels23To33Playthrough, LevelsWithoutExtrasEndOnTheLevelSelect) {
         EXPECT_EQ(g.L().lastPhase(), 4);
         EXPECT_EQ(g.child("exlife"), nullptr) << lev;
         g.playAll();
-        const int rate = g.main().rate[static_cast<std::size_t>(lev)];
+        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2) << lev;
         // The panel shows for 3 s and leaves in 0.5 s; then the level select, with no reward scene.
         g.host->advance(3300);
@@ -33,7 +33,7 @@ TEST(Levels23To33Playthrough, Levels23To30EndOnTheRewardSceneAndLevel30sIsItsFix
         EXPECT_EQ(g.host->clip("cont_mc.level" + std::to_string(lev)), g.level());
         ASSERT_NE(g.child("exlife"), nullptr) << lev;
         g.playAll();
-        const int rate = g.main().rate[static_cast<std::size_t>(lev)];
+        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2) << lev;
         EXPECT_EQ(lateb::storedRating(g, lev), rate) << "written before the reward scene";
         // The panel's 3 s and 0.5 s, the couple's 1 s drop, then the reward scene slides in.
@@ -64,10 +64,10 @@ TEST(Levels23To33Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt
                    Case{29, 2, 1}, Case{30, 1, 0}, Case{31, 2, 0}, Case{32, 1, -1}, Case{33, 2, -1}}) {
         const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
         LateGame g(c.lev, 23);
-        g.main().rate[static_cast<std::size_t>(c.lev)] = 4;  // a better finish before
+        g.main().ratings[static_cast<std::size_t>(c.lev)] = 4;  // a better finish before
         g.completeWith(left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
+        EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
         EXPECT_EQ(lateb::storedRating(g, c.lev), rate) << c.lev;
         EXPECT_EQ(g.L().secondsLeft, 0) << c.lev << ": the seconds left are spent on the rating";
     }

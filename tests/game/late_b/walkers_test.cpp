@@ -433,7 +433,7 @@ TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
         if (!walking) continue;
         seen = true;
         eng::Clip* m = g.W().cuedWalker.get();
-        EXPECT_LT(g.main().timeUp_mc()->y, 0) << "the banner is still to come in";
+        EXPECT_LT(g.main().timeUpBanner()->y, 0) << "the banner is still to come in";
         const double x = m->x;
         g.host->tick(5);
         EXPECT_EQ(m->x, x);
@@ -490,16 +490,16 @@ TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelComple
     fill(g);
     g.host->advance(150);
     ASSERT_EQ(g.L().phase, 5);
-    const int rate = g.main().rate[33];
+    const int rate = g.main().ratings[33];
     g.host->advance(1000);
     EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << "his cue has ended";
     // He is the first of the ended phase's order: he turns while the panel shows.
     EXPECT_TRUE(g.L().watcherLooking);
     EXPECT_EQ(g.L().lastTurned, w);
     EXPECT_EQ(g.watcher(w).currentFrame(), 2);
-    EXPECT_LT(g.main().stage_mc()->y, 720) << "the level-complete panel shows";
+    EXPECT_LT(g.main().completePanel()->y, 720) << "the level-complete panel shows";
     g.host->advance(2700);
     EXPECT_EQ(g.main().currentLabel(), "select_page");
-    EXPECT_EQ(g.main().rate[33], rate);
+    EXPECT_EQ(g.main().ratings[33], rate);
     EXPECT_EQ(lateb::storedRating(g, 33), rate);
 }

@@ -27,7 +27,7 @@ TEST(Catches, EachCatchCostsALifeAndTheThirdFailsThePhaseASecondLater) {
     LevelGame g(1);
     g.toPlay();
     ASSERT_NE(waitLook(g), 0);
-    const double score = g.main().levelScore;
+    const double score = g.main().kissScore;
     for (int lost = 1; lost <= 3; ++lost) {
         kissWhileWatched(g);
         EXPECT_EQ(g.couple().currentFrame(), 3);
@@ -36,17 +36,17 @@ TEST(Catches, EachCatchCostsALifeAndTheThirdFailsThePhaseASecondLater) {
         EXPECT_EQ(scale(g, ("life" + std::to_string(lost)).c_str()), 0) << lost;
     }
     // The catching tick still counted its point.
-    EXPECT_EQ(g.main().levelScore, score + 3);
+    EXPECT_EQ(g.main().kissScore, score + 3);
     EXPECT_FALSE(g.child("exlife")->visible);  // not the last phase
     EXPECT_TRUE(g.L().phaseLost);
     EXPECT_FALSE(g.countdownRunning());
-    EXPECT_EQ(g.main().tid, 0);
+    EXPECT_EQ(g.L().totalClockTimer, 0);
     // showFailedPanel came 1000 ms after the third catch: the failed panel slides in.
     g.host->advance(1000);
     EXPECT_TRUE(g.L().shield()->visible);
     EXPECT_FALSE(g.L().watcherLooking);
-    EXPECT_EQ(g.main().levelfail()->x, 646.15);
-    EXPECT_EQ(g.main().levelfail()->y, 362.1);
+    EXPECT_EQ(g.main().failedPanel()->x, 646.15);
+    EXPECT_EQ(g.main().failedPanel()->y, 362.1);
 }
 
 TEST(Catches, APressOnTheKissingCoupleWhileAWatcherLooksIsAFullCatch) {
@@ -236,12 +236,12 @@ TEST(Catches, TwoQuickPressesOnTryAgainStartOneReplay) {
     g.toPlay();
     ASSERT_NE(waitLook(g), 0);
     for (int i = 0; i < 3; ++i) kissWhileWatched(g);
-    eng::Clip& tryBtn = *g.main().levelfail()->getChildByName("try_btn");
+    eng::Clip& tryBtn = *g.main().failedPanel()->getChildByName("try_btn");
     g.tryAgain();
     EXPECT_FALSE(tryBtn.pointerLook);  // the button and its hand go together
     const auto order = g.L().cueOrder;
     const double started = g.phaseStart;
-    g.host->tap(*g.main().levelfail()->getChildByName("try_btn"));
+    g.host->tap(*g.main().failedPanel()->getChildByName("try_btn"));
     EXPECT_EQ(g.L().cueOrder, order);
     g.phaseStart = started;
     ASSERT_TRUE(g.tickUntil([&] { return g.countdownRunning(); }, 30 * 10));

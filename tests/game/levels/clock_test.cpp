@@ -15,17 +15,17 @@ TEST(Countdown, CountsWholeSecondsAndTimeUpFailsThePhaseThroughTheBanner) {
     const double up = g.host->now();
     EXPECT_TRUE(g.L().phaseLost);
     EXPECT_FALSE(g.countdownRunning());
-    EXPECT_EQ(g.main().tid, 0);
+    EXPECT_EQ(g.L().totalClockTimer, 0);
     // The banner comes in (0.7 s), holds (1 s), goes out (0.7 s), then the failed panel.
     g.host->advance(750);
-    EXPECT_EQ(g.main().timeUp_mc()->x, 605.2);
-    EXPECT_EQ(g.main().timeUp_mc()->y, 355);
+    EXPECT_EQ(g.main().timeUpBanner()->x, 605.2);
+    EXPECT_EQ(g.main().timeUpBanner()->y, 355);
     g.host->advance(900);
-    EXPECT_EQ(g.main().timeUp_mc()->y, 355);
-    const double parked = g.main().levelfail()->y;
-    while (g.main().levelfail()->y == parked && g.host->now() - up < 5000) g.host->tick();
+    EXPECT_EQ(g.main().timeUpBanner()->y, 355);
+    const double parked = g.main().failedPanel()->y;
+    while (g.main().failedPanel()->y == parked && g.host->now() - up < 5000) g.host->tick();
     EXPECT_NEAR(g.host->now() - up, 2400, 100);
-    EXPECT_EQ(g.main().timeUp_mc()->y, -900);
+    EXPECT_EQ(g.main().timeUpBanner()->y, -900);
     // The replay is the same phase with its full time; until its first second the text shows 0.
     g.tryAgain();
     EXPECT_EQ(g.L().phase, 1);
@@ -43,10 +43,10 @@ TEST(Countdown, TimeUpWhileKissingStopsTheKissAndTheMeterKeepsItsFrame) {
     g.host->random.script(0.0);
     ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft <= 0; }, 30 * 10, true, false));
     const int frame = g.meterFrame();
-    const double score = g.main().levelScore;
+    const double score = g.main().kissScore;
     g.host->tick(10);
     EXPECT_EQ(g.meterFrame(), frame);
-    EXPECT_EQ(g.main().levelScore, score);
+    EXPECT_EQ(g.main().kissScore, score);
     EXPECT_EQ(g.couple().currentFrame(), 2);  // kissing pose until the next phase start
     g.release();
     EXPECT_EQ(g.couple().currentFrame(), 2);
@@ -65,7 +65,7 @@ TEST(Countdown, FillingTheMeterWithOneSecondLeftStopsTheCountdownThere) {
     g.host->advance(5000);
     EXPECT_EQ(g.L().secondsLeft, 1);
     EXPECT_EQ(g.timerText(), "1");
-    EXPECT_NE(g.main().timeUp_mc()->y, 355);
+    EXPECT_NE(g.main().timeUpBanner()->y, 355);
 }
 
 TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
@@ -79,13 +79,13 @@ TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
         g.toPlay();
         g.host->advance(2000);
         const double left = g.L().secondsLeft;
-        const int clock = g.main().tcount;
+        const int clock = g.main().totalSeconds;
         if (c.pause) g.host->tap(*g.child("pause_mc"));
         else g.host->deactivate();
         g.host->advance(5000);
         EXPECT_EQ(g.L().secondsLeft, left) << c.what;
-        if (c.clockCounts) EXPECT_GE(g.main().tcount, clock + 4) << c.what;
-        else EXPECT_EQ(g.main().tcount, clock) << c.what;
+        if (c.clockCounts) EXPECT_GE(g.main().totalSeconds, clock + 4) << c.what;
+        else EXPECT_EQ(g.main().totalSeconds, clock) << c.what;
         if (c.pause) g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
         else g.host->activate();
         const double resumed = g.host->now();
@@ -97,16 +97,16 @@ TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
 
 TEST(Countdown, TheTotalTimeClockCountsEverySecondOfPlayAcrossPhases) {
     LevelGame g(1);
-    const int before = g.main().tcount;
+    const int before = g.main().totalSeconds;
     g.toPlay();
     g.host->advance(10000);
-    EXPECT_NEAR(g.main().tcount - before, 10 + 0, 1);
+    EXPECT_NEAR(g.main().totalSeconds - before, 10 + 0, 1);
     ASSERT_TRUE(g.winPhase());
-    const int atWin = g.main().tcount;
+    const int atWin = g.main().totalSeconds;
     g.host->advance(5000);  // the panel: the clock stands
-    EXPECT_EQ(g.main().tcount, atWin);
+    EXPECT_EQ(g.main().totalSeconds, atWin);
     g.nextPhase();
     g.toPlay();
     g.host->advance(3000);
-    EXPECT_GE(g.main().tcount, atWin + 2);
+    EXPECT_GE(g.main().totalSeconds, atWin + 2);
 }

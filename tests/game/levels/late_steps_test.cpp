@@ -33,7 +33,7 @@ TEST(LateSteps, ACueEndingAfterTheLastPhaseIsWonTurnsTheFirstWatcherOfThatPhases
     g.release();
     g.host->advance(2000);
     EXPECT_EQ(g.L().phase, 4);
-    EXPECT_TRUE(g.main().stage_mc()->y < 720) << "the level-complete panel shows";
+    EXPECT_TRUE(g.main().completePanel()->y < 720) << "the level-complete panel shows";
     EXPECT_EQ(g.child("indicator_mc")->x, 1477.5);  // it ended and parked
     // The count went back to 0 when the phase was won: the first of the order turns.
     EXPECT_TRUE(g.L().watcherLooking);
@@ -41,7 +41,7 @@ TEST(LateSteps, ACueEndingAfterTheLastPhaseIsWonTurnsTheFirstWatcherOfThatPhases
     for (int w = 1; w <= 3; ++w) EXPECT_EQ(g.watcher(w).currentFrame(), w == order[0] ? 2 : 1) << w;
     EXPECT_EQ(g.L().nextCue, 1);
     EXPECT_EQ(g.L().cueTimer, 0);
-    EXPECT_GT(g.main().rate[1], 1);
+    EXPECT_GT(g.main().ratings[1], 1);
 }
 
 TEST(LateSteps, ACueEndingDuringThePhasePanelTurnsItsWatcherAndTheOrderWrapsAtItsLength) {

@@ -20,7 +20,7 @@ TEST(LevelData, EachLevelPlaysItsOwnFramesSpotsAndPhases) {
         g.pressCouple();
         g.host->advance(420);
         eng::Clip* heart = nullptr;
-        for (const auto& k : g.main().cont_mc()->children())
+        for (const auto& k : g.main().levelContainer()->children())
             if (k->symbol() && k->symbol()->name == "heart") heart = k.get();
         ASSERT_NE(heart, nullptr) << lev;
         EXPECT_EQ(heart->x, c.heartSpot.x) << lev;

@@ -27,14 +27,14 @@ public:
     // From the title straight onto the game page of level `lev`; returns when phase 1 has started.
     void open(int lev) {
         toTitle();
-        main().lev = lev;
+        main().levelToPlay = lev;
         main().gotoAndStop("gamepage1");
         for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
         phaseStart = host->now();
     }
 
-    game::LevelTemplate* level() { return main().bgClip.get(); }
-    game::LevelTemplate& L() { return *main().bgClip.get(); }
+    game::LevelTemplate* level() { return main().level.get(); }
+    game::LevelTemplate& L() { return *main().level.get(); }
     eng::Clip* child(const std::string& path) { return L().find(path); }
     eng::Clip& couple() { return *L().couple(); }
     eng::Clip& watcher(int w) { return *L().watcher(w); }
@@ -43,7 +43,7 @@ public:
     bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer); }
     eng::Clip& panel() { return *child("level_pan"); }
     bool panelIn() { return panel().y < 720; }
-    bool failedPanelIn() { return main().levelfail()->y < 720; }
+    bool failedPanelIn() { return main().failedPanel()->y < 720; }
 
     // Time since the current phase started.
     double sincePhaseStart() { return host->now() - phaseStart; }
@@ -144,9 +144,9 @@ public:
         }
     }
     void tryAgain() {
-        EXPECT_TRUE(tickUntil([&] { return failedPanelIn() && main().levelfail()->y <= 400; }, 900))
+        EXPECT_TRUE(tickUntil([&] { return failedPanelIn() && main().failedPanel()->y <= 400; }, 900))
             << "the level-failed panel never came in";
-        host->tap(*main().levelfail()->getChildByName("try_btn"));
+        host->tap(*main().failedPanel()->getChildByName("try_btn"));
         phaseStart = host->now();
         held = false;
     }

@@ -55,11 +55,11 @@ TEST(PhaseStart, TheCoupleCanBePressedWhileItStillMovesIn) {
     LevelGame g(1);
     ASSERT_TRUE(g.tickUntil([&] { return g.couple().visible; }, 30 * 10));
     EXPECT_NE(g.couple().y, g.L().data().coupleSpot.y);
-    const double before = g.main().levelScore;
+    const double before = g.main().kissScore;
     g.pressCouple();
     EXPECT_EQ(g.couple().currentFrame(), 2);
     g.host->tick(5);
-    EXPECT_EQ(g.main().levelScore, before + 6);
+    EXPECT_EQ(g.main().kissScore, before + 6);
 }
 
 TEST(PhaseStart, MutedGameStaysSilentAtEveryPhaseStart) {

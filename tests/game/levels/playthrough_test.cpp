@@ -26,7 +26,7 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToTheRewardScene) {
             }
         }
         EXPECT_EQ(panels, phases - 1);
-        const int rate = g.main().rate[static_cast<std::size_t>(lev)];
+        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2) << lev;
         // The level-complete panel, the couple's drop, then the reward scene and its button.
         g.host->advance(7000);
@@ -35,7 +35,7 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToTheRewardScene) {
         ASSERT_TRUE(next->visible) << lev;
         g.host->tap("bigchar.nextbtn");
         EXPECT_EQ(g.main().currentLabel(), "select_page") << lev;
-        EXPECT_FALSE(g.main().stop_var);
+        EXPECT_FALSE(g.main().totalClockHeld);
         EXPECT_EQ(g.level(), nullptr);
         EXPECT_EQ(g.host->clip("comm.comlevel.leve" + std::to_string(lev) + ".star" + std::to_string(lev))->currentFrame(), rate);
         // What the record made durable: the rating and the kiss score of the last phase panel.

@@ -25,7 +25,7 @@ TEST(PlainPlaythrough, EachLevelFromTheLevelSelectToTheRewardScene) {
             ASSERT_TRUE(g.winPhase()) << "level " << lev << " phase " << phase;
             if (phase < 4) g.nextPhase();
         }
-        const int rate = g.main().rate[static_cast<std::size_t>(lev)];
+        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2) << lev;
         g.host->advance(7000);
         eng::Clip* next = g.host->clip("bigchar.nextbtn");
@@ -56,7 +56,7 @@ TEST(PlainLevels, TheRatingComesFromTheSecondsLeftWithEachLevelsThresholds) {
         PlainGame g(c.lev, 23);
         g.completeWith(left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
+        EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after phase 4";
     }
 }

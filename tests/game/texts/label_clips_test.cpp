@@ -66,8 +66,8 @@ TEST(LabelClips, EachClassShowsItsOwnTextAllAtOnce) {
 TEST(LabelClips, TextsComeFromTheCurrentTable) {
     for (int table : {7, 10, 13, 32}) {
         Game g;
-        game::main& m = gametest::toTitleScreen(g);
-        m.strloc = table;
+        game::MainClip& m = gametest::toTitleScreen(g);
+        m.language = table;
         std::vector<eng::Clip*> shown;
         for (const game::LabelClass& c : game::labelClasses()) shown.push_back(showLabel(g, c.className));
         g.host->tick(2);
@@ -103,8 +103,8 @@ TEST(LabelClips, SpeechTextShowsOneTextPerFrameAndTheLastMoveWins) {
 
 TEST(LabelClips, LookupsSetTheTitleTextOnlyWhileTheTitleKeyIsSet) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
-    m.strloc = 8;
+    game::MainClip& m = gametest::toTitleScreen(g);
+    m.language = 8;
     gametest::markTitle(g);
     showLabel(g, "SkipLabel");
     g.host->tick(2);
@@ -113,8 +113,8 @@ TEST(LabelClips, LookupsSetTheTitleTextOnlyWhileTheTitleKeyIsSet) {
 
     // Another screen clears the title key: the title clip is left alone, the dialog is not.
     g.host->clip("title1")->textField("txt")->setText("untouched");
-    m.referstring();
-    m.strloc = 5;
+    m.disarmTitleText();
+    m.language = 5;
     eng::Clip* label = showLabel(g, "SkipLabel");
     g.host->tick(2);
     EXPECT_EQ(labelText(label), tableText(5, "IDS_TR_SKIP="));
@@ -143,8 +143,8 @@ void forEachLabel(eng::Clip& c, const std::function<void(game::LabelClip&)>& f) 
 TEST(LabelClips, EveryLabelPlacedOnTheScreensShowsItsText) {
     for (int table : {1, 20}) {
         Game g;
-        game::main& m = gametest::toTitleScreen(g);
-        m.strloc = table;
+        game::MainClip& m = gametest::toTitleScreen(g);
+        m.language = table;
         // The instructions page carries its heading and four lines; the level select its heading
         // and the coming-soon note.
         const std::pair<const char*, int> screens[] = {{"select_page1", 5}, {"select_page", 2}, {"start", 0}};
