@@ -1,7 +1,8 @@
 // The time to the first frame of `lagoonette --windowed` against a plain SDL program that opens a
-// window and a renderer and presents once (sdl-first-frame). Each program is stopped at its first
-// present by the same preloaded library; the two run in turn, and the figure is the median of the
-// pairwise ratios, so a machine whose speed drifts still compares like with like.
+// window and a renderer and presents once (sdl-first-frame): from starting the process to the end
+// of its first present, where the same preloaded library notes the time and stops it. The two
+// run in turn, and the figure is the median of the pairwise ratios, so a machine whose speed
+// drifts still compares like with like.
 //   bench_startup [--runs N] [GAME]      (GAME: another build's lagoonette to time instead)
 // Without a display it uses SDL's offscreen video driver.
 #include <unistd.h>
@@ -54,22 +55,34 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir = tmpl;
     std::vector<std::string> env{"LD_PRELOAD=" FIRST_PRESENT_EXIT};
     if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) env.push_back("SDL_VIDEODRIVER=offscreen");
+    const std::string log = (dataDir / "log.txt").string();
+    const std::string stamp = (dataDir / "first_present").string();
+    env.push_back("FIRST_PRESENT_TIME_FILE=" + stamp);
+    // Seconds from the start of the process to the end of its first present; 0 when it never got there.
+    auto firstFrame = [&](const std::vector<std::string>& args, int& status) {
+        std::filesystem::remove(stamp);
+        const benchproc::Finished f = benchproc::runToEnd(args, env, log);
+        status = f.status;
+        std::ifstream in(stamp);
+        long long at = 0;
+        return f.ran && (in >> at) && at > f.startNs ? static_cast<double>(at - f.startNs) * 1e-9 : 0.0;
+    };
     const std::vector<std::string> gameArgs{game, "--windowed", "--data-dir", dataDir.string()};
     const std::vector<std::string> plainArgs{SDL_FIRST_FRAME_BIN};
-    const std::string log = (dataDir / "log.txt").string();
 
     std::vector<double> gameTimes, plainTimes, ratios;
     bool failed = false;
     for (int i = -1; i < runs && !failed; ++i) {  // run -1 warms the caches and is not counted
-        const benchproc::Finished g = benchproc::runToEnd(gameArgs, env, log);
-        const benchproc::Finished p = benchproc::runToEnd(plainArgs, env, log);
-        if (!g.ran || !p.ran) {
-            std::fprintf(stderr, "bench_startup: %s ended with status %d\n", g.ran ? "sdl-first-frame" : game.c_str(), g.ran ? p.status : g.status);
+        int gameStatus = 0, plainStatus = 0;
+        const double g = firstFrame(gameArgs, gameStatus);
+        const double p = firstFrame(plainArgs, plainStatus);
+        if (g <= 0 || p <= 0) {
+            std::fprintf(stderr, "bench_startup: %s showed no frame (exit status %d)\n", g > 0 ? "sdl-first-frame" : game.c_str(), g > 0 ? plainStatus : gameStatus);
             failed = true;
         } else if (i >= 0) {
-            gameTimes.push_back(g.seconds);
-            plainTimes.push_back(p.seconds);
-            ratios.push_back(g.seconds / p.seconds);
+            gameTimes.push_back(g);
+            plainTimes.push_back(p);
+            ratios.push_back(g / p);
         }
     }
     if (failed) {  // what the programs said, for the reason

@@ -18,6 +18,7 @@ struct Finished {
     bool ran = false;        // started, and ended by itself with status 0
     int status = -1;         // exit status, or -1
     double seconds = 0;      // wall time from start to end
+    long long startNs = 0;   // CLOCK_MONOTONIC just before it was started
     double peakMiB = 0;      // the largest resident set it had
 };
 
@@ -47,6 +48,7 @@ inline Finished runToEnd(std::vector<std::string> args, const std::vector<std::s
     Finished f;
     timespec t0{}, t1{};
     clock_gettime(CLOCK_MONOTONIC, &t0);
+    f.startNs = static_cast<long long>(t0.tv_sec) * 1000000000LL + t0.tv_nsec;
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);

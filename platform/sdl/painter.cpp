@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/text_field.hpp"
 #include "text_layout.hpp"
@@ -32,6 +33,34 @@ int bucket(double v) {
     return (n + step - 1) / step * step;
 }
 
+// How far outside the output a shape's edge may lie and still reach no pixel: renderers round a
+// rectangle to whole pixels, and a one-pixel sliver is drawn a pixel wide.
+constexpr float kEdge = 2;
+
+// Left, top, right and bottom in output pixels; a side may be infinite.
+struct Extent {
+    float l, t, r, b;
+};
+
+bool outside(const Extent& e, int w, int h) {
+    return e.r <= -kEdge || e.b <= -kEdge || e.l >= static_cast<float>(w) + kEdge || e.t >= static_cast<float>(h) + kEdge;
+}
+
+Extent grown(SDL_FRect r, float dx, float dy) { return {r.x - dx, r.y - dy, r.x + r.w + dx, r.y + r.h + dy}; }
+
+// The screens' worth of pixels the image textures not in use may hold before the oldest go.
+constexpr std::size_t kImageScreens = 4;
+
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 // Every pixel white, its alpha kept: the shape a glow is drawn from.
 void whiten(SDL_Surface* s) {
     SDL_LockSurface(s);
@@ -44,8 +73,8 @@ void whiten(SDL_Surface* s) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(log), fonts_(log) {
+Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log, std::future<std::unique_ptr<FontSet>> fonts)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(std::move(log)), pendingFonts_(std::move(fonts)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -55,11 +84,19 @@ void Painter::clear(eng::Color background) {
     SDL_RenderClear(renderer_);
 }
 
+FontSet& Painter::fonts() {
+    if (!fonts_) fonts_ = pendingFonts_.valid() ? pendingFonts_.get() : std::make_unique<FontSet>(log_);
+    return *fonts_;
+}
+
 void Painter::endFrame() {
-    images_.endFrame();
-    texts_.endFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+    images_.endFrame(kImageScreens * screen);
+    texts_.endFrame(screen);
     // Texts scaled by a tween open a font per size; past a few dozen, start afresh.
-    if (fonts_.openFonts() > 48) fonts_.trim();
+    if (fonts_ && fonts_->openFonts() > 48) fonts_->trim();
 }
 
 void Painter::fill(SDL_FRect r, eng::Color color, double alpha, float rx, float ry) {
@@ -67,11 +104,19 @@ void Painter::fill(SDL_FRect r, eng::Color color, double alpha, float rx, float 
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     rx = std::min(rx, r.w / 2);
     ry = std::min(ry, r.h / 2);
+    // Fully opaque, blending would give the fill's own colour: it is written as it is, far faster.
+    const bool opaque = c.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (rx < 0.5f || ry < 0.5f) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
-        return;
+    } else {
+        fillRounded(r, c, rx, ry);
     }
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry) {
     // A fan from the centre round the four corner arcs.
     constexpr int kSteps = 8;
     std::vector<SDL_Vertex> v;
@@ -111,20 +156,23 @@ SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
     return argb;
 }
 
-SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) {
+SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) { return imageEntry(path, w, h, silhouette).tex; }
+
+TextureCache::Entry& Painter::imageEntry(const std::string& path, int w, int h, bool silhouette) {
     const bool svg = isSvg(path);
     std::string key = path;
     if (svg) key.append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
     if (silhouette) key.append("#s");
-    if (auto* e = images_.find(key)) return e->tex;
-    SDL_Texture* tex = nullptr;
+    if (auto* e = images_.find(key)) return *e;
+    TextureCache::Entry e{nullptr, w, h, false};
     if (SDL_Surface* s = loadSurface(path, w, h)) {
         if (silhouette) whiten(s);
-        tex = SDL_CreateTextureFromSurface(renderer_, s);
+        else e.opaque = everyPixelOpaque(s);
+        e.tex = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
     }
-    return images_.put(key, {tex, w, h}).tex;
+    return images_.put(key, e);
 }
 
 TextureCache::Entry* Painter::text(const std::string& text, int px, bool bold, eng::Align align, int boxW) {
@@ -134,7 +182,7 @@ TextureCache::Entry* Painter::text(const std::string& text, int px, bool bold, e
     key.append("/").append(std::to_string(boxW));
     if (auto* e = texts_.find(key)) return e;
     TextureCache::Entry e;
-    if (SDL_Surface* s = layoutText(fonts_, {text, px, bold, align, boxW})) {
+    if (SDL_Surface* s = layoutText(fonts(), {text, px, bold, align, boxW})) {
         e.tex = SDL_CreateTextureFromSurface(renderer_, s);
         e.w = s->w;
         e.h = s->h;
@@ -180,6 +228,8 @@ void Painter::drawText(const std::string& str, int px, eng::Color color, SDL_FRe
 }
 
 void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     for (const eng::DrawItem& d : items) {
         const eng::Rect wr = st.toWindow(d.rect);
         SDL_FRect r{static_cast<float>(wr.x), static_cast<float>(wr.y), static_cast<float>(wr.w), static_cast<float>(wr.h)};
@@ -188,17 +238,22 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
         const float blurY = d.glow ? static_cast<float>(d.glow->blurY * st.sy) : 0;
         switch (d.kind) {
             case eng::DrawItem::Kind::Fill: {
+                if (outside(grown(r, blurX, blurY), outW, outH)) break;
                 const float rx = static_cast<float>(d.radius * unitX), ry = static_cast<float>(d.radius * unitY);
                 if (d.glow) glowBehindFill(r, *d.glow, d.alpha, blurX, blurY, rx, ry);
                 fill(r, d.color, d.alpha, rx, ry);
                 break;
             }
             case eng::DrawItem::Kind::Image: {
-                if (!d.image || r.w <= 0 || r.h <= 0) break;
+                if (!d.image || r.w <= 0 || r.h <= 0 || outside(grown(r, blurX, blurY), outW, outH)) break;
                 const int w = bucket(r.w), h = bucket(r.h);
                 if (d.glow) glowBehind(image(*d.image, w, h, true), r, *d.glow, d.alpha, blurX, blurY);
-                if (SDL_Texture* tex = image(*d.image, w, h, false)) {
-                    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0, 1.0) * 255)));
+                const TextureCache::Entry& e = imageEntry(*d.image, w, h, false);
+                if (SDL_Texture* tex = e.tex) {
+                    const auto alpha = static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0, 1.0) * 255));
+                    SDL_SetTextureAlphaMod(tex, alpha);
+                    // An opaque picture at full alpha covers what is under it exactly as blending would.
+                    SDL_SetTextureBlendMode(tex, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     // A negative scale shows the picture mirrored.
                     const int flip = (d.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
                     SDL_RenderCopyExF(renderer_, tex, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -212,9 +267,15 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 const int px = static_cast<int>(std::lround(s.size * unitY));
                 if (px <= 0 || unitY <= 0) break;
                 const int boxW = static_cast<int>(std::lround(s.width * unitY));
+                const float stretchX = static_cast<float>(unitX / unitY);
+                // Before it is laid out, a text's height is not known, nor its width past its box
+                // on the side it grows to: only the sides it cannot pass are used.
+                const float inf = std::numeric_limits<float>::infinity();
+                const Extent reach{s.align == eng::Align::Left ? r.x - blurX : -inf, r.y - blurY,
+                                   s.align == eng::Align::Right ? r.x + static_cast<float>(boxW) * stretchX + blurX : inf, inf};
+                if (outside(reach, outW, outH)) break;
                 TextureCache::Entry* t = text(s.text, px, s.bold, s.align, boxW);
                 if (!t || !t->tex) break;
-                const float stretchX = static_cast<float>(unitX / unitY);
                 SDL_FRect dst{r.x, r.y, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};
                 if (t->w > boxW) {
                     // Wider than its box (one long word): it grows out from where it is aligned.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace sdlhost {
 
@@ -43,6 +44,9 @@ bool SdlHost::start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // Finding the fonts through fontconfig takes a while and needs no window: it runs while the
+    // window and the renderer are made.
+    auto fonts = std::async(std::launch::async, [] { return std::make_unique<FontSet>(); });
     const eng::StageSettings& stage = library_.stage();
     const int w = options_.width > 0 ? options_.width : static_cast<int>(stage.width);
     const int h = options_.height > 0 ? options_.height : static_cast<int>(stage.height);
@@ -72,7 +76,7 @@ bool SdlHost::start(std::string& error) {
         return false;
     }
     SDL_DisableScreenSaver();  // held off while the game runs
-    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir());
+    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(fonts));
 
     sound_ = std::make_unique<MixerSound>(library_);
     record_ = std::make_unique<FileRecordService>(options_.dataDir);
@@ -95,12 +99,12 @@ void SdlHost::finish() {
     rt_.reset();
     app_.reset();
     ads_.reset();
-    sound_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr, target_ = nullptr, window_ = nullptr;
+    sound_.reset();  // after the window: letting go of audio may take a moment
     // Counted: another host in the same process keeps its share.
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
