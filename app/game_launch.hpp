@@ -17,8 +17,10 @@ struct LoadedGame {
     eng::Registry registry;  // refers to `assets`
 };
 
-// --assets DIR, else $LAGOONETTE_ASSET_DIR, else the folder the build was made from.
-std::string assetDirFrom(const std::string& flag);
+// Where the assets are: --assets DIR, else $LAGOONETTE_ASSET_DIR, else the folder installed beside the
+// program (a build links its own to the source tree's). Empty, with a message saying where it looked,
+// when nothing names a folder and there is none beside the program.
+std::string findAssetDir(const std::string& flag, std::string& error);
 
 // Null with a message naming the file and the fault when something cannot be read.
 std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error);

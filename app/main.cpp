@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    auto game = app::loadGame(app::assetDirFrom(assets), error);
+    const std::string assetDir = app::findAssetDir(assets, error);
+    auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) {
         std::cerr << "lagoonette: " << error << "\n";
         return 1;

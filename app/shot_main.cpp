@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     std::string error;
-    auto game = app::loadGame(app::assetDirFrom(assets), error);
+    const std::string assetDir = app::findAssetDir(assets, error);
+    auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) {
         std::cerr << "lagoonette-shot: " << error << "\n";
         return 1;

@@ -28,7 +28,9 @@ Clip::Clip(Runtime& rt, const Symbol* symbol) : rt_(&rt), symbol_(symbol), life_
     }
 }
 
-Clip::~Clip() = default;
+// Also for a clip freed without being killed first (at shut-down, or one added to a clip already
+// destroyed): whatever still holds its life sees it gone.
+Clip::~Clip() { life_->alive = false; }
 
 void Clip::kill() {
     if (!life_->alive) return;
@@ -187,15 +189,27 @@ void Clip::insertTimelineChild(ClipPtr child) {
     auto pos = children_.begin();
     for (auto it = children_.begin(); it != children_.end(); ++it)
         if ((*it)->placementIndex_ >= 0 && (*it)->placementIndex_ < idx) pos = it + 1;
-    child->parent_ = this;
+    attach(*child);
     children_.insert(pos, std::move(child));
+}
+
+void Clip::attach(Clip& child) {
+    child.parent_ = this;
+    child.setInStageTree(inStageTree_);
+}
+
+void Clip::setInStageTree(bool in) {
+    // A whole tree shares the flag, so a clip that has it already has it below too.
+    if (inStageTree_ == in) return;
+    inStageTree_ = in;
+    for (auto& c : children_) c->setInStageTree(in);
 }
 
 Clip* Clip::addChild(ClipPtr child) {
     if (!child) return nullptr;
     Clip* raw = child.get();
-    raw->parent_ = this;
     raw->placementIndex_ = -1;
+    attach(*raw);
     children_.push_back(std::move(child));
     return raw;
 }
@@ -206,6 +220,7 @@ ClipPtr Clip::removeChild(Clip* child) {
     ClipPtr out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    out->setInStageTree(false);
     return out;
 }
 
@@ -242,11 +257,8 @@ TextField* Clip::textField(std::string_view name) const { return dynamic_cast<Te
 // ---- geometry
 
 Transform Clip::stageTransform() const {
-    Transform t;
-    std::vector<const Clip*> chain;
-    for (const Clip* c = this; c; c = c->parent_) chain.push_back(c);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) t = t.child((*it)->x, (*it)->y, (*it)->scaleX, (*it)->scaleY);
-    return t;
+    const Transform above = parent_ ? parent_->stageTransform() : Transform{};
+    return above.child(x, y, scaleX, scaleY);
 }
 
 namespace {
@@ -282,16 +294,18 @@ bool Clip::hasHandler(PointerKind kind) const {
 
 void Clip::dispatch(PointerEvent& e) {
     if (!alive() || handlers_.empty()) return;
-    std::vector<Handler<PointerEvent>> snapshot;
+    // The snapshot borrows the runtime's spare buffer (see Runtime::runHandlers).
+    std::vector<Handler<PointerEvent>> snapshot = takeSpare(rt_->pointerSnapshot_);
     for (auto& [k, h] : handlers_)
         if (k == e.kind) snapshot.push_back(h);
-    for (auto& h : snapshot) {
-        if (!alive()) return;
+    for (const auto& h : snapshot) {
+        if (!alive()) break;
         bool wired = std::any_of(handlers_.begin(), handlers_.end(), [&](auto& kv) { return kv.first == e.kind && kv.second.id == h.id; });
         if (!wired || !h.callable()) continue;
         e.currentTarget = this;
         h.call(e);
     }
+    giveBack(rt_->pointerSnapshot_, snapshot);
 }
 
 }  // namespace eng

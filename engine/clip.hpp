@@ -69,7 +69,7 @@ public:
     Clip* root() const;
     template <class T>
     T* rootAs() const { return dynamic_cast<T*>(root()); }
-    bool onStage() const { return root() != nullptr; }
+    bool onStage() const { return inStageTree_ && parent_; }
     Clip* addChild(ClipPtr child);               // on top; returns the clip now owned here
     ClipPtr removeChild(Clip* child);            // null when it is not a child of this one
     void bringToFront(Clip* child);              // raise above every other child
@@ -130,6 +130,8 @@ private:
     void addPointerHandler(PointerKind kind, Handler<PointerEvent> h);
     void removePointerHandler(PointerKind kind, const HandlerId& id);
     void insertTimelineChild(ClipPtr child);
+    void attach(Clip& child);
+    void setInStageTree(bool in);
 
     Runtime* rt_;
     const Symbol* symbol_;
@@ -140,6 +142,9 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool firstFramePending_ = true;
+    // Whether the stage is at the top of this clip's tree; kept on attach and detach, so that
+    // the tick need not walk up from every clip.
+    bool inStageTree_ = false;
     Life life_;
     std::map<int, std::function<void()>> scripts_;
     std::vector<std::pair<PointerKind, Handler<PointerEvent>>> handlers_;

@@ -3,7 +3,6 @@
 // Wiring the same identity twice adds nothing, and removing it by the same pair works.
 #include <array>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 #include <typeinfo>
 
@@ -43,37 +42,49 @@ Life lifeOfObject(T* obj) {
         return nullptr;
 }
 
+// A handler calls its member through a plain function pointer rather than a std::function, so
+// that wiring, copying and running handlers never touch the heap.
 template <class Arg>
 struct Handler {
     HandlerId id;
-    std::weak_ptr<LifeFlag> objectLife;  // expired objects are never called
-    bool objectIsClip = false;
-    std::function<void(Arg&)> call;
+    Life objectLife;  // set when the object is a clip; a dead one is never called
+    void (*invoke)(const HandlerId&, Arg&) = nullptr;
 
-    bool callable() const { return !objectIsClip || isAlive(objectLife); }
+    bool callable() const { return !objectLife || objectLife->alive; }
+    void call(Arg& a) const { invoke(id, a); }
 };
-
-template <class Arg, class T>
-Handler<Arg> bindHandler(T* obj, void (T::*fn)(Arg&)) {
-    Handler<Arg> h;
-    h.id = makeHandlerId(obj, fn);
-    Life l = lifeOfObject(obj);
-    h.objectIsClip = l != nullptr;
-    h.objectLife = l;
-    h.call = [obj, fn](Arg& a) { (obj->*fn)(a); };
-    return h;
-}
 
 // For handlers that take no argument (frame ticks).
 struct NoArg {};
+
+namespace detail {
+template <class T>
+T* objectOf(const HandlerId& id) { return static_cast<T*>(const_cast<void*>(id.object)); }
+template <class M>
+M memberOf(const HandlerId& id) {
+    M fn;
+    std::memcpy(&fn, id.member.data(), sizeof(M));
+    return fn;
+}
+}  // namespace detail
+
+template <class Arg, class T>
+Handler<Arg> bindHandler(T* obj, void (T::*fn)(Arg&)) {
+    using M = void (T::*)(Arg&);
+    Handler<Arg> h;
+    h.id = makeHandlerId(obj, fn);
+    h.objectLife = lifeOfObject(obj);
+    h.invoke = [](const HandlerId& id, Arg& a) { (detail::objectOf<T>(id)->*detail::memberOf<M>(id))(a); };
+    return h;
+}
+
 template <class T>
 Handler<NoArg> bindHandler(T* obj, void (T::*fn)()) {
+    using M = void (T::*)();
     Handler<NoArg> h;
     h.id = makeHandlerId(obj, fn);
-    Life l = lifeOfObject(obj);
-    h.objectIsClip = l != nullptr;
-    h.objectLife = l;
-    h.call = [obj, fn](NoArg&) { (obj->*fn)(); };
+    h.objectLife = lifeOfObject(obj);
+    h.invoke = [](const HandlerId& id, NoArg&) { (detail::objectOf<T>(id)->*detail::memberOf<M>(id))(); };
     return h;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A shared flag that outlives its clip, so that timers, tweens and handlers can tell
-// whether the clip they belong to is still there before they call into it.
+// whether the clip they belong to is still there before they call into it. Holders keep the
+// flag itself (a few bytes) alive, so the test is a plain read.
 #include <memory>
 
 namespace eng {

@@ -10,6 +10,7 @@ Runtime::Runtime(const Library& library, const Registry& registry, Services serv
     stage_ = ClipPtr(new Clip(*this, nullptr));
     stage_->setName("stage");
     stage_->firstFramePending_ = false;
+    stage_->inStageTree_ = true;
 }
 
 Runtime::~Runtime() {
@@ -60,38 +61,43 @@ int Runtime::setTimeout(const Clip* owner, double ms, std::function<void()> fn) 
 
 void Runtime::tick() {
     ++ticks_;
-    std::deque<Input> input;
-    input.swap(input_);
-    for (const Input& in : input) handleInput(in);
+    // Input queued while this batch runs waits for the next tick. The two queues trade places,
+    // keeping their room; a tick run from inside a handler finds the spare taken and makes its own.
+    std::vector<Input> batch = takeSpare(inputSpare_);
+    batch.swap(input_);
+    for (const Input& in : batch) handleInput(in);
+    giveBack(inputSpare_, batch);
 
     timers_.runDue(now_);
 
     tweens_.step(now_);
     NoArg none;
-    runHandlers(frameHandlers_, none);
+    runHandlers(frameHandlers_, noArgSnapshot_, none);
 
     frameScripts();
     drainGraveyard();
 }
 
-void Runtime::frameScripts() {
-    // A snapshot of the tree, parents before children. Clips destroyed meanwhile stay in
-    // memory until the tick ends, so the snapshot's pointers stay valid; dead ones are skipped,
-    // and clips built meanwhile are handled by the move that built them.
-    scratch_.clear();
-    std::vector<Clip*> stack{stage_.get()};
-    while (!stack.empty()) {
-        Clip* c = stack.back();
-        stack.pop_back();
-        scratch_.push_back(c);
-        for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
+// A clip of one frame that has shown it never has anything to do in a tick (its children still may).
+void Runtime::collectBusy(const Clip& c, std::vector<Clip*>& out) {
+    for (const ClipPtr& child : c.children_) {
+        if (child->firstFramePending_ || child->totalFrames() > 1) out.push_back(child.get());
+        if (!child->children_.empty()) collectBusy(*child, out);
     }
-    const std::vector<Clip*> order = scratch_;
+}
+
+void Runtime::frameScripts() {
+    // A snapshot of the tree, parents before children. Clips destroyed meanwhile stay in memory
+    // until the tick ends, so the snapshot's pointers stay valid; dead ones are skipped, and
+    // clips built meanwhile are handled by the move that built them. The buffer is kept.
+    std::vector<Clip*> order = takeSpare(tickOrder_);
+    collectBusy(*stage_, order);
     for (Clip* c : order) {
         if (!c->alive() || !c->onStage()) continue;
         if (c->firstFramePending_) c->runFirstFrame();
         else if (c->playing_) c->advancePlayhead();
     }
+    giveBack(tickOrder_, order);
 }
 
 // ---- input
@@ -103,13 +109,13 @@ void Runtime::handleInput(const Input& in) {
         case InputKind::Up: pointerUp(in.point); break;
         case InputKind::KeyDown: {
             KeyEvent e{in.key, false};
-            runHandlers(keyHandlers_, e);
+            runHandlers(keyHandlers_, keySnapshot_, e);
             if (in.key == Key::Back && !e.defaultPrevented && services_.app) services_.app->exit();
             break;
         }
         case InputKind::App: {
             NoArg none;
-            runHandlers(appList(in.app), none);
+            runHandlers(appList(in.app), noArgSnapshot_, none);
             break;
         }
     }
@@ -137,13 +143,14 @@ Clip* Runtime::hovered() const { return hoverChain_.empty() ? nullptr : hoverCha
 
 void Runtime::pointerMoved(Point p) {
     pointer_ = p;
-    std::vector<Ref<Clip>> chain;
+    std::vector<Ref<Clip>> old = std::move(hoverChain_), chain = takeSpare(hoverSpare_);
+    hoverChain_.clear();
     for (Clip* c = hitTest(p); c && c != stage_.get(); c = c->parent()) chain.emplace_back(c);
     auto contains = [](const std::vector<Ref<Clip>>& v, Clip* c) {
         return std::any_of(v.begin(), v.end(), [c](const Ref<Clip>& r) { return r.get() == c; });
     };
-    auto old = hoverChain_;
-    hoverChain_ = chain;
+    hoverChain_ = takeSpare(hoverCopy_);
+    hoverChain_.assign(chain.begin(), chain.end());
     // Roll-outs deepest first, then roll-overs outermost first; neither bubbles.
     for (auto& r : old)
         if (Clip* c = r.get(); c && !contains(chain, c)) {
@@ -155,16 +162,19 @@ void Runtime::pointerMoved(Point p) {
             PointerEvent e{PointerKind::RollOver, p, c, c};
             c->dispatch(e);
         }
+    giveBack(hoverCopy_, old);
+    giveBack(hoverSpare_, chain);
 }
 
 void Runtime::bubble(PointerKind kind, Clip* target, Point p) {
-    std::vector<Ref<Clip>> path;
+    std::vector<Ref<Clip>> path = takeSpare(bubbleSpare_);
     for (Clip* c = target ? target : stage_.get(); c; c = c->parent()) path.emplace_back(c);
     for (auto& r : path)
         if (Clip* c = r.get()) {
             PointerEvent e{kind, p, target, c};
             c->dispatch(e);
         }
+    giveBack(bubbleSpare_, path);
 }
 
 void Runtime::pointerDown(Point p) {
@@ -188,6 +198,7 @@ void Runtime::pointerUp(Point p) {
 void Runtime::bury(Clip* c) {
     c->kill();
     c->parent_ = nullptr;
+    c->setInStageTree(false);
     graveyard_.push_back(c);
 }
 
@@ -195,9 +206,10 @@ void Runtime::drainGraveyard() {
     if (draining_) return;
     draining_ = true;
     while (!graveyard_.empty()) {
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
+        std::vector<Clip*> dead = takeSpare(graveyardSpare_);
+        dead.swap(graveyard_);
         for (Clip* c : dead) delete c;
+        giveBack(graveyardSpare_, dead);
     }
     draining_ = false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 // The clip runtime: the stage, the clock, timers, tweens, frame ticks and input, on one thread.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "library.hpp"
 #include "registry.hpp"
 #include "services.hpp"
+#include "spare.hpp"
 #include "text_field.hpp"
 #include "timers.hpp"
 #include "tweens.hpp"
@@ -127,15 +127,19 @@ private:
             if (e.id == id) return true;
         return false;
     }
-    // Runs each handler of a snapshot that is still wired and whose object is alive.
+    // Runs each handler of a snapshot that is still wired and whose object is alive. The
+    // snapshot's buffer is kept in `spare` between runs.
     template <class A>
-    static void runHandlers(std::vector<Handler<A>>& list, A& arg) {
+    static void runHandlers(std::vector<Handler<A>>& list, std::vector<Handler<A>>& spare, A& arg) {
         std::erase_if(list, [](const Handler<A>& h) { return !h.callable(); });
-        auto snapshot = list;
-        for (auto& h : snapshot) {
+        if (list.empty()) return;
+        std::vector<Handler<A>> snapshot = takeSpare(spare);
+        snapshot.assign(list.begin(), list.end());
+        for (const Handler<A>& h : snapshot) {
             if (!h.callable() || !hasHandler(list, h.id)) continue;
             h.call(arg);
         }
+        giveBack(spare, snapshot);  // cleared: it lets go of the lives it holds
     }
     std::vector<Handler<NoArg>>& appList(AppEventKind k) {
         return k == AppEventKind::Activate ? activateHandlers_ : deactivateHandlers_;
@@ -147,6 +151,8 @@ private:
     void pointerUp(Point p);
     void bubble(PointerKind kind, Clip* target, Point p);
     void frameScripts();
+    // Appends the clips under `c` that may have something to do this tick, parents before children.
+    static void collectBusy(const Clip& c, std::vector<Clip*>& out);
     void bury(Clip* c);
     void drainGraveyard();
 
@@ -160,16 +166,20 @@ private:
     TweenEngine tweens_;
     std::vector<Handler<NoArg>> frameHandlers_, activateHandlers_, deactivateHandlers_;
     std::vector<Handler<KeyEvent>> keyHandlers_;
-    std::deque<Input> input_;
+    std::vector<Handler<NoArg>> noArgSnapshot_;  // spare snapshots, see runHandlers
+    std::vector<Handler<KeyEvent>> keySnapshot_;
+    std::vector<Handler<PointerEvent>> pointerSnapshot_;  // for Clip::dispatch
+    std::vector<Input> input_, inputSpare_;
     Ref<Clip> pressed_;
     std::vector<Ref<Clip>> hoverChain_;  // deepest first
+    std::vector<Ref<Clip>> hoverSpare_, hoverCopy_, bubbleSpare_;  // spare buffers for pointer moves
     Point pointer_{-1, -1};
     std::vector<std::vector<Clip*>*> buildLogs_;
-    std::vector<Clip*> graveyard_;
+    std::vector<Clip*> graveyard_, graveyardSpare_;
     bool draining_ = false;
     bool shuttingDown_ = false;
     std::function<void(std::string_view)> log_;
-    std::vector<Clip*> scratch_;
+    std::vector<Clip*> tickOrder_;  // spare buffer, see frameScripts
 };
 
 }  // namespace eng

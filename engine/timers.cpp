@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "spare.hpp"
+
 namespace eng {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr double epsilon = 1e-6;
 int TimerQueue::add(const Life& owner, double ms, bool repeat, std::function<void()> fn, double now) {
     if (!(ms >= 0)) ms = 0;  // NaN and negatives count as 0
     if (repeat) ms = std::max(ms, minPeriod);
-    Timer t{nextId_++, now, ms, now + ms, repeat, 0, owner, owner != nullptr, std::move(fn)};
+    Timer t{nextId_++, now, ms, now + ms, repeat, 0, owner, std::move(fn)};
     timers_.push_back(std::move(t));
     return timers_.back().id;
 }
@@ -39,28 +41,34 @@ bool TimerQueue::active(int id) const {
 
 void TimerQueue::runDue(double now) {
     // Drop timers whose owner is gone.
-    std::erase_if(timers_, [](const Timer& t) { return t.owned && !isAlive(t.owner); });
-    const int lastOld = nextId_ - 1;
-    std::vector<std::pair<int, std::uint64_t>> ran;  // beats run this call, per interval
-    for (;;) {
-        const Timer* best = nullptr;
-        for (const Timer& t : timers_) {
-            if (t.id > lastOld || t.due > now + epsilon) continue;
-            if (t.owned && !isAlive(t.owner)) continue;
-            if (!best || t.due < best->due || (t.due == best->due && t.id < best->id)) best = &t;
-        }
-        if (!best) return;
-        const int id = best->id;
-        auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+    std::erase_if(timers_, [](const Timer& t) { return t.owner && !t.owner->alive; });
+    // The beats due now, earliest first and ties in creation order, on a heap. Timers made while
+    // this runs are not on it, so they wait for the next call, even at 0 ms; an interval that is
+    // behind comes back onto it beat by beat. Timers are kept in creation order, so ids are sorted.
+    const double limit = now + epsilon;
+    std::vector<Beat> heap = takeSpare(heapSpare_);
+    for (const Timer& t : timers_)
+        if (t.due <= limit) heap.push_back({t.due, t.id, 0});
+    const auto later = [](const Beat& a, const Beat& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); };
+    std::make_heap(heap.begin(), heap.end(), later);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Beat beat = heap.back();
+        heap.pop_back();
+        auto it = std::lower_bound(timers_.begin(), timers_.end(), beat.id, [](const Timer& t, int id) { return t.id < id; });
+        // Cleared meanwhile, its owner gone, or this beat already run by a call made inside a callback.
+        if (it == timers_.end() || it->id != beat.id || it->due != beat.due) continue;
+        if (it->owner && !it->owner->alive) continue;
         std::function<void()> fn;
         if (it->repeat) {
-            auto r = std::find_if(ran.begin(), ran.end(), [id](auto& p) { return p.first == id; });
-            if (r == ran.end()) ran.emplace_back(id, 0), r = ran.end() - 1;
             ++it->beats;
             it->due = it->start + static_cast<double>(it->beats + 1) * it->period;
-            if (++r->second >= maxBeatsPerRun) {
+            if (++beat.ran >= maxBeatsPerRun) {
                 // Too far behind: skip to the next beat after now, keeping the same beat.
-                while (it->due <= now + epsilon) it->due = it->start + static_cast<double>(++it->beats + 1) * it->period;
+                while (it->due <= limit) it->due = it->start + static_cast<double>(++it->beats + 1) * it->period;
+            } else if (it->due <= limit) {
+                heap.push_back({it->due, beat.id, beat.ran});
+                std::push_heap(heap.begin(), heap.end(), later);
             }
             fn = it->fn;  // copy: the callback may clear its own timer
         } else {
@@ -69,6 +77,7 @@ void TimerQueue::runDue(double now) {
         }
         fn();
     }
+    giveBack(heapSpare_, heap);
 }
 
 }  // namespace eng

@@ -27,12 +27,17 @@ private:
         double start, period, due;
         bool repeat;
         std::uint64_t beats = 0;
-        std::weak_ptr<LifeFlag> owner;
-        bool owned;
+        Life owner;  // null: owned by nobody
         std::function<void()> fn;
     };
     int add(const Life& owner, double ms, bool repeat, std::function<void()> fn, double now);
     std::vector<Timer> timers_;
+    struct Beat {
+        double due;
+        int id;
+        std::uint64_t ran;  // beats of this interval run in this call
+    };
+    std::vector<Beat> heapSpare_;  // kept between calls of runDue
     int nextId_ = 1;
 };
 

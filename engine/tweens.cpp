@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "clip.hpp"
+#include "spare.hpp"
 
 namespace eng {
 
@@ -18,22 +19,21 @@ double& propertyOf(Clip& c, Prop p) {
     return c.x;
 }
 
+namespace {
+// Whether the whole number k >= 0 is even, as fmod(k, 2) == 0 would say but a good deal cheaper;
+// an endless k (the clock or a cycle gone wild) counts as odd, as it does there.
+bool evenCycle(double k) { return std::isfinite(k) && std::floor(k * 0.5) * 2 == k; }
+}  // namespace
+
 void TweenEngine::start(Clip& target, TweenSpec spec, double now) {
     // Take the properties over from running tweens of the same clip.
     for (Tween& t : tweens_) {
         if (t.done || t.target != &target) continue;
-        std::erase_if(t.channels, [&](const Channel& ch) {
-            return std::any_of(spec.to.begin(), spec.to.end(), [&](auto& kv) { return kv.first == ch.prop; });
-        });
+        t.channels.eraseIf([&](const Channel& ch) { return spec.to.find(ch.prop) != nullptr; });
         if (t.channels.empty()) t.done = true;  // lost everything: ends without its callback
     }
-    Tween t{&target, target.life(), {}, spec.caller != nullptr, now, std::move(spec), {}, false};
-    if (t.hasCaller) t.callerLife = t.spec.caller->life();
-    for (auto& [prop, value] : t.spec.to) {
-        auto same = std::find_if(t.channels.begin(), t.channels.end(), [p = prop](auto& c) { return c.prop == p; });
-        if (same != t.channels.end()) same->to = value;
-        else t.channels.push_back({prop, propertyOf(target, prop), value});
-    }
+    Tween t{&target, target.life(), spec.caller ? spec.caller->life() : nullptr, now, std::move(spec), {}, false};
+    for (const PropTarget& to : t.spec.to) t.channels.add({to.prop, propertyOf(target, to.prop), to.value});
     if (!(t.spec.seconds >= 0)) t.spec.seconds = 0;
     if (!(t.spec.repeatDelay >= 0)) t.spec.repeatDelay = 0;
     tweens_.push_back(std::move(t));
@@ -49,12 +49,7 @@ bool TweenEngine::tweening(const Clip& target, Prop p) const {
 
 void TweenEngine::step(double now) {
     std::erase_if(tweens_, [](const Tween& t) { return t.done || !isAlive(t.targetLife); });
-    struct Completion {
-        std::weak_ptr<LifeFlag> target, caller;
-        bool hasCaller;
-        std::function<void()> fn;
-    };
-    std::vector<Completion> completions;
+    std::vector<Completion> completions = takeSpare(completionsSpare_);
     for (Tween& t : tweens_) {
         const double d = t.spec.seconds * 1000;
         const double elapsed = std::max(0.0, now - t.start);
@@ -71,7 +66,7 @@ void TweenEngine::step(double now) {
                 const double k = std::floor(elapsed / cycle);
                 const double within = elapsed - k * cycle;
                 p = d <= 0 ? 1 : std::min(1.0, within / d);
-                forward = !t.spec.yoyo || std::fmod(k, 2.0) == 0;
+                forward = !t.spec.yoyo || evenCycle(k);
             }
         }
         const double progress = forward ? ease(t.spec.ease, p) : ease(t.spec.ease, 1 - p);
@@ -80,13 +75,14 @@ void TweenEngine::step(double now) {
             double v = progress >= 1 ? c.to : progress <= 0 ? c.from : c.from + (c.to - c.from) * progress;
             propertyOf(*t.target, c.prop) = v;
         }
-        if (t.done && t.spec.onComplete && (!t.hasCaller || isAlive(t.callerLife)))
-            completions.push_back({t.targetLife, t.callerLife, t.hasCaller, std::move(t.spec.onComplete)});
+        if (t.done && t.spec.onComplete && (!t.callerLife || t.callerLife->alive))
+            completions.push_back({t.targetLife, t.callerLife, std::move(t.spec.onComplete)});
     }
     // Callbacks run after the step, so a callback may start new tweens freely; one that
     // destroys another tween's clip silences that tween's callback.
     for (auto& c : completions)
-        if (isAlive(c.target) && (!c.hasCaller || isAlive(c.caller))) c.fn();
+        if (c.target->alive && (!c.caller || c.caller->alive)) c.fn();
+    giveBack(completionsSpare_, completions);
 }
 
 }  // namespace eng

@@ -84,7 +84,8 @@ def panels():
             {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
             {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
-            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 64), 'x': 1135.45, 'y': -15.8},
+            # The countdown's box is centred on the face of the timer box (its shadow below).
+            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': 1135.45, 'y': -15.8},
             {'name': 'action_mc', 'symbol': 'lv_shield'},
             {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
             {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},

@@ -132,7 +132,8 @@ for n, L in LEVELS.items():
              {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
              {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
              # The countdown text waits above the screen, out of sight, until the chain brings it in.
-             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 64), 'x': 1135.45, 'y': -80},
+             # The countdown's box is centred on the face of the timer box (its shadow below).
+             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': 1135.45, 'y': -80},
              {'name': 'action_mc', 'symbol': 'lv_shield'},
              {'name': 'bird_mc', 'symbol': 'lv_distraction_%d' % n, 'x': L['bird'][0], 'y': L['bird'][1]},
              {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},

@@ -69,15 +69,13 @@ void LevelTemplate::add_heart() {
     made->x = data_.heartSpot.x;
     made->y = data_.heartSpot.y;
     eng::Clip* heart = container->addChild(std::move(made));
-    eng::Ref<eng::Clip> ref(heart);
+    // The heart is the callback's caller, so the callback runs only while the heart is there.
     runtime().tween(*heart, {.seconds = 1,
                              .to = {{eng::Prop::Y, data_.heartRise}},
                              .onComplete =
-                                 [ref] {
-                                     eng::Clip* h = ref.get();
-                                     if (!h) return;
-                                     h->visible = false;
-                                     if (eng::Clip* p = h->parent()) p->removeChild(h);
+                                 [heart] {
+                                     heart->visible = false;
+                                     if (eng::Clip* p = heart->parent()) p->removeChild(heart);
                                  },
                              .caller = heart});
 }

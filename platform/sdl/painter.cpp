@@ -268,21 +268,23 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 if (px <= 0 || unitY <= 0) break;
                 const int boxW = static_cast<int>(std::lround(s.width * unitY));
                 const float stretchX = static_cast<float>(unitX / unitY);
-                // Before it is laid out, a text's height is not known, nor its width past its box
-                // on the side it grows to: only the sides it cannot pass are used.
+                // Before it is laid out, a text's size is not known: only the side of its box that
+                // it never grows past can tell it is off screen (a text may wrap to any height).
                 const float inf = std::numeric_limits<float>::infinity();
-                const Extent reach{s.align == eng::Align::Left ? r.x - blurX : -inf, r.y - blurY,
+                const Extent reach{s.align == eng::Align::Left ? r.x - blurX : -inf, -inf,
                                    s.align == eng::Align::Right ? r.x + static_cast<float>(boxW) * stretchX + blurX : inf, inf};
                 if (outside(reach, outW, outH)) break;
                 TextureCache::Entry* t = text(s.text, px, s.bold, s.align, boxW);
                 if (!t || !t->tex) break;
-                SDL_FRect dst{r.x, r.y, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};
+                // The laid-out lines are centred on the field's box.
+                SDL_FRect dst{r.x, r.y + (r.h - static_cast<float>(t->h)) / 2, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};
                 if (t->w > boxW) {
                     // Wider than its box (one long word): it grows out from where it is aligned.
                     const float extra = static_cast<float>(t->w - boxW) * stretchX;
                     if (s.align == eng::Align::Center) dst.x -= extra / 2;
                     else if (s.align == eng::Align::Right) dst.x -= extra;
                 }
+                if (outside(grown(dst, blurX, blurY), outW, outH)) break;
                 if (d.glow) {
                     const SDL_Color g = colorOf(d.glow->color | 0xff, d.glow->alpha * d.alpha);
                     SDL_SetTextureColorMod(t->tex, g.r, g.g, g.b);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "line_breaks.hpp"
+
 namespace sdlhost {
 
 namespace {
@@ -24,6 +26,7 @@ std::u32string decodeUtf8(const std::string& s) {
             if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2) ok = false;
             else cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
         }
+        if (ok && (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;  // no such character
         if (!ok) {
             out += U'\uFFFD';  // a broken byte shows as a replacement mark
             ++i;
@@ -56,10 +59,22 @@ struct Run {
     unsigned script = 0;
     int level = 0;
     SDL_Surface* surf = nullptr;
+    int baseline = 0;  // the row of the baseline in `surf`
 };
 
-// Runs of one embedding level, one script and one font, in display order.
-std::vector<Run> runsOf(FontSet& fonts, const std::u32string& line, const TextRequest& req) {
+// The direction a paragraph reads in, from its first strong character; neutral when it has none.
+FriBidiParType directionOf(const std::u32string& para) {
+    if (para.empty()) return FRIBIDI_PAR_ON;
+    const auto n = static_cast<FriBidiStrIndex>(para.size());
+    std::vector<FriBidiChar> chars(para.begin(), para.end());
+    std::vector<FriBidiCharType> types(static_cast<std::size_t>(n));
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    return fribidi_get_par_direction(types.data(), n);
+}
+
+// Runs of one embedding level, one script and one font, in display order. `dir` is the
+// direction of the paragraph the line belongs to, so that every line of it reads the same way.
+std::vector<Run> runsOf(FontSet& fonts, const std::u32string& line, const TextRequest& req, FriBidiParType dir = FRIBIDI_PAR_ON) {
     std::vector<Run> runs;
     const auto n = static_cast<FriBidiStrIndex>(line.size());
     if (n == 0) return runs;
@@ -69,7 +84,6 @@ std::vector<Run> runsOf(FontSet& fonts, const std::u32string& line, const TextRe
     std::vector<FriBidiLevel> levels(n);
     fribidi_get_bidi_types(chars.data(), n, types.data());
     fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType dir = FRIBIDI_PAR_ON;
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &dir, levels.data()))
         std::fill(levels.begin(), levels.end(), 0);
 
@@ -125,66 +139,216 @@ void freeRuns(std::vector<Run>& runs) {
     runs.clear();
 }
 
-// Shapes every run; returns the line's width, and its ascent and descent in pixels.
-int shape(std::vector<Run>& runs, int& ascent, int& descent) {
+void setUpFont(const Run& r) {
+    char tag[5];
+    hb_tag_t t = hb_script_to_iso15924_tag(static_cast<hb_script_t>(r.script));
+    tag[0] = static_cast<char>(t >> 24), tag[1] = static_cast<char>(t >> 16), tag[2] = static_cast<char>(t >> 8),
+    tag[3] = static_cast<char>(t), tag[4] = 0;
+    TTF_SetFontScriptName(r.font, tag);
+    TTF_SetFontDirection(r.font, (r.level % 2) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+}
+
+bool rowHasInk(const SDL_Surface* s, int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+        if (row[x] >> 24) return true;
+    return false;
+}
+
+// The rows of `s` that hold ink, or an empty range (top > bottom).
+std::pair<int, int> inkRows(const SDL_Surface* s) {
+    int top = 0, bottom = s->h - 1;
+    while (top <= bottom && !rowHasInk(s, top)) ++top;
+    while (bottom >= top && !rowHasInk(s, bottom)) --bottom;
+    return {top, bottom};
+}
+
+// SDL_ttf puts the baseline of a run at the font's ascent, lower by what its glyphs reach above
+// the ascent; the surface grows by what they reach above it or below the descent.
+int baselineIn(const Run& r) {
+    const int ascent = TTF_FontAscent(r.font);
+    const int extra = r.surf->h - TTF_FontHeight(r.font);
+    if (extra <= 0 || !rowHasInk(r.surf, 0)) return ascent;
+    if (!rowHasInk(r.surf, r.surf->h - 1)) return ascent + extra;
+    // Both ways: what its own letters reach above the ascent.
+    int top = ascent;
+    for (char32_t c : r.text) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphIsProvided32(r.font, c) && TTF_GlyphMetrics32(r.font, c, &minx, &maxx, &miny, &maxy, &advance) == 0)
+            top = std::max(top, maxy);
+    }
+    return ascent + std::min(top - ascent, extra);
+}
+
+// Shapes every run; returns the line's width.
+int shape(std::vector<Run>& runs) {
     int w = 0;
-    ascent = descent = 0;
     const SDL_Color white{255, 255, 255, 255};
     for (Run& r : runs) {
         if (!r.font) continue;
-        char tag[5];
-        hb_tag_t t = hb_script_to_iso15924_tag(static_cast<hb_script_t>(r.script));
-        tag[0] = static_cast<char>(t >> 24), tag[1] = static_cast<char>(t >> 16), tag[2] = static_cast<char>(t >> 8),
-        tag[3] = static_cast<char>(t), tag[4] = 0;
-        TTF_SetFontScriptName(r.font, tag);
-        TTF_SetFontDirection(r.font, (r.level % 2) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        setUpFont(r);
         const std::string utf8 = encodeUtf8(r.text);
         r.surf = TTF_RenderUTF8_Blended(r.font, utf8.c_str(), white);
-        ascent = std::max(ascent, TTF_FontAscent(r.font));
-        descent = std::max(descent, -TTF_FontDescent(r.font));
-        if (r.surf) w += r.surf->w;
+        if (!r.surf) continue;
+        SDL_SetSurfaceBlendMode(r.surf, SDL_BLENDMODE_BLEND);
+        r.baseline = baselineIn(r);
+        w += r.surf->w;
     }
     return w;
 }
 
-int widthOf(FontSet& fonts, const std::u32string& line, const TextRequest& req) {
-    auto runs = runsOf(fonts, line, req);
+int widthOf(FontSet& fonts, const std::u32string& text, const TextRequest& req, FriBidiParType dir) {
     int w = 0;
-    for (Run& r : runs) {
+    for (Run& r : runsOf(fonts, text, req, dir)) {
         if (!r.font) continue;
         int rw = 0, rh = 0;
-        TTF_SetFontDirection(r.font, (r.level % 2) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        setUpFont(r);
         if (TTF_SizeUTF8(r.font, encodeUtf8(r.text).c_str(), &rw, &rh) == 0) w += rw;
     }
     return w;
 }
 
-bool isWide(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+// The letter whose height is the body of a script's line, the part a reader centres by:
+// capitals for the cased scripts, alef for Arabic, the letters up to the headline for
+// Devanagari, a consonant for Thai and Hebrew, a full-width character for CJK.
+char32_t bodyLetter(unsigned script) {
+    switch (static_cast<hb_script_t>(script)) {
+        case HB_SCRIPT_ARABIC: return U'\u0627';
+        case HB_SCRIPT_HEBREW: return U'\u05D4';
+        case HB_SCRIPT_DEVANAGARI: return U'\u0915';
+        case HB_SCRIPT_THAI: return U'\u0E01';
+        case HB_SCRIPT_HAN:
+        case HB_SCRIPT_BOPOMOFO: return U'\u56FD';
+        case HB_SCRIPT_HIRAGANA: return U'\u3042';
+        case HB_SCRIPT_KATAKANA: return U'\u30A2';
+        case HB_SCRIPT_HANGUL: return U'\uD55C';
+        case HB_SCRIPT_CYRILLIC: return U'\u041D';
+        case HB_SCRIPT_GREEK: return U'\u0397';
+        default: return U'H';
+    }
 }
 
-// The paragraph cut into lines no wider than the box, at spaces or between wide characters.
-std::vector<std::u32string> wrap(FontSet& fonts, const std::u32string& para, const TextRequest& req) {
-    if (req.boxWidth <= 0 || widthOf(fonts, para, req) <= req.boxWidth) return {para};
-    std::vector<std::u32string> lines;
-    std::size_t start = 0;
-    while (start < para.size()) {
-        std::size_t lastFit = std::u32string::npos;  // a break after which the rest goes on
-        for (std::size_t i = start + 1; i <= para.size(); ++i) {
-            const bool canBreak = i == para.size() || para[i] == U' ' || isWide(para[i]) || isWide(para[i - 1]);
-            if (!canBreak) continue;
-            if (widthOf(fonts, para.substr(start, i - start), req) <= req.boxWidth) lastFit = i;
-            else break;
+// Heights above the baseline in pixels (below it: negative).
+struct Span {
+    int top = 0, bottom = 0;
+};
+
+// The body of a run in its font: the body letter of its script, or, where the font lacks it,
+// the run's own letters.
+Span bodyOf(const Run& r) {
+    Span s{TTF_FontAscent(r.font), TTF_FontDescent(r.font)};  // a font with none of them: its own heights
+    bool any = false;
+    auto add = [&](char32_t c) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (!TTF_GlyphIsProvided32(r.font, c) || TTF_GlyphMetrics32(r.font, c, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny)
+            return;
+        s.top = any ? std::max(s.top, maxy) : maxy;
+        s.bottom = any ? std::min(s.bottom, miny) : miny;
+        any = true;
+    };
+    add(bodyLetter(r.script));
+    if (!any)
+        for (char32_t c : r.text) add(c);
+    return s;
+}
+
+struct Line {
+    std::u32string text;
+    FriBidiParType dir = FRIBIDI_PAR_ON;
+};
+
+// Cuts one paragraph into lines no wider than the box: at the breaks a reader expects, each
+// piece between two of them measured once (the spaces after a piece hang at the end of a line).
+// A piece too long for a line of its own breaks wherever the plain rules allow, and what still
+// does not fit stands alone on its line, wider than the box.
+class Wrapper {
+public:
+    Wrapper(FontSet& fonts, const TextRequest& req, const std::u32string& para, std::vector<Line>& out)
+        : fonts_(fonts), req_(req), para_(para), dir_(directionOf(para)), out_(out) {}
+
+    void run() {
+        if (req_.boxWidth <= 0 || para_.empty() || width(para_) <= req_.boxWidth) {
+            emit(0, para_.size());
+            return;
         }
-        if (lastFit == std::u32string::npos) {
-            // Not even one word fits: the word stands alone on its line.
-            lastFit = para.find(U' ', start + 1);
-            if (lastFit == std::u32string::npos) lastFit = para.size();
+        const LineBreaks breaks = lineBreaksOf(para_);
+        fill(0, para_.size(), breaks.preferred, &breaks.allowed);
+    }
+
+private:
+    struct Piece {
+        std::size_t from, end, to;  // its letters are [from, end), its spaces [end, to)
+        int width = 0, spaces = 0;
+    };
+
+    int width(const std::u32string& s) { return widthOf(fonts_, s, req_, dir_); }
+
+    void emit(std::size_t from, std::size_t end) { out_.push_back({para_.substr(from, end - from), dir_}); }
+
+    void fill(std::size_t from, std::size_t to, const std::vector<std::size_t>& at, const std::vector<std::size_t>* fallback) {
+        std::vector<Piece> pieces;
+        std::size_t start = from;
+        auto add = [&](std::size_t stop) {
+            std::size_t end = stop;
+            while (end > start && para_[end - 1] == U' ') --end;
+            Piece p{start, end, stop};
+            p.width = end > start ? width(para_.substr(start, end - start)) : 0;
+            if (stop > end) p.spaces = spaceWidth() * static_cast<int>(stop - end);
+            pieces.push_back(p);
+            start = stop;
+        };
+        for (std::size_t p : at)
+            if (p > from && p < to) add(p);
+        add(to);
+
+        const int box = req_.boxWidth;
+        for (std::size_t i = 0; i < pieces.size();) {
+            if (pieces[i].width > box) {
+                // Too long for a line of its own.
+                bool inside = false;
+                if (fallback)
+                    for (std::size_t p : *fallback) inside = inside || (p > pieces[i].from && p < pieces[i].end);
+                if (inside) fill(pieces[i].from, pieces[i].end, *fallback, nullptr);
+                else emit(pieces[i].from, pieces[i].end);
+                ++i;
+                continue;
+            }
+            std::size_t j = i + 1;
+            int w = pieces[i].width;
+            while (j < pieces.size() && w + pieces[j - 1].spaces + pieces[j].width <= box) {
+                w += pieces[j - 1].spaces + pieces[j].width;
+                ++j;
+            }
+            // The pieces were measured apart; the line, shaped whole, may come out a pixel wider.
+            while (j > i + 1 && width(para_.substr(pieces[i].from, pieces[j - 1].end - pieces[i].from)) > box) --j;
+            emit(pieces[i].from, pieces[j - 1].end);
+            i = j;
         }
-        lines.push_back(para.substr(start, lastFit - start));
-        start = lastFit;
-        while (start < para.size() && para[start] == U' ') ++start;
+    }
+
+    int spaceWidth() {
+        if (space_ < 0) space_ = width(U" ");
+        return space_;
+    }
+
+    FontSet& fonts_;
+    const TextRequest& req_;
+    const std::u32string& para_;
+    FriBidiParType dir_;
+    std::vector<Line>& out_;
+    int space_ = -1;
+};
+
+std::vector<Line> linesOf(FontSet& fonts, const TextRequest& req) {
+    const std::u32string all = decodeUtf8(req.text);
+    std::vector<Line> lines;
+    std::size_t from = 0;
+    while (from <= all.size()) {
+        const std::size_t nl = all.find_first_of(U"\n\r", from);
+        const std::u32string para = all.substr(from, nl == std::u32string::npos ? std::u32string::npos : nl - from);
+        Wrapper(fonts, req, para, lines).run();
+        if (nl == std::u32string::npos) break;
+        from = nl + ((all[nl] == U'\r' && nl + 1 < all.size() && all[nl + 1] == U'\n') ? 2 : 1);
     }
     return lines;
 }
@@ -199,54 +363,74 @@ std::vector<DisplayRun> displayRuns(FontSet& fonts, const std::string& line, int
     return out;
 }
 
+std::vector<std::string> layoutLines(FontSet& fonts, const TextRequest& req) {
+    std::vector<std::string> out;
+    if (req.text.empty() || fonts.empty() || req.px <= 0) return out;
+    for (const Line& l : linesOf(fonts, req)) out.push_back(encodeUtf8(l.text));
+    return out;
+}
+
 SDL_Surface* layoutText(FontSet& fonts, const TextRequest& req) {
     if (req.text.empty() || fonts.empty() || req.px <= 0) return nullptr;
-    std::u32string all = decodeUtf8(req.text);
-    std::vector<std::u32string> lines;
-    std::size_t from = 0;
-    while (from <= all.size()) {
-        std::size_t nl = all.find_first_of(U"\n\r", from);
-        std::u32string para = all.substr(from, nl == std::u32string::npos ? std::u32string::npos : nl - from);
-        for (auto& l : wrap(fonts, para, req)) lines.push_back(std::move(l));
-        if (nl == std::u32string::npos) break;
-        from = nl + ((all[nl] == U'\r' && nl + 1 < all.size() && all[nl + 1] == U'\n') ? 2 : 1);
-    }
+    const std::vector<Line> lines = linesOf(fonts, req);
 
+    // Every line has the pitch of the Latin face, whatever its script, so that a text is as tall
+    // in every language. Inside its line box a line's body is centred: the body of the fonts
+    // its runs use (an Arabic or a Devanagari face has other heights than the Latin one).
+    TTF_Font* latin = fonts.fontFor(U'A', HB_SCRIPT_LATIN, req.px, req.bold);
+    const int pitch = latin ? TTF_FontLineSkip(latin) : req.px;
     struct Laid {
         std::vector<Run> runs;
-        int w, ascent, descent;
+        int w = 0;
+        int baseline = 0;  // from the top of the line box
     };
     std::vector<Laid> laid;
-    int width = 0, height = 0;
-    TTF_Font* any = fonts.fontFor(U'A', HB_SCRIPT_LATIN, req.px, req.bold);
-    const int skip = any ? TTF_FontLineSkip(any) : req.px;
-    for (auto& l : lines) {
-        Laid x{runsOf(fonts, l, req), 0, 0, 0};
-        x.w = shape(x.runs, x.ascent, x.descent);
-        if (x.runs.empty() && any) x.ascent = TTF_FontAscent(any), x.descent = -TTF_FontDescent(any);
+    int width = 0;
+    int inkTop = 0, inkBottom = static_cast<int>(lines.size()) * pitch;  // from the top of the first line box
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        Laid x{runsOf(fonts, lines[k].text, req, lines[k].dir)};
+        x.w = shape(x.runs);
+        Span body;
+        bool any = false;
+        for (const Run& r : x.runs) {
+            if (!r.surf) continue;
+            const Span s = bodyOf(r);
+            body.top = any ? std::max(body.top, s.top) : s.top;
+            body.bottom = any ? std::min(body.bottom, s.bottom) : s.bottom;
+            any = true;
+        }
+        x.baseline = (pitch + body.top + body.bottom + 1) / 2;
+        const int lineTop = static_cast<int>(k) * pitch;
+        for (const Run& r : x.runs) {
+            if (!r.surf) continue;
+            const auto [top, bottom] = inkRows(r.surf);
+            if (top > bottom) continue;
+            inkTop = std::min(inkTop, lineTop + x.baseline - r.baseline + top);
+            inkBottom = std::max(inkBottom, lineTop + x.baseline - r.baseline + bottom + 1);
+        }
         width = std::max(width, x.w);
-        height += std::max(skip, x.ascent + x.descent);
         laid.push_back(std::move(x));
     }
+    // Ink beyond the line boxes (tall marks, deep descenders) widens the margin on both sides, so
+    // that the line boxes stay in the middle of the picture.
+    const int height = static_cast<int>(lines.size()) * pitch;
+    const int margin = std::max(-inkTop, inkBottom - height);
     SDL_Surface* out = nullptr;
     if (width > 0 && height > 0) {
-        const int boxW = std::max(width, req.boxWidth);
-        out = SDL_CreateRGBSurfaceWithFormat(0, boxW, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, req.boxWidth), height + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888);
         if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     }
-    int y = 0;
-    for (Laid& x : laid) {
+    for (std::size_t k = 0; k < laid.size(); ++k) {
+        Laid& x = laid[k];
         if (out) {
-            const int lineH = std::max(skip, x.ascent + x.descent);
+            const int lineTop = margin + static_cast<int>(k) * pitch;
             int pen = req.align == eng::Align::Left ? 0 : req.align == eng::Align::Right ? out->w - x.w : (out->w - x.w) / 2;
             for (Run& r : x.runs) {
                 if (!r.surf) continue;
-                SDL_SetSurfaceBlendMode(r.surf, SDL_BLENDMODE_BLEND);
-                SDL_Rect dst{pen, y + x.ascent - TTF_FontAscent(r.font), r.surf->w, r.surf->h};
+                SDL_Rect dst{pen, lineTop + x.baseline - r.baseline, r.surf->w, r.surf->h};
                 SDL_BlitSurface(r.surf, nullptr, out, &dst);
                 pen += r.surf->w;
             }
-            y += lineH;
         }
         freeRuns(x.runs);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Lays a text out in white on a transparent surface: lines broken at line feeds and where the box
-// is too narrow, characters put in display order by FriBidi, each run of one script and one
-// direction shaped by SDL_ttf (HarfBuzz) with the font of its script. The caller tints it.
+// is too narrow (by the rules of each language, line_breaks.hpp), characters put in display order
+// by FriBidi, each run of one script and one direction shaped by SDL_ttf (HarfBuzz) with the font
+// of its script, each line centred in its line box by the fonts it uses. The caller tints it.
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ struct DisplayRun {
 };
 std::vector<DisplayRun> displayRuns(FontSet& fonts, const std::string& line, int px);
 
-// A new surface (the caller frees it), or null for an empty text or when no font is found.
+// The lines the text is broken into, in logical order (for tests and messages).
+std::vector<std::string> layoutLines(FontSet& fonts, const TextRequest& req);
+
+// A new surface (the caller frees it), or null for an empty text or when no font is found. Its
+// lines are one Latin line pitch apart and lie in the middle of it: the margin above them is the
+// margin below, wide enough for the ink that reaches out of them. Centred on a box, the surface
+// centres the text's lines on it.
 SDL_Surface* layoutText(FontSet& fonts, const TextRequest& req);
 
 }  // namespace sdlhost

@@ -161,3 +161,31 @@ TEST_F(Input, TheBackKeyExitsUnlessAHandlerPreventsIt) {
     w.host->backKey();
     EXPECT_EQ(w.host->app.exits, 2);
 }
+
+TEST_F(Input, AHandlerMayHandTheEventOnToAnotherClip) {
+    // The button's first handler hands the press to the label, whose (more) handlers run at once;
+    // the button's next handler still runs, and the press still bubbles on.
+    struct Relay : eng::Clip {
+        using Clip::Clip;
+        eng::Clip* to = nullptr;
+        int seen = 0;
+        void relay(eng::PointerEvent& e) {
+            eng::PointerEvent handed{e.kind, e.stagePoint, e.target, to};
+            to->dispatch(handed);
+        }
+        void count(eng::PointerEvent&) { ++seen; }
+        void countToo(eng::PointerEvent&) { ++seen; }
+    };
+    Relay* r = static_cast<Relay*>(main->addChild(eng::ClipPtr(new Relay(w.rt(), nullptr))));
+    eng::Clip* button = at("button");
+    r->to = at("button.label");
+    button->on(eng::PointerKind::Press, r, &Relay::relay);
+    button->on(eng::PointerKind::Press, main, &Listener::note);
+    r->to->on(eng::PointerKind::Press, main, &Listener::note);
+    r->to->on(eng::PointerKind::Press, r, &Relay::count);
+    r->to->on(eng::PointerKind::Press, r, &Relay::countToo);
+    main->on(eng::PointerKind::Press, main, &Listener::note);
+    w.host->pressAt({12, 12});  // on the button, off its icon
+    EXPECT_EQ(main->events, (std::vector<std::string>{"press:label<-button", "press:button<-button", "press:main<-button"}));
+    EXPECT_EQ(r->seen, 2);
+}

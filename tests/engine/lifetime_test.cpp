@@ -88,3 +88,21 @@ TEST_F(Lifetime, BoundsCoverChildrenOnTheStage) {
     p->x = 60;
     EXPECT_FALSE(o->hitTestObject(*p));
 }
+
+TEST_F(Lifetime, AClipGivenToAClipAlreadyDestroyedGoesWithIt) {
+    // A callback destroys its clip and then still gives it a child, which gets a delay of its
+    // own: the child is freed with its parent, and its delay never runs.
+    int calls = 0;
+    w.rt().setTimeout(o, 0, [&] {
+        eng::ClipPtr self = o->parent()->removeChild(o);
+        self.reset();
+        eng::Clip* child = o->addChild(w.rt().create("pad"));
+        w.rt().setTimeout(child, 100, [&calls, child] {
+            ++calls;
+            child->x = 1;
+        });
+    });
+    w.host->tick(5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(w.rt().timers().size(), 0u);
+}

@@ -129,3 +129,35 @@ TEST_F(Timeline, MissingLabelsAndChildrenAreHarmless) {
     EXPECT_EQ(w.rt().create("no-such-symbol"), nullptr);
     EXPECT_EQ(main->removeChild(nullptr), nullptr);
 }
+
+TEST_F(Timeline, AClipPlaysOnlyWhileItsTreeHangsFromTheStage) {
+    w.host->tick();
+    scriptLog().clear();
+    eng::ClipPtr holder = w.rt().create("dot2");  // one frame, with a script
+    eng::Clip* h = holder.get();
+    eng::Clip* loop = h->addChild(w.rt().create("looper"));
+    loop->setName("loop");
+    EXPECT_FALSE(loop->onStage());
+    w.host->tick();  // off the stage: nothing runs
+    main->addChild(std::move(holder));
+    EXPECT_TRUE(loop->onStage());
+    w.host->tick(2);
+    holder = main->removeChild(h);
+    EXPECT_FALSE(loop->onStage());
+    w.host->tick();
+    // Back on the stage one level deeper, under a clip that plays.
+    eng::Clip* other = main->addChild(w.rt().create("looper"));
+    other->setName("other");
+    other->addChild(std::move(holder));
+    EXPECT_TRUE(loop->onStage());
+    w.host->tick();
+    // Taken off the stage by a script that runs before it in the same tick: it does not move.
+    other->addFrameScript(2, [&] {
+        scriptLog().push_back("other takes it off");
+        holder = other->removeChild(h);
+    });
+    w.host->tick();
+    EXPECT_EQ(scriptLog(), (std::vector<std::string>{"dot2:1", "loop:1", "loop:2", "other:1", "loop:3", "other takes it off"}));
+    EXPECT_FALSE(loop->onStage());
+    EXPECT_EQ(loop->currentFrame(), 3);
+}

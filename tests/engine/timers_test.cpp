@@ -78,3 +78,25 @@ TEST_F(Timers, AnIntervalMayClearItselfAndOthers) {
     w.host->advance(500);
     EXPECT_EQ(log, (std::vector<std::string>{"self"}));
 }
+
+TEST_F(Timers, IntervalsBehindTheClockCatchUpBeatByBeatInTimeOrder) {
+    // One tick of 100 ms covers several beats of each: they interleave by due time, ties in
+    // creation order, as if the clock had moved a millisecond at a time.
+    w.rt().setInterval(nullptr, 30, [this] { log.push_back("a"); });
+    w.rt().setInterval(nullptr, 45, [this] { log.push_back("b"); });
+    w.rt().setTimeout(nullptr, 50, [this] { log.push_back("c"); });
+    w.host->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a", "a", "b"}));  // 30 45 50 60 90 90
+}
+
+TEST_F(Timers, AnIntervalFarBehindRunsABoundedNumberOfBeatsAndKeepsItsBeat) {
+    int beats = 0;
+    const int id = w.rt().setInterval(nullptr, 1, [&] { ++beats; });
+    w.rt().setTimeout(nullptr, 99, note("after"));
+    w.host->tick();  // 100 beats due at once: 64 run, the rest are skipped
+    EXPECT_EQ(beats, 64);
+    EXPECT_EQ(log, (std::vector<std::string>{"after@100"}));  // a timer due later still runs
+    w.host->tick();
+    EXPECT_EQ(beats, 128);
+    w.rt().clearInterval(id);
+}

@@ -83,3 +83,20 @@ TEST_F(Tweens, ATweenOfADestroyedClipStopsAndItsCallbackNeverRuns) {
     EXPECT_EQ(done, 0);
     EXPECT_EQ(w.rt().tweens().size(), 0u);
 }
+
+TEST_F(Tweens, AllFivePropertiesMoveAtOnceAndOneNamedTwiceGoesToItsLastValue) {
+    w.rt().tween(*c, {.seconds = 1,
+                      .to = {{eng::Prop::X, 10}, {eng::Prop::Y, 20}, {eng::Prop::ScaleX, 3}, {eng::Prop::ScaleY, 0},
+                             {eng::Prop::Alpha, 0.5}, {eng::Prop::X, 40}}});
+    struct At {
+        double x, y, scaleX, scaleY, alpha;
+    };
+    for (At at : {At{20, 10, 2, 0.5, 0.75}, At{40, 20, 3, 0, 0.5}}) {  // half way, then the end
+        w.host->tick(5);
+        EXPECT_DOUBLE_EQ(c->x, at.x);
+        EXPECT_DOUBLE_EQ(c->y, at.y);
+        EXPECT_DOUBLE_EQ(c->scaleX, at.scaleX);
+        EXPECT_DOUBLE_EQ(c->scaleY, at.scaleY);
+        EXPECT_DOUBLE_EQ(c->alpha, at.alpha);
+    }
+}

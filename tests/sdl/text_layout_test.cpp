@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/library.hpp"
+#include "engine/registry.hpp"
+#include "picture.hpp"
+#include "platform/sdl/sdl_host.hpp"
+#include "temp_dir.hpp"
+
 namespace {
 
 sdlhost::FontSet& fonts() {
@@ -21,6 +27,16 @@ struct Laid {
     explicit Laid(const sdlhost::TextRequest& r) : s(sdlhost::layoutText(fonts(), r)) {}
     ~Laid() {
         if (s) SDL_FreeSurface(s);
+    }
+    // The top and bottom rows with ink.
+    std::pair<int, int> inkRows() const {
+        int lo = s->h, hi = -1;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if ((row[x] >> 24) > 128) lo = std::min(lo, y), hi = std::max(hi, y);
+        }
+        return {lo, hi};
     }
     // The leftmost and rightmost columns with ink.
     std::pair<int, int> inkColumns() const {
@@ -107,6 +123,91 @@ TEST(TextLayout, AlignsInsideTheBoxAndWrapsWhatDoesNotFit) {
     ASSERT_TRUE(ja.s);
     EXPECT_EQ(ja.s->w, 120);
     EXPECT_GE(ja.s->h, 3 * one.s->h);
+}
+
+// Lines break where a reader of the language expects: Japanese between phrases, Korean between
+// words, Thai between words (it has no spaces), Chinese between any two characters.
+TEST(TextLayout, LinesBreakByTheRulesOfTheirLanguage) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* language;
+        const char* text;
+        int px, box;
+        Lines lines;
+    } cases[] = {
+        {"Latin", "Fill the kiss Meter before time runs out", 32, 350, {"Fill the kiss Meter", "before time runs out"}},
+        {"Japanese", "まだまだステージがあるよ", 32, 340, {"まだまだステージが", "あるよ"}},
+        {"Japanese", "時間切れになる前にキスメーターを満タンにしよう", 32, 400, {"時間切れになる前に", "キスメーターを満タンに", "しよう"}},
+        {"Korean", "더 많은 스테이지가 기다려요", 32, 340, {"더 많은 스테이지가", "기다려요"}},
+        {"Thai", "เติมมาตรวัดจูบให้เต็มก่อนหมดเวลา", 32, 260, {"เติมมาตรวัดจูบให้", "เต็มก่อนหมดเวลา"}},
+        {"Chinese", "在时间用完之前填满亲吻槽", 32, 208, {"在时间用完之", "前填满亲吻槽"}},
+        // A phrase longer than the line breaks wherever the plain rules allow.
+        {"Japanese", "キスメーター", 32, 140, {"キスメー", "ター"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.text);
+        EXPECT_EQ(sdlhost::layoutLines(fonts(), {c.text, c.px, true, eng::Align::Center, c.box}), c.lines);
+    }
+}
+
+// A text drawn by the window host sits in the middle of its field's box in every script, as Latin
+// does: in a box one line tall (where a font taller than the Latin one pushed its text down) and
+// in a tall one (where the text hung from the top). Letters alone have their ink in the middle;
+// marks above and descenders below move the ink of a word a little off it.
+TEST(TextLayout, EveryScriptSitsInTheMiddleOfItsBox) {
+    const double letters = 0.04, marks = 0.16;  // of the size: how far the ink's middle may be off
+    struct Case {
+        const char* script;
+        const char* text;
+        double tolerance;
+    } cases[] = {
+        {"Latin", "HOME", letters},           {"Latin", "Instructions", letters},  {"Arabic", "كلا", letters},
+        {"Hebrew", "הוראות", letters},        {"Devanagari", "कमल", letters},      {"Thai", "หมดเวลา", letters},
+        {"Japanese", "遊び方", letters},       {"Korean", "게임 방법", letters},     {"Chinese", "游戏说明", letters},
+        {"Latin", "Time Up", marks},          {"Arabic", "التعليمات", marks},      {"Persian", "راهنمای بازی", marks},
+        {"Devanagari", "निर्देश", marks},       {"Devanagari", "हिंदी", marks},        {"Thai", "วิธีเล่น", marks},
+    };
+    const int px = 48, gap = 60, n = static_cast<int>(std::size(cases));
+    TTF_Font* latin = fonts().fontFor(U'A', HB_SCRIPT_LATIN, px, true);
+    ASSERT_NE(latin, nullptr);
+    for (const int boxH : {TTF_FontLineSkip(latin), 3 * px}) {
+        SCOPED_TRACE("box " + std::to_string(boxH) + " tall");
+        // One field per case, one under the other, black on white.
+        std::string children;
+        for (int k = 0; k < n; ++k)
+            children += std::string(k ? "," : "") + "{\"name\": \"t" + std::to_string(k) + "\", \"x\": 20, \"y\": " +
+                        std::to_string(gap + k * (boxH + gap)) + ", \"text\": {\"value\": \"" + cases[k].text +
+                        "\", \"size\": " + std::to_string(px) + ", \"bold\": true, \"color\": \"#000000\", \"align\": \"center\"," +
+                        " \"width\": 760, \"height\": " + std::to_string(boxH) + "}}";
+        const std::string json = "{\"stage\": {\"width\": 800, \"height\": " + std::to_string(gap + n * (boxH + gap)) +
+                                 ", \"fps\": 30, \"root\": \"main\", \"background\": \"#ffffff\"}, \"symbols\": {\"main\": {\"children\": [" +
+                                 children + "]}}}";
+        eng::Library library;
+        eng::Registry registry;
+        std::string error;
+        ASSERT_TRUE(library.loadText(json, ".", error)) << error;
+        sdlhost::HostOptions o;
+        o.offscreen = true;
+        sdlhost::SdlHost host(library, registry, o);
+        ASSERT_TRUE(host.start(error)) << error;
+        host.tick();
+        sdltest::TempDir dir;
+        ASSERT_TRUE(host.savePng((dir.path / "texts.png").string(), error)) << error;
+        sdltest::Picture pic(dir.path / "texts.png");
+        ASSERT_NE(pic.s, nullptr);
+        for (int k = 0; k < n; ++k) {
+            SCOPED_TRACE(std::string(cases[k].script) + ": " + cases[k].text);
+            const int boxTop = gap + k * (boxH + gap);
+            int top = -1, bottom = -1;
+            for (int y = boxTop - gap / 2; y < boxTop + boxH + gap / 2; ++y)
+                if (pic.near({20, y, 760, 1}, 0x000000, 200) > 0) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+            ASSERT_GE(top, 0) << "no ink";
+            EXPECT_NEAR((top + bottom + 1) / 2.0, boxTop + boxH / 2.0, cases[k].tolerance * px);
+        }
+    }
 }
 
 TEST(TextLayout, EmptyAndBrokenTextsDoNotFail) {

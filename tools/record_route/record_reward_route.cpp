@@ -111,7 +111,8 @@ int main() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    auto game = app::loadGame(app::assetDirFrom(""), error);
+    const std::string assetDir = app::findAssetDir("", error);
+    auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) return std::cerr << "record-reward-route: " << error << "\n", 1;
     sdlhost::HostOptions options;
     options.offscreen = true;
