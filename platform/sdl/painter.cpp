@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/text_field.hpp"
+#include "line_breaks.hpp"
 #include "text_layout.hpp"
 
 namespace sdlhost {
@@ -82,6 +83,14 @@ void Painter::clear(eng::Color background) {
     SDL_Color c = colorOf(background | 0xff, 1);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+std::future<std::unique_ptr<FontSet>> Painter::findFonts() {
+    return std::async(std::launch::async, [] {
+        auto fonts = std::make_unique<FontSet>();
+        lineBreaksOf(U"a b");  // ICU loads its data once for the whole process
+        return fonts;
+    });
 }
 
 FontSet& Painter::fonts() {

@@ -20,9 +20,13 @@ namespace sdlhost {
 
 class Painter {
 public:
-    // `fonts`, when given, is the font set being found on another thread; without it the fonts
-    // are found on first use.
+    // `fonts`, when given, is the font set being found on another thread (findFonts); without it
+    // the fonts are found on first use.
     Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log = logToStderr, std::future<std::unique_ptr<FontSet>> fonts = {});
+
+    // Finds the fonts through fontconfig and loads the line breaking rules on another thread: the
+    // slow part of the first text, begun before there is anything to draw on.
+    static std::future<std::unique_ptr<FontSet>> findFonts();
 
     void clear(eng::Color background);
     void draw(const std::vector<eng::DrawItem>& items, const Stretch& stretch);

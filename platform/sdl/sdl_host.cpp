@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace sdlhost {
 
@@ -44,9 +43,9 @@ bool SdlHost::start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
-    // Finding the fonts through fontconfig takes a while and needs no window: it runs while the
-    // window and the renderer are made.
-    auto fonts = std::async(std::launch::async, [] { return std::make_unique<FontSet>(); });
+    // Getting text ready takes a while and needs no window: it runs while the window and the
+    // renderer are made.
+    auto fonts = Painter::findFonts();
     const eng::StageSettings& stage = library_.stage();
     const int w = options_.width > 0 ? options_.width : static_cast<int>(stage.width);
     const int h = options_.height > 0 ? options_.height : static_cast<int>(stage.height);
