@@ -1,8 +1,7 @@
 #include "sdl_host.hpp"
 
 #include "platform/headless/headless_host.hpp"
-
-#include <SDL_image.h>
+#include "png_file.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -342,8 +341,8 @@ bool SdlHost::savePng(const std::string& file, std::string& error) {
         return false;
     }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!ok) error = "cannot write " + file + ": " + SDL_GetError();
+    if (!ok) error = "cannot read the picture back: " + std::string(SDL_GetError());
+    else ok = writePng(shot, file, error);
     SDL_FreeSurface(shot);
     return ok;
 }
