@@ -36,11 +36,4 @@ std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& e
     return g;
 }
 
-sdlhost::SimulatedAds::Config adConfig(const game::Settings& s) {
-    sdlhost::SimulatedAds::Config c;
-    c.bannerId = s.bannerId;
-    c.fullscreenId = s.fullscreenId;
-    return c;
-}
-
 }  // namespace app

@@ -25,7 +25,4 @@ std::string findAssetDir(const std::string& flag, std::string& error);
 // Null with a message naming the file and the fault when something cannot be read.
 std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error);
 
-// The advert unit ids from the settings.
-sdlhost::SimulatedAds::Config adConfig(const game::Settings& s);
-
 }  // namespace app

@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
         }
     }
     options.dataDir = dataDir;
-    options.ads = app::adConfig(game->assets.settings);
 
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) {

@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
         std::cerr << "lagoonette-shot: " << error << "\n";
         return 1;
     }
-    options.ads = app::adConfig(game->assets.settings);
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) {
         std::cerr << "lagoonette-shot: " << error << "\n";

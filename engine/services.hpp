@@ -34,13 +34,14 @@ public:
     virtual RecordStore& open(const std::string& name) = 0;
 };
 
+// The unit ids are the game's settings; the service shows and loads what it is given.
 class AdService {
 public:
     virtual ~AdService() = default;
-    virtual void showBanner() = 0;
+    virtual void showBanner(const std::string& unitId) = 0;
     virtual bool fullscreenReady() const = 0;
     virtual void showFullscreen() = 0;
-    virtual void requestFullscreen() = 0;
+    virtual void requestFullscreen(const std::string& unitId) = 0;
 };
 
 class Browser {

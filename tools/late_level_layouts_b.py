@@ -25,12 +25,14 @@ for sym, cls, w in (('lb_stand1', 'stand1', 1), ('lb_stand2', 'stand2', 4)):
               'graphics': [img('watcher%d_idle' % w, W, 1), img('watcher%d_look' % w, W, [2, 12])],
               'children': [HIT]}
 # A walker's own cue: rests on frame 1 (drawing nothing); played from frame 2 it runs over his
-# head and, on its last frame, tells the current level that his turn has come.
+# head and, on its last frame, tells the current level that his turn has come. It stays on that
+# frame and moves with him, so the last frame draws nothing either: no bubble over his look or
+# his walk back.
 CUE = [-50, -40, 100, 80]
 S['lb_walker_cue'] = {'class': 'walker_cue', 'frames': 28,
                       'graphics': [img(pic('cue_walk_1', 'cue_think_1'), CUE, [2, 10]),
                                    img(pic('cue_walk_2', 'cue_think_2'), CUE, [11, 19]),
-                                   img(pic('cue_walk_3', 'cue_think_3'), CUE, [20, 28])]}
+                                   img(pic('cue_walk_3', 'cue_think_3'), CUE, [20, 27])]}
 # The walking watchers: frame 1 on his way (or waiting), frame 2 looking; the walk moves the whole
 # clip. He is not mirrored, so each has the pose of the way he always walks; the one who goes
 # against the last walker is drawn front-on.

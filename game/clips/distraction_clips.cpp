@@ -12,8 +12,7 @@ void restAfter(eng::Clip& c, double ms, bool hideShieldToo) {
         eng::Clip* clip = ref.get();
         if (!clip) return;
         if (hideShieldToo)
-            if (LevelTemplate* l = currentLevelOf(*clip))
-                if (eng::Clip* s = l->action_mc()) s->visible = false;
+            if (LevelTemplate* l = currentLevelOf(*clip)) l->showShield(false);
         if (currentLevelOf(*clip)) clip->gotoAndStop(1);
     });
 }

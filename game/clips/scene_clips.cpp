@@ -17,8 +17,7 @@ LevelTemplate* SceneClip::parentLevel() const {
 }
 
 void SceneClip::showShield(bool shown) const {
-    if (LevelTemplate* l = level())
-        if (eng::Clip* s = l->action_mc()) s->visible = shown;
+    if (LevelTemplate* l = level()) l->showShield(shown);
 }
 
 void SceneClip::setCouple(int frame) const {

@@ -4,10 +4,17 @@
 
 namespace game {
 
+void LevelTemplate::showShield(bool shown) {
+    eng::Clip* s = action_mc();
+    if (!s || (!shown && homeOpen_)) return;
+    s->visible = shown;
+}
+
 void LevelTemplate::homefun(eng::PointerEvent&) {
     if (!active()) return;
     eng::Clip* dialog = getChildByName("home_p");
-    if (eng::Clip* s = action_mc()) s->visible = true;
+    homeOpen_ = true;
+    showShield(true);
     if (dialog) dialog->visible = true;
     // A second press while the dialog is open must not forget that the first one stopped it.
     homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(timeId);
@@ -31,7 +38,8 @@ void LevelTemplate::yesfun(eng::PointerEvent&) {
     clearListener();
     eng::Clip* mute = getChildByName("mute_mc");
     if (m && mute && mute->currentFrame() == 1) m->stopAllSound();
-    if (eng::Clip* s = action_mc()) s->visible = false;
+    homeOpen_ = false;
+    showShield(false);
     if (eng::Clip* dialog = getChildByName("home_p")) dialog->visible = false;
     if (m) {
         m->stop_var = true;
@@ -49,7 +57,8 @@ void LevelTemplate::nextfunc() {
 void LevelTemplate::nofun(eng::PointerEvent&) {
     if (!active()) return;
     eng::Clip* dialog = getChildByName("home_p");
-    if (eng::Clip* s = action_mc()) s->visible = false;
+    homeOpen_ = false;
+    showShield(false);
     if (dialog) {
         dialog->visible = false;
         runtime().tween(*dialog, {.seconds = 1,

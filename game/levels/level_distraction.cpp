@@ -22,11 +22,12 @@ void LevelTemplate::disarmBird() {
 
 void LevelTemplate::birdFun(eng::PointerEvent&) {
     eng::Clip* bird = bird_mc();
-    if (!bird) return;
+    // Stacked above the shield, it too waits while the home dialog is open.
+    if (!bird || homeOpen_) return;
     if (data_.distraction == DistractionKind::Catching) caughtVar = false;
     bird->gotoAndStop(1);
     disarmBird();
-    if (eng::Clip* s = action_mc()) s->visible = false;
+    showShield(false);
 }
 
 void LevelTemplate::charfunction() {
@@ -36,11 +37,11 @@ void LevelTemplate::charfunction() {
         bird->gotoAndPlay(data_.flyOffFrame);
         disarmBird();
         if (data_.hideShieldAtFlyOff)
-            if (eng::Clip* s = action_mc()) s->visible = false;
+            showShield(false);
     } else if (data_.distraction == DistractionKind::Catching) {
         bird->gotoAndStop(1);
         disarmBird();
-        if (eng::Clip* s = action_mc()) s->visible = false;
+        showShield(false);
     }
 }
 

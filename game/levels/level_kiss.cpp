@@ -29,12 +29,12 @@ void LevelTemplate::charFun(eng::PointerEvent&) {
 }
 
 void LevelTemplate::charRelFun(eng::PointerEvent&) {
-    eng::Clip* couple = char_mc();
-    if (!couple || couple->currentFrame() != 2) return;
+    // No kiss goes on without a finger on the couple, also when a distraction has posed the
+    // couple during the kiss; the pose itself stays.
     runtime().clearInterval(cid);
     cid = 0;
-    couple->gotoAndStop(1);
     runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
+    if (eng::Clip* couple = char_mc(); couple && couple->currentFrame() == 2) couple->gotoAndStop(1);
 }
 
 void LevelTemplate::loaderFun() {

@@ -87,11 +87,16 @@ void LevelTemplate::levelComplete() {
     if (s >= data_.thresholds[0]) slot = 2;
     if (s >= data_.thresholds[1]) slot = 3;
     if (s >= data_.thresholds[2]) slot = 4;
+    // The seconds left are spent on the rating.
+    timerCnt = 0;
     if (eng::Clip* shield = action_mc()) shield->visible = true;
+    runtime().clearInterval(m->tid);
+    m->tid = 0;
     m->stop_var = true;
     clearListener();
     m->inFun();
     afterRecordWritten();
+    clearListener();
     if (eng::Clip* panel = m->stage_mc()) moveTo(*panel, 619.1, 358.35, 0.5);
     runtime().setTimeout(this, 3000, [this] { caltolevel(); });
 }
@@ -108,7 +113,7 @@ void LevelTemplate::caltolevel() {
 
 void LevelTemplate::recal() {
     if (!active()) return;
-    if (eng::Clip* shield = action_mc()) shield->visible = false;
+    showShield(false);
     if (data_.endOnLevelSelect) {
         if (main* m = mainClip()) m->gotoAndStop("select_page");
         return;
@@ -137,7 +142,7 @@ void LevelTemplate::nextfun1(eng::PointerEvent&) {
     exb = 1;
     livesBack();
     parkHud();
-    if (eng::Clip* shield = action_mc()) shield->visible = false;
+    showShield(false);
     loaderFrame = 0;
     lifeCnt = 0;
     endVar = false;

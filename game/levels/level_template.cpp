@@ -89,7 +89,7 @@ void LevelTemplate::initfun() {
     if (eng::Clip* x = getChildByName("exlife")) x->visible = false;
     eng::Clip* pause = getChildByName("pause_mc");
     if (pause) pause->pointerLook = true;
-    if (eng::Clip* s = action_mc()) s->visible = false;
+    showShield(false);
     if (eng::Random* rnd = runtime().services().random)
         genArray = nature::randomNumber::generateRandom(*rnd, 1, r->ManCnt);
     eng::Clip* overlayBtn = find("pauseBg_mc.pause_btngea");
@@ -177,7 +177,7 @@ void LevelTemplate::twn4() {
 
 void LevelTemplate::twn5() {
     if (!active()) return;
-    if (eng::Clip* s = action_mc()) s->visible = false;
+    showShield(false);
     runtime().clearInterval(setId3);
     setId3 = runtime().setInterval(this, 2000, [this] { manRanFun(); });
 }

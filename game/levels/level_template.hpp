@@ -40,6 +40,10 @@ public:
 
     eng::Clip* char_mc() const { return getChildByName("char_mc"); }
     eng::Clip* action_mc() const { return getChildByName("action_mc"); }
+    // Shows or hides the input shield. While the home dialog is open it stays up, whoever asks it
+    // down: play under the dialog must wait for its answer.
+    void showShield(bool shown);
+    bool homeDialogOpen() const { return homeOpen_; }
     eng::Clip* bird_mc() const { return getChildByName("bird_mc"); }
     eng::Clip* man(int w) const { return getChildByName("man" + std::to_string(w)); }
 
@@ -131,6 +135,7 @@ private:
     LevelData data_;
     bool left_ = false;
     bool homeStoppedCountdown_ = false;  // the open home dialog's press stopped a running countdown
+    bool homeOpen_ = false;              // from the home button's press until the dialog's answer
 };
 
 // The current level of the clip's main clip when the clip stands inside it and it is still

@@ -32,8 +32,9 @@ void LevelTemplate::indicatorFun() {
         cue->x = kCueParkX;
         cue->y = kCueParkY;
     }
-    // A cue that ends after the last phase was won, or past its order, turns nobody.
-    if (!active() || !row() || ranCnt < 0 || ranCnt >= static_cast<int>(genArray.size())) return;
+    // A cue that ends after its phase was won, the last one included, turns the first watcher of
+    // that phase's order (the count went back to 0); a level that was left turns nobody.
+    if (!active() || ranCnt < 0 || ranCnt >= static_cast<int>(genArray.size())) return;
     const int w = genArray[static_cast<std::size_t>(ranCnt)];
     cueEnding(w);
     eng::Clip* watcher = man(w);

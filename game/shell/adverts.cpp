@@ -8,7 +8,7 @@ void main::interAdFun() {
     if (!ads) return;
     // Show a loaded advert, or ask for one to be ready next time; never both.
     if (ads->fullscreenReady()) ads->showFullscreen();
-    else ads->requestFullscreen();
+    else ads->requestFullscreen(fullID);
 }
 
 void main::decorefun(eng::PointerEvent&) {

@@ -26,7 +26,7 @@ main::main(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets
     // 2. Advert unit ids and the banner, which stays for the whole run.
     bannerID = assets.settings.bannerId;
     fullID = assets.settings.fullscreenId;
-    if (sv.ads) sv.ads->showBanner();
+    if (sv.ads) sv.ads->showBanner(bannerID);
     // 3. The display, at once when the clip is already shown (else by the first frame's script).
     if (onStage()) initFun2();
     // 4. The screen stays on while the game runs.

@@ -62,16 +62,23 @@ private:
 
 class RecordingAds : public eng::AdService {
 public:
-    void showBanner() override { ++bannerShows; }
+    void showBanner(const std::string& unitId) override {
+        ++bannerShows;
+        bannerUnit = unitId;
+    }
     bool fullscreenReady() const override { return ready; }
     void showFullscreen() override {
         ++fullscreenShows;
         ready = false;
     }
-    void requestFullscreen() override { ++fullscreenRequests; }
+    void requestFullscreen(const std::string& unitId) override {
+        ++fullscreenRequests;
+        requestUnit = unitId;
+    }
 
     bool ready = false;
     int bannerShows = 0, fullscreenShows = 0, fullscreenRequests = 0;
+    std::string bannerUnit, requestUnit;  // the unit ids of the last banner and request
 };
 
 class RecordingBrowser : public eng::Browser {

@@ -5,12 +5,14 @@ namespace sdlhost {
 SimulatedAds::SimulatedAds(Config config, std::function<double()> clock, LogFn log)
     : config_(std::move(config)), clock_(std::move(clock)), log_(std::move(log)) {}
 
-void SimulatedAds::showBanner() {
-    if (config_.bannerId.empty()) {
-        log_("adverts: no banner unit id; no banner is shown");
+void SimulatedAds::showBanner(const std::string& unitId) {
+    if (unitId.empty()) {
+        if (!saidNoBanner_) log_("adverts: no banner unit id; no banner is shown");
+        saidNoBanner_ = true;
         return;
     }
     bannerShown_ = true;
+    bannerUnit_ = unitId;
 }
 
 bool SimulatedAds::fullscreenReady() const { return state_ == State::Loading && clock_() >= readyAt_; }
@@ -21,13 +23,16 @@ void SimulatedAds::showFullscreen() {
     ++shownCount;
 }
 
-void SimulatedAds::requestFullscreen() {
+void SimulatedAds::requestFullscreen(const std::string& unitId) {
     if (state_ != State::Idle) return;  // one advert loads or shows at a time
-    if (config_.fullscreenId.empty()) {
-        log_("adverts: no full-screen unit id; the request is ignored");
+    if (unitId.empty()) {
+        // Every won phase asks again; once is enough to know.
+        if (!saidNoFullscreen_) log_("adverts: no full-screen unit id; the request is ignored");
+        saidNoFullscreen_ = true;
         return;
     }
     state_ = State::Loading;
+    fullscreenUnit_ = unitId;
     readyAt_ = clock_() + config_.loadMs;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for a mobile advertising service: a 320 by 50 banner at the bottom centre of the
 // screen and full-screen adverts that become ready a few seconds after a request and, once shown,
-// cover the screen until tapped. Nothing here waits: readiness is a matter of the clock.
+// cover the screen until tapped. Nothing here waits: readiness is a matter of the clock. The game
+// gives the unit ids; without one nothing is shown, and that is said once.
 #include <functional>
 #include <string>
 
@@ -15,8 +16,6 @@ public:
     enum class State { Idle, Loading, Showing };
 
     struct Config {
-        std::string bannerId;       // unit ids, from the game's settings
-        std::string fullscreenId;
         double loadMs = 4000;       // from a request to a ready full-screen advert
     };
 
@@ -24,13 +23,15 @@ public:
     SimulatedAds(Config config, std::function<double()> clock, LogFn log = logToStderr);
 
     // The game's side.
-    void showBanner() override;
+    void showBanner(const std::string& unitId) override;
     bool fullscreenReady() const override;
     void showFullscreen() override;
-    void requestFullscreen() override;
+    void requestFullscreen(const std::string& unitId) override;
 
     // The host's side.
     bool bannerShown() const { return bannerShown_; }
+    const std::string& bannerUnit() const { return bannerUnit_; }      // the unit shown
+    const std::string& fullscreenUnit() const { return fullscreenUnit_; }  // the unit loading or shown
     bool covering() const { return state_ == State::Showing; }
     // A press while a full-screen advert covers the screen closes it and goes no further.
     // False when nothing covers the screen (the press is the game's).
@@ -53,6 +54,8 @@ private:
     State state_ = State::Idle;
     double readyAt_ = 0;
     bool bannerShown_ = false;
+    std::string bannerUnit_, fullscreenUnit_;
+    bool saidNoBanner_ = false, saidNoFullscreen_ = false;
 };
 
 }  // namespace sdlhost

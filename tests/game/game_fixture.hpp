@@ -13,6 +13,19 @@
 
 namespace gametest {
 
+// Runs `step` until `done` holds, at most `maxSteps` times; false when it never held. Every wait
+// in a test goes through here (or through a loop with its own bound), so that a regression fails
+// the test that waits instead of hanging the suite:
+//   ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 600)) << "a watcher looks";
+template <class Done, class Step>
+[[nodiscard]] bool stepUntil(Done&& done, int maxSteps, Step&& step) {
+    for (int i = 0; i < maxSteps; ++i) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
 // Loaded once per test program: the assets never change during a run.
 struct SharedAssets {
     eng::Library library;
@@ -50,6 +63,13 @@ public:
         return main();
     }
     game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
+
+    // Ticks until `done` holds, at most `maxTicks` times (30 ticks are a second); false when it
+    // never held.
+    template <class Done>
+    [[nodiscard]] bool tickUntil(Done&& done, int maxTicks) {
+        return stepUntil(done, maxTicks, [this] { host->tick(); });
+    }
 
     // From start-up to the title screen: 100 preloader ticks, then the 1000 ms delay.
     void toTitle() {

@@ -36,7 +36,7 @@ struct Host {
         o.width = 1000;
         o.height = 500;
         o.dataDir = std::move(dataDir);
-        o.ads = {"banner-1", "full-1", 2000};
+        o.ads.loadMs = 2000;
         host = std::make_unique<sdlhost::SdlHost>(library, registry, o);
         EXPECT_TRUE(host->start(error)) << error;
         host->tick();
@@ -145,7 +145,7 @@ TEST(SdlHost, MotionRollsOverAndLeavingTheWindowRollsOut) {
 TEST(SdlHost, FullScreenAdvertTakesTheTapThatClosesIt) {
     Host h;
     auto& ads = h.host->ads();
-    ads.requestFullscreen();
+    ads.requestFullscreen("full-1");
     h.host->advance(2000);
     ASSERT_TRUE(ads.fullscreenReady());
     ads.showFullscreen();
@@ -158,7 +158,7 @@ TEST(SdlHost, FullScreenAdvertTakesTheTapThatClosesIt) {
     EXPECT_EQ(h.counter.presses, 1);
 
     // The back key closes the next one, and the game does not see that key.
-    ads.requestFullscreen();
+    ads.requestFullscreen("full-1");
     h.host->advance(2000);
     ads.showFullscreen();
     ASSERT_TRUE(ads.covering());

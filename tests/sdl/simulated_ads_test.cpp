@@ -11,7 +11,7 @@ struct Ads {
     double now = 0;
     std::vector<std::string> log;
     sdlhost::SimulatedAds ads;
-    explicit Ads(sdlhost::SimulatedAds::Config c = {"banner-1", "full-1", 4000})
+    explicit Ads(sdlhost::SimulatedAds::Config c = {4000})
         : ads(std::move(c), [this] { return now; }, [this](std::string_view l) { log.emplace_back(l); }) {}
 };
 
@@ -22,10 +22,10 @@ TEST(SimulatedAds, FullScreenAdvertLoadsAfterARequestAndCoversUntilTapped) {
     EXPECT_FALSE(a.ads.covering());
 
     a.now = 100;
-    a.ads.requestFullscreen();
+    a.ads.requestFullscreen("full-1");
     a.now = 4099;
     EXPECT_FALSE(a.ads.fullscreenReady());
-    a.ads.requestFullscreen();  // asking again does not start the wait over
+    a.ads.requestFullscreen("full-1");  // asking again does not start the wait over
     a.now = 4100;
     EXPECT_TRUE(a.ads.fullscreenReady());
 
@@ -35,7 +35,7 @@ TEST(SimulatedAds, FullScreenAdvertLoadsAfterARequestAndCoversUntilTapped) {
     a.ads.showFullscreen();
     EXPECT_TRUE(a.ads.covering());
     EXPECT_FALSE(a.ads.fullscreenReady());
-    a.ads.requestFullscreen();  // while one shows, no other loads
+    a.ads.requestFullscreen("full-1");  // while one shows, no other loads
     a.now = 120000;
     EXPECT_TRUE(a.ads.covering());
 
@@ -46,23 +46,31 @@ TEST(SimulatedAds, FullScreenAdvertLoadsAfterARequestAndCoversUntilTapped) {
     EXPECT_EQ(a.ads.shownCount, 1);
 
     // The next advert needs a request of its own.
-    a.ads.requestFullscreen();
+    a.ads.requestFullscreen("full-1");
     a.now += 4000;
     EXPECT_TRUE(a.ads.fullscreenReady());
 }
 
-TEST(SimulatedAds, MissingUnitIdsShowNothingAndSaySo) {
-    Ads a({"", "", 4000});
-    a.ads.showBanner();
+TEST(SimulatedAds, MissingUnitIdsShowNothingAndSaySoOnce) {
+    Ads a;
+    a.ads.showBanner("");
     EXPECT_FALSE(a.ads.bannerShown());
-    a.ads.requestFullscreen();
+    for (int won = 0; won < 3; ++won) a.ads.requestFullscreen("");  // one request per won phase
     a.now = 1e9;
     EXPECT_FALSE(a.ads.fullscreenReady());
-    EXPECT_EQ(a.log.size(), 2u);
+    ASSERT_EQ(a.log.size(), 2u);
+    EXPECT_NE(a.log[0].find("banner"), std::string::npos);
+    EXPECT_NE(a.log[1].find("full-screen"), std::string::npos);
 
+    // The ids it is given are the ones it shows and loads.
     Ads b;
-    b.ads.showBanner();
+    b.ads.showBanner("banner-7");
     EXPECT_TRUE(b.ads.bannerShown());
+    EXPECT_EQ(b.ads.bannerUnit(), "banner-7");
+    b.ads.requestFullscreen("full-7");
+    EXPECT_EQ(b.ads.fullscreenUnit(), "full-7");
+    b.now = 4000;
+    EXPECT_TRUE(b.ads.fullscreenReady());
     EXPECT_TRUE(b.log.empty());
 }
 

@@ -16,8 +16,28 @@ extern char** environ;
 
 namespace sdltest {
 
-// The program's exit status, or -1 when it could not be run or did not exit normally.
-inline int run(std::vector<std::string> args, const std::filesystem::path& errFile, const std::filesystem::path& cwd = {}) {
+constexpr int kKilledByUs = -2;
+
+// Waits at most `limit` for the child to end: its exit status, -1 when a signal ended it, and
+// kKilledByUs when it was still running at the limit (it is killed then).
+inline int waitFor(pid_t pid, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return kKilledByUs;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The program's exit status, -1 when it could not be run or did not exit normally, and
+// kKilledByUs when it had not ended after `limit`: a hanging program fails the test that ran it.
+inline int run(std::vector<std::string> args, const std::filesystem::path& errFile, const std::filesystem::path& cwd = {},
+               std::chrono::milliseconds limit = std::chrono::seconds(120)) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -29,9 +49,7 @@ inline int run(std::vector<std::string> args, const std::filesystem::path& errFi
     int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return waitFor(pid, limit);
 }
 
 // This process's environment with the variables of `changes` ("NAME=value", or "NAME" to leave it out) changed.
@@ -66,24 +84,6 @@ inline pid_t start(std::vector<std::string> args, const std::filesystem::path& o
     const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     return rc == 0 ? pid : -1;
-}
-
-constexpr int kKilledByUs = -2;
-
-// Waits at most `limit` for the child to end: its exit status, -1 when a signal ended it, and
-// kKilledByUs when it was still running at the limit (it is killed then).
-inline int waitFor(pid_t pid, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return kKilledByUs;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace sdltest

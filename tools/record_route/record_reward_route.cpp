@@ -116,7 +116,6 @@ int main() {
     if (!game) return std::cerr << "record-reward-route: " << error << "\n", 1;
     sdlhost::HostOptions options;
     options.offscreen = true;
-    options.ads = app::adConfig(game->assets.settings);
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) return std::cerr << "record-reward-route: " << error << "\n", 1;
 

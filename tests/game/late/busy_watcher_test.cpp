@@ -45,7 +45,7 @@ TEST(BusyWatcher, ACueThatFindsHimStillBusyTurnsNobodyAndNoFurtherCueComes) {
     g.untilCueOf(4);
     // As a longer busy run than ours would: he is still busy when his cue ends.
     g.watcher(4).gotoAndPlay(2);
-    while (g.cue().x != 1477.5) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.cue().x == 1477.5; }, 30 * 5));
     EXPECT_FALSE(g.L().caughtVar);
     EXPECT_FALSE(g.armed(4));
     EXPECT_EQ(g.L().ranCnt, 0) << "still on him";
@@ -53,10 +53,10 @@ TEST(BusyWatcher, ACueThatFindsHimStillBusyTurnsNobodyAndNoFurtherCueComes) {
     // The phase runs on without cues: the meter fills without a catch.
     g.host->advance(15000);
     EXPECT_EQ(g.cue().x, 1477.5) << "no cue has played since";
-    while (g.L().levels == 4 && !g.L().endVar) {
+    ASSERT_TRUE(gametest::stepUntil([&] { return g.L().levels != 4 || g.L().endVar; }, 30 * 60, [&] {
         if (!g.held) g.pressCouple();
         else g.host->tick();
-    }
+    }));
     g.release();
     EXPECT_EQ(g.L().levels, 5);
     EXPECT_EQ(g.L().lifeCnt, 0);
@@ -70,7 +70,7 @@ TEST(BusyWatcher, TheLastPhaseWonLeavesAllFourIdleBeforeTheRatingIsWritten) {
     ASSERT_NE(w, 0);
     g.fillNow();
     const int before = g.main().rate[19];
-    while (g.main().rate[19] == before && g.L().levels == 4) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.main().rate[19] != before || g.L().levels != 4; }, 30));
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(g.watcher(k).currentFrame(), 1) << "watcher " << k;
     EXPECT_GT(g.main().stage_mc()->y, 358.35) << "the level-complete panel is only on its way";
     EXPECT_TRUE(g.armed(w)) << "his hit is left armed";
@@ -96,10 +96,10 @@ TEST(ExtraLife, OnceItMovesItIsDrawnAboveTheWholeLevelForGood) {
     g.release();
     EXPECT_EQ(g.L().lifeCnt, 1);
     EXPECT_EQ(g.stackIndex(extra), g.topIndex());
-    while (!g.L().endVar) {
+    ASSERT_TRUE(gametest::stepUntil([&] { return g.L().endVar; }, 3, [&] {
         g.pressCouple();
         g.release();
-    }
+    }));
     g.tryAgain();
     EXPECT_EQ(g.L().levels, 4);
     EXPECT_FALSE(extra->visible);

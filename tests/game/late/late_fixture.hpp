@@ -41,7 +41,7 @@ public:
     // order from its highest watcher (each draw of the shuffle fed to take the last remaining
     // number).
     void nextPhaseDescending() {
-        while (!panelIn()) host->tick();
+        EXPECT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
         host->random.script({0.99, 0.99, 0.99, 0.99});
         host->tap(*child("level_pan.next_btn"));
         phaseStart = host->now();

@@ -102,7 +102,7 @@ TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToY200InOneSecond) {
                 if (k.get() != g.level()) return k.get();
             return nullptr;
         };
-        while (!heart()) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return heart() != nullptr; }, 30)) << c.lev;
         g.release();
         eng::Clip* h = heart();
         eng::Ref<eng::Clip> ref(h);
@@ -184,10 +184,10 @@ TEST(LateLevels, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
             g.toPlay();
             // Lose the phase by three catches, then replay it.
             ASSERT_NE(g.untilAnyLooking(), 0);
-            while (!g.L().endVar) {
+            ASSERT_TRUE(gametest::stepUntil([&] { return g.L().endVar; }, 3, [&] {
                 g.pressCouple();
                 g.release();
-            }
+            }));
             EXPECT_FALSE(g.watcher(3).visible);
             EXPECT_EQ(g.L().ranCnt, phase == 1 ? 0 : 1) << "the cue order has moved on";
             g.tryAgain();

@@ -42,7 +42,7 @@ TEST(WatcherReset, TimeUpTurnsTheLookingWatcherBackBeforeTheBannerComesIn) {
     LateGame g(15, 5);
     g.reachPhase(2);
     g.untilLooking(2);
-    while (!g.L().endVar) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().endVar; }, 30 * 80));
     EXPECT_EQ(g.L().timerCnt, 0);
     EXPECT_EQ(g.watcher(2).currentFrame(), 1);
     EXPECT_FALSE(g.L().caughtVar);

@@ -41,11 +41,11 @@ public:
     void completeWith(double secondsLeft) {
         reachPhase(L().lastPhase());
         const double inc = L().row()->loadInc;
-        while (std::floor(L().loaderFrame + inc + 0.5) < 100) playTick();
+        ASSERT_TRUE(playUntil([&] { return std::floor(L().loaderFrame + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
         if (held) release();
         waitUntil([&] { return L().timerCnt == secondsLeft; });
         ASSERT_EQ(L().timerCnt, secondsLeft);
-        while (L().action_mc()->visible) host->tick();
+        ASSERT_TRUE(tickUntil([&] { return !L().action_mc()->visible; }, 900)) << "the shield never went down";
         pressCouple();
         release();
         ASSERT_EQ(meterFrame(), 100);

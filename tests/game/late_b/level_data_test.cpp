@@ -25,17 +25,22 @@ TEST(Levels23To33Data, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
         EXPECT_EQ(g.couple().x, s.couple.x) << s.lev;
         EXPECT_EQ(g.couple().y, s.couple.y) << s.lev;
         g.pressCouple();
-        while (g.heartsUp() == 0) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.heartsUp() != 0; }, 30)) << s.lev;
         eng::Ref<eng::Clip> heart(g.main().cont_mc()->children().back().get());
         EXPECT_EQ(heart->x, s.heart.x) << s.lev;
         EXPECT_EQ(heart->y, s.heart.y) << s.lev;
-        double lastY = heart->y;
-        while (heart.get() && heart->visible) {
-            lastY = heart->y;
-            g.host->tick();
-        }
+        // Its last place seen before it goes: straight up to the rise.
+        double lastX = heart->x, lastY = heart->y;
+        ASSERT_TRUE(g.tickUntil(
+            [&] {
+                if (!heart.get() || !heart->visible) return true;
+                lastX = heart->x, lastY = heart->y;
+                return false;
+            },
+            60))
+            << s.lev;
         EXPECT_NEAR(lastY, 200, 10) << s.lev;
-        EXPECT_EQ(heart.get() ? heart->x : s.heart.x, s.heart.x);
+        EXPECT_EQ(lastX, s.heart.x) << s.lev;
         EXPECT_EQ(heart.get(), nullptr) << "removed once risen";
         g.release();
     }
@@ -73,10 +78,14 @@ TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
         g.reachPhase(4);
         const double s0 = g.main().levelScore;
         // Kissing in several goes, tapping the watchers back between them.
-        while (g.main().levelScore - s0 < ticks - 1) {
-            g.playTick();
-            ASSERT_EQ(g.L().lifeCnt, 0) << lev;
-        }
+        ASSERT_TRUE(g.playUntil(
+            [&] {
+                EXPECT_EQ(g.L().lifeCnt, 0) << lev;
+                return g.main().levelScore - s0 >= ticks - 1 || g.L().lifeCnt != 0;
+            },
+            30 * 300))
+            << lev;
+        ASSERT_EQ(g.L().lifeCnt, 0) << lev;
         if (g.held) g.release();
         EXPECT_EQ(g.main().levelScore - s0, ticks - 1) << lev;
         EXPECT_EQ(g.meterFrame(), 99) << lev;

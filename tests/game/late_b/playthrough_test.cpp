@@ -68,5 +68,6 @@ TEST(Levels23To33Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt
         g.host->advance(200);
         EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
         EXPECT_EQ(lateb::storedRating(g, c.lev), c.rate) << c.lev;
+        EXPECT_EQ(g.L().timerCnt, 0) << c.lev << ": the seconds left are spent on the rating";
     }
 }

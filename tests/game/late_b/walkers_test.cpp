@@ -1,5 +1,6 @@
 // Levels 31 and 33: watchers who walk in from beyond an edge, look where their own cue ends,
 // walk on when tapped and, once they have left, let the next cue be scheduled.
+#include "engine/draw_list.hpp"
 #include "late_b_fixture.hpp"
 
 using lateb::LateGame;
@@ -46,7 +47,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     // He walks left five units a tick; his cue plays after the walk delay, 5 to 8 s.
     g.host->tick();
     EXPECT_EQ(m->x, 1490);
-    while (!g.walkerCue(1)->isPlaying()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.walkerCue(1)->isPlaying(); }, 30 * 9));
     const double delay = g.host->now() - cuedAt;
     EXPECT_GE(delay, 5000 - 40);
     EXPECT_LE(delay, 8000 + 40);
@@ -67,7 +68,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     EXPECT_LT(m->x, stoppedAt);
     EXPECT_GE(m->x, stoppedAt - 20);
     EXPECT_FALSE(g.host->runtime().timerActive(g.L().setId3));
-    while (m->visible) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return !m->visible; }, 30 * 20));
     EXPECT_LT(m->x, 0) << "he leaves beyond the left edge";
     EXPECT_TRUE(g.W().mymanvar);
     const double leftAt = g.host->now();
@@ -76,10 +77,41 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     EXPECT_EQ(m->x, x) << "a walker who has left stays where he left";
     // Phase 1's next cue: 9 to 12 half-seconds after his exit.
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
-    while (m->x == x) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return m->x != x; }, 30 * 7));
     EXPECT_GE(g.host->now() - leftAt, 4500 - 40);
     EXPECT_LE(g.host->now() - leftAt, 6000 + 40);
     EXPECT_EQ(m->x, 1495) << "his next cue brings him in again";
+}
+
+TEST(Walkers, HisCueShowsOnlyWhileItPlaysNotOverHisLookNorHisWalkOnAndBack) {
+    LateGame g(33, 7);
+    g.toPlay();
+    eng::Clip* m = untilWalkerCued(g);
+    ASSERT_EQ(m, &g.watcher(1));
+    eng::Clip& cue = *g.walkerCue(1);
+    auto drawn = [&] {
+        std::vector<eng::DrawItem> items;
+        eng::collectDrawList(cue, items);
+        return items.size();
+    };
+    EXPECT_EQ(drawn(), 0u) << "at rest on his way in";
+    ASSERT_TRUE(g.tickUntil([&] { return cue.isPlaying(); }, 30 * 9));
+    g.host->tick();
+    EXPECT_GT(drawn(), 0u) << "it shows while it plays";
+    ASSERT_TRUE(untilLooking(g));
+    EXPECT_EQ(drawn(), 0u) << "stopped on its last frame as he looks";
+    g.tapWatcher(1);
+    g.host->tick(5);
+    ASSERT_TRUE(m->visible);
+    EXPECT_EQ(drawn(), 0u) << "nor on his walk on";
+    ASSERT_TRUE(g.tickUntil([&] { return !m->visible; }, 30 * 20));
+    // His next cue brings him in again, the cue still on its last frame until it plays.
+    eng::Clip* again = untilWalkerCued(g);
+    ASSERT_EQ(again, m);
+    g.host->tick(30);
+    EXPECT_FALSE(cue.isPlaying());
+    EXPECT_TRUE(m->visible);
+    EXPECT_EQ(drawn(), 0u) << "nor when he comes back";
 }
 
 TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
@@ -95,7 +127,7 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     g.tapWatcher(1);
     const double tappedAt = g.host->now();
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
-    while (g.host->runtime().timerActive(g.L().setId3)) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().setId3); }, 30 * 13));
     EXPECT_EQ(g.child("indicator_mc")->x, 157);
     EXPECT_GE(g.host->now() - tappedAt, 9000 - 40);
     EXPECT_LE(g.host->now() - tappedAt, 12000 + 40);
@@ -126,7 +158,7 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
         eng::Clip* m = untilWalkerCued(g);
         ASSERT_NE(m, nullptr);
         if (!delayPending) {
-            while (!g.walkerCue(1)->isPlaying()) g.host->tick();
+            ASSERT_TRUE(g.tickUntil([&] { return g.walkerCue(1)->isPlaying(); }, 30 * 9));
             g.host->tick(3);  // his cue under way, the delay over
         }
         EXPECT_EQ(g.host->runtime().timerActive(g.W().setin), delayPending);
@@ -204,7 +236,8 @@ std::vector<WalkerCue> walkerCuesOfAWholeLevel(LateGame& g) {
         eng::Clip* m = g.W().manmc.get();
         if (m && (m != prev || std::abs(m->x - prevX) > 50)) {
             int w = 1;
-            while (&g.watcher(w) != m) ++w;
+            while (w < 4 && &g.watcher(w) != m) ++w;
+            EXPECT_EQ(&g.watcher(w), m) << "the walker cued is one of the four";
             cues.push_back({w, g.W().mkvar1, m->x});
         }
         prev = m;
@@ -264,7 +297,7 @@ TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLe
                 continue;
             }
             const double from = g.host->now();
-            while (g.host->runtime().timerActive(g.L().setId3)) g.host->tick();
+            ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().setId3); }, 30 * 13));
             const double d = g.host->now() - from;
             least = std::min(least, d);
             most = std::max(most, d);
@@ -314,8 +347,22 @@ namespace {
 // Fills the meter to one kissing tick short of full, keeping the watchers at bay.
 void almostFull(LateGame& g) {
     const double inc = g.L().row()->loadInc;
-    while (std::floor(g.L().loaderFrame + inc + 0.5) < 100) g.playTick();
+    EXPECT_TRUE(g.playUntil([&] { return std::floor(g.L().loaderFrame + inc + 0.5) >= 100; }, 20000));
     if (g.held) g.release();
+}
+// Keeps the watchers at bay until the walker at `position` of the phase's cue order is cued and
+// his own cue is under way; his number, 0 when that never came.
+int untilCueUnderWayOf(LateGame& g, int position) {
+    for (int cues = 0; cues < 8; ++cues) {
+        eng::Clip* m = untilWalkerCued(g);
+        if (!m) return 0;
+        const int w = g.L().genArray[static_cast<std::size_t>(g.L().ranCnt)];
+        if (&g.watcher(w) != m || g.L().ranCnt != position) continue;
+        if (!g.tickUntil([&] { return g.walkerCue(w)->isPlaying(); }, 30 * 9)) return 0;
+        g.host->tick(5);
+        return w;
+    }
+    return 0;
 }
 // The last kissing tick, given now whoever looks (the filling tick is no catch).
 void fill(LateGame& g) {
@@ -367,10 +414,14 @@ TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
         g.toPlay();
         // Nobody kisses: the time runs out with the watchers kept at bay.
         bool walking = false;
-        while (!g.L().endVar) {
-            walking = g.W().manmc.get() && !g.W().mymanvar && !g.L().caughtVar;
-            g.playTick(false);
-        }
+        ASSERT_TRUE(g.playUntil(
+            [&] {
+                if (g.L().endVar) return true;
+                walking = g.W().manmc.get() && !g.W().mymanvar && !g.L().caughtVar;
+                return false;
+            },
+            30 * 70, false))
+            << seed;
         if (!walking) continue;
         seen = true;
         eng::Clip* m = g.W().manmc.get();
@@ -386,56 +437,59 @@ TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
 }
 
 TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThatOrder) {
-    LateGame g(33, 29);
-    g.reachPhase(2);
-    almostFull(g);
-    eng::Clip* m = untilWalkerCued(g);
-    ASSERT_NE(m, nullptr);
-    int w = 1;
-    while (&g.watcher(w) != m) ++w;
-    // Win the phase while his cue plays.
-    while (!g.walkerCue(w)->isPlaying()) g.host->tick();
-    g.host->tick(5);
-    ASSERT_FALSE(g.L().caughtVar);
-    const int firstOfOrder = g.L().genArray[0];
-    fill(g);
-    g.host->advance(150);
-    ASSERT_EQ(g.L().levels, 3);
-    EXPECT_TRUE(g.walkerCue(w)->isPlaying()) << "the reset does not stop a walker's own cue";
-    g.host->advance(1000);
-    if (g.watcher(firstOfOrder).visible) {
-        EXPECT_TRUE(g.L().caughtVar) << "its end turns the first watcher of the ended phase's order";
-        EXPECT_EQ(g.L().valustor, firstOfOrder);
-        EXPECT_EQ(g.watcher(firstOfOrder).currentFrame(), 2);
-    } else {
-        // He has already left the scene: out of sight, he does not look.
-        EXPECT_FALSE(g.L().caughtVar);
-        EXPECT_EQ(g.watcher(firstOfOrder).currentFrame(), 1);
+    struct Case {
+        int position;  // of the walker whose cue plays, in the phase's cue order
+        bool turns;    // whether the first of the order turns when that cue ends
+    };
+    // The first walker's own cue: he stands where the phase's end stopped him, and turns. The
+    // second's: the first has already left the scene, and out of sight he does not look.
+    for (Case c : {Case{0, true}, Case{1, false}}) {
+        LateGame g(33, 29);
+        g.reachPhase(2);
+        almostFull(g);
+        const int w = untilCueUnderWayOf(g, c.position);
+        ASSERT_NE(w, 0) << c.position;
+        ASSERT_FALSE(g.L().caughtVar);
+        const int first = g.L().genArray[0];
+        EXPECT_EQ(g.watcher(first).visible, c.turns) << c.position;
+        fill(g);
+        g.host->advance(150);
+        ASSERT_EQ(g.L().levels, 3);
+        EXPECT_TRUE(g.walkerCue(w)->isPlaying()) << "the reset does not stop a walker's own cue";
+        g.host->advance(1000);
+        EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << c.position;
+        EXPECT_EQ(g.L().caughtVar, c.turns) << c.position;
+        EXPECT_EQ(g.watcher(first).currentFrame(), c.turns ? 2 : 1) << c.position;
+        if (c.turns) {
+            EXPECT_EQ(g.L().valustor, first);
+        }
+        EXPECT_TRUE(g.L().action_mc()->visible) << "the shield is up for the phase panel";
+        // The next phase start leaves nobody looking.
+        g.nextPhase();
+        g.host->tick();
+        EXPECT_EQ(g.watcher(first).currentFrame(), 1) << c.position;
+        EXPECT_FALSE(g.L().caughtVar) << c.position;
     }
-    // The next phase start leaves nobody looking.
-    g.nextPhase();
-    g.host->tick();
-    EXPECT_EQ(g.watcher(firstOfOrder).currentFrame(), 1);
-    EXPECT_FALSE(g.L().caughtVar);
 }
 
-TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonActsOnNothingAndTheLevelSelectFollows) {
+TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelCompletePanel) {
     LateGame g(33, 31);
     g.reachPhase(4);
     almostFull(g);
-    eng::Clip* m = untilWalkerCued(g);
-    ASSERT_NE(m, nullptr);
-    eng::Clip* cue = m->getChildByName("ind_mc");
-    while (!cue->isPlaying()) g.playTick(false);
-    g.host->tick(3);
+    const int w = untilCueUnderWayOf(g, 0);
+    ASSERT_NE(w, 0);
     ASSERT_FALSE(g.L().caughtVar);
     fill(g);
     g.host->advance(150);
     ASSERT_EQ(g.L().levels, 5);
     const int rate = g.main().rate[33];
     g.host->advance(1000);
-    EXPECT_FALSE(cue->isPlaying()) << "his cue has ended";
-    EXPECT_FALSE(g.L().caughtVar) << "the level is complete: nobody turns";
+    EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << "his cue has ended";
+    // He is the first of the ended phase's order: he turns while the panel shows.
+    EXPECT_TRUE(g.L().caughtVar);
+    EXPECT_EQ(g.L().valustor, w);
+    EXPECT_EQ(g.watcher(w).currentFrame(), 2);
+    EXPECT_LT(g.main().stage_mc()->y, 720) << "the level-complete panel shows";
     g.host->advance(2700);
     EXPECT_EQ(g.main().currentLabel(), "select_page");
     EXPECT_EQ(g.main().rate[33], rate);

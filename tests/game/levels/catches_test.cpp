@@ -55,7 +55,7 @@ TEST(Catches, APressOnTheKissingCoupleWhileAWatcherLooksIsAFullCatch) {
     g.pressCouple();
     // Hold on through the cue; the first tick of the look is already a catch, so press again
     // right away with a second finger when the couple shows the kiss.
-    while (!g.L().caughtVar) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 10));
     ASSERT_EQ(g.L().lifeCnt, 0);
     ASSERT_EQ(g.couple().currentFrame(), 2);
     g.host->press(g.couple());
@@ -144,6 +144,34 @@ TEST(Catches, ArmedWithTwoLivesLostTheExtraLifeStandsInLifeTwosSlot) {
 TEST(Catches, TheExtraLifeCannotBeArmedBeforeALifeIsLost) {
     LevelGame g(6, 4);
     g.reachPhase(4);
+    const int w = waitLook(g);
+    ASSERT_NE(w, 0);
+    kissWhileWatched(g);
+    eng::Clip& extra = *g.child("exlife");
+    ASSERT_TRUE(extra.visible);
+    ASSERT_EQ(g.L().lifeCnt, 1);
+    g.tapWatcher(w);
+    // The tick that fills the meter gives the lives back; the offered extra life is still on the
+    // scene until the shield comes up for the level's end, and a tap on it now arms nothing.
+    g.fillAlmost();
+    g.pressCouple();
+    g.release();
+    ASSERT_EQ(g.meterFrame(), 100);
+    ASSERT_EQ(g.L().lifeCnt, 0);
+    ASSERT_FALSE(g.L().action_mc()->visible);
+    const double x = extra.x, y = extra.y;
+    g.host->tap(extra);
+    EXPECT_EQ(g.L().exb, 1);
+    EXPECT_EQ(extra.filters.size(), 1u) << "still glowing";
+    EXPECT_TRUE(extra.pointerLook);
+    g.host->advance(1100);
+    EXPECT_EQ(extra.x, x);
+    EXPECT_EQ(extra.y, y);
+}
+
+TEST(Catches, AnArmingNeverCarriesOverIntoTheReplay) {
+    LevelGame g(6, 4);
+    g.reachPhase(4);
     ASSERT_NE(waitLook(g), 0);
     kissWhileWatched(g);
     EXPECT_TRUE(g.child("exlife")->visible);
@@ -216,6 +244,6 @@ TEST(Catches, TwoQuickPressesOnTryAgainStartOneReplay) {
     g.host->tap(*g.main().levelfail()->getChildByName("try_btn"));
     EXPECT_EQ(g.L().genArray, order);
     g.phaseStart = started;
-    while (!g.countdownRunning()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.countdownRunning(); }, 30 * 10));
     EXPECT_NEAR(g.sincePhaseStart(), 3600, 70);  // the first replay's chain, not a second one
 }

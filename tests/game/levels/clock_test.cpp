@@ -5,12 +5,12 @@ using leveltest::LevelGame;
 
 TEST(Countdown, CountsWholeSecondsAndTimeUpFailsThePhaseThroughTheBanner) {
     LevelGame g(1);
-    while (!g.countdownRunning()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.countdownRunning(); }, 30 * 10));
     EXPECT_EQ(g.L().timerCnt, 60);
     const double started = g.host->now();
-    while (g.timerText() != "59") g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.timerText() == "59"; }, 60));
     EXPECT_NEAR(g.host->now() - started, 1000, 34);
-    while (g.L().timerCnt > 0) g.playTick(false, false);
+    ASSERT_TRUE(g.playUntil([&] { return g.L().timerCnt <= 0; }, 30 * 70, false, false));
     EXPECT_EQ(g.timerText(), "0");
     const double up = g.host->now();
     EXPECT_TRUE(g.L().endVar);
@@ -29,7 +29,7 @@ TEST(Countdown, CountsWholeSecondsAndTimeUpFailsThePhaseThroughTheBanner) {
     // The replay is the same phase with its full time; until its first second the text shows 0.
     g.tryAgain();
     EXPECT_EQ(g.L().levels, 1);
-    while (!g.countdownRunning()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.countdownRunning(); }, 30 * 10));
     EXPECT_EQ(g.L().timerCnt, 60);
     EXPECT_EQ(g.timerText(), "0");
     EXPECT_FALSE(g.L().endVar);
@@ -41,7 +41,7 @@ TEST(Countdown, TimeUpWhileKissingStopsTheKissAndTheMeterKeepsItsFrame) {
     g.toPlay();
     g.waitUntil([&] { return g.L().timerCnt <= 2; });
     g.host->random.script(0.0);
-    while (g.L().timerCnt > 0) g.playTick(true, false);
+    ASSERT_TRUE(g.playUntil([&] { return g.L().timerCnt <= 0; }, 30 * 10, true, false));
     const int frame = g.meterFrame();
     const double score = g.main().levelScore;
     g.host->tick(10);
@@ -89,7 +89,7 @@ TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
         if (c.pause) g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
         else g.host->activate();
         const double resumed = g.host->now();
-        while (g.L().timerCnt == left) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().timerCnt != left; }, 60)) << c.what;
         EXPECT_LT(g.host->now() - resumed, 1000) << c.what;
         EXPECT_EQ(g.L().timerCnt, left - 1) << c.what;
     }

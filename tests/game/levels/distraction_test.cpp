@@ -1,6 +1,9 @@
 // The distraction of levels 1, 6, 8 and 9: its start at 30 seconds left, its arrival or
 // spotting, and the tap that sends it away.
 #include "level_fixture.hpp"
+#ifndef SEED
+#define SEED 12
+#endif
 
 using leveltest::LevelGame;
 
@@ -49,7 +52,7 @@ TEST(Distraction, LevelOneFliesInPosesTheCoupleAndFliesOff) {
     for (int i = 0; i < 20 && g.couple().currentFrame() != 4; ++i) g.host->tick();
     EXPECT_EQ(g.couple().currentFrame(), 4);
     const double posed = g.host->now();
-    while (bird(g).currentFrame() < 61 && g.host->now() - posed < 1000) g.host->tick();
+    EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= 61; }, 30));
     EXPECT_NEAR(g.host->now() - posed, 300, 40);
     EXPECT_FALSE(g.L().action_mc()->visible);
     EXPECT_FALSE(bird(g).pointerLook);
@@ -68,7 +71,7 @@ TEST(Distraction, ATapSendsItToRestAndHidesTheShield) {
     for (int lev : {1, 8, 9}) {
         LevelGame g(lev);
         toThirtyLeft(g);
-        while (!g.birdArmed()) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.birdArmed(); }, 300)) << lev;
         g.host->tap(bird(g));
         EXPECT_EQ(bird(g).currentFrame(), 1) << lev;
         EXPECT_FALSE(bird(g).isPlaying()) << lev;
@@ -83,7 +86,7 @@ TEST(Distraction, LevelOneTapAfterTheArrivalStillFliesOffWhenItsDelayEnds) {
     LevelGame g(1);
     toThirtyLeft(g);
     untilBirdFrame(g, 59);
-    while (g.couple().currentFrame() != 4) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.couple().currentFrame() == 4; }, 30));
     g.host->tap(bird(g));
     EXPECT_EQ(bird(g).currentFrame(), 1);
     g.host->advance(300);
@@ -91,28 +94,49 @@ TEST(Distraction, LevelOneTapAfterTheArrivalStillFliesOffWhenItsDelayEnds) {
     EXPECT_TRUE(bird(g).isPlaying());
 }
 
-TEST(Distraction, AnArrivalWhileKissingLeavesTheKissStepRunning) {
-    LevelGame g(8);
-    toThirtyLeft(g);
-    // Keep kissing through the arrival (no watcher looks in that time with this seed).
-    untilBirdFrame(g, 50);
-    kissUntilBirdFrame(g, 68);
-    EXPECT_EQ(g.couple().currentFrame(), 5);
-    g.waitUntil([&] { return !g.L().caughtVar; });
-    const double score = g.main().levelScore;
-    g.release();
-    g.host->tick(10);
-    EXPECT_GT(g.main().levelScore, score + 9);  // the meter goes on filling after the release
-    // A press on frame 5 starts a proper kiss, whose release ends it.
-    g.pressCouple();
-    EXPECT_EQ(g.couple().currentFrame(), 2);
-    g.release();
-    const double after = g.main().levelScore;
-    g.host->tick(10);
-    EXPECT_EQ(g.main().levelScore, after);
+TEST(Distraction, AnArrivalDuringAKissPosesTheCoupleAndTheLiftedFingerStillEndsTheKiss) {
+    struct Case {
+        int lev;
+        int pose;    // the couple's frame at the arrival
+        int arrival; // the distraction's frame when it has posed the couple
+    };
+    for (Case c : {Case{1, 4, 59}, Case{8, 5, 68}, Case{9, 3, 84}}) {
+        LevelGame g(c.lev);
+        toThirtyLeft(g);
+        untilBirdFrame(g, 50);
+        kissUntilBirdFrame(g, c.arrival);
+        // Level 1's arrival clip poses the couple a few frames after the distraction stops.
+        for (int i = 0; i < 20 && g.couple().currentFrame() != c.pose; ++i) {
+            if (int w = g.lookingWatcher()) {
+                g.release();
+                g.tapWatcher(w);
+                g.pressCouple();
+            }
+            g.host->tick();
+        }
+        ASSERT_EQ(g.couple().currentFrame(), c.pose) << c.lev;
+        ASSERT_TRUE(g.held);
+        ASSERT_EQ(g.L().lifeCnt, 0) << c.lev;
+        // The finger is still down: the kiss goes on from the pose.
+        double score = g.main().levelScore;
+        g.host->tick(5);
+        EXPECT_EQ(g.main().levelScore, score + 5) << c.lev;
+        // Lifted: it ends, the pose stays, and a watcher who looks now catches nobody.
+        g.release();
+        score = g.main().levelScore;
+        const int meter = g.meterFrame();
+        g.host->tick(10);
+        EXPECT_EQ(g.main().levelScore, score) << c.lev;
+        EXPECT_EQ(g.meterFrame(), meter) << c.lev;
+        EXPECT_EQ(g.couple().currentFrame(), c.pose) << c.lev;
+        ASSERT_TRUE(g.tickUntil([&] { return g.lookingWatcher() != 0; }, 30 * 20)) << c.lev;
+        g.host->tick(10);
+        EXPECT_EQ(g.L().lifeCnt, 0) << c.lev << ": no kiss runs, so no catch";
+        EXPECT_EQ(g.main().levelScore, score) << c.lev;
+    }
 }
 
-TEST(Distraction, LevelEightHeartsOutlastTheArrivalAndAPauseStopsOnlyTheMeter) {
+TEST(Distraction, LevelEightKissesOnFromItsPoseWithHeartsThatOutlastTheArrivalAndAPause) {
     LevelGame g(8);
     auto hearts = [&] {
         int n = 0;
@@ -125,10 +149,11 @@ TEST(Distraction, LevelEightHeartsOutlastTheArrivalAndAPauseStopsOnlyTheMeter) {
     kissUntilBirdFrame(g, 68);
     ASSERT_EQ(g.couple().currentFrame(), 5);
     ASSERT_FALSE(g.L().caughtVar);
-    g.release();
+    ASSERT_TRUE(g.held);
     g.host->advance(1200);
-    EXPECT_GT(hearts(), 0);  // the kiss's heart interval runs on
-    g.host->tap(*g.child("pause_mc"));
+    EXPECT_GT(hearts(), 0);  // the kiss's heart interval runs on past the arrival
+    // A second finger on the pause button while the first still holds the couple.
+    g.host->press(*g.child("pause_mc"));
     ASSERT_TRUE(g.L().pauseVar);
     EXPECT_EQ(g.couple().currentFrame(), 5);  // a pause leaves the pose alone
     const double score = g.main().levelScore;
@@ -137,6 +162,20 @@ TEST(Distraction, LevelEightHeartsOutlastTheArrivalAndAPauseStopsOnlyTheMeter) {
     EXPECT_EQ(g.main().levelScore, score);  // the meter stops with the pause
     EXPECT_EQ(g.meterFrame(), meter);
     EXPECT_GT(hearts(), 0);  // but hearts still rise
+    // Both fingers lifted: the hearts stop with the kiss.
+    g.release();
+    g.host->advance(1200);
+    EXPECT_EQ(hearts(), 0);
+    // A press on frame 5 starts a proper kiss, whose release ends it.
+    g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
+    ASSERT_FALSE(g.L().pauseVar);
+    g.waitUntil([&] { return !g.L().caughtVar; });
+    g.pressCouple();
+    EXPECT_EQ(g.couple().currentFrame(), 2);
+    g.release();
+    const double after = g.main().levelScore;
+    g.host->tick(10);
+    EXPECT_EQ(g.main().levelScore, after);
 }
 
 TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThroughTheFlyOff) {
@@ -160,27 +199,45 @@ TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThrough
 }
 
 TEST(Distraction, LevelSixSpotsTheCoupleUnlessTappedAway) {
-    LevelGame g(6);
-    toThirtyLeft(g);
-    EXPECT_EQ(bird(g).currentFrame(), 2);
-    EXPECT_FALSE(bird(g).isPlaying());
-    // Left alone for 3000 ms: the watch state, the caught pose and the shield.
-    const double waiting = g.host->now();
-    while (bird(g).currentFrame() == 2 && g.host->now() - waiting < 4000) g.host->tick();
-    EXPECT_NEAR(g.host->now() - waiting, 3000, 40);
-    EXPECT_EQ(bird(g).currentFrame(), 3);
-    EXPECT_TRUE(g.L().caughtVar);
-    EXPECT_EQ(g.couple().currentFrame(), 3);
-    EXPECT_TRUE(g.L().action_mc()->visible);
-    g.host->advance(6050);
-    EXPECT_FALSE(g.L().action_mc()->visible);
-    EXPECT_EQ(bird(g).currentFrame(), 1);
-    EXPECT_FALSE(bird(g).pointerLook);
-    // The watch state outlives the distraction: the next kiss is caught at its first tick.
-    if (g.L().caughtVar && !g.lookingWatcher()) {
+    for (bool tapped : {false, true}) {
+        LevelGame g(6);
+        g.toPlay();
+        // The player keeps the first watcher looking until just before the distraction, then
+        // turns him back with the longest wait to come: no cue falls in the distraction's time.
+        ASSERT_TRUE(g.tickUntil([&] { return g.lookingWatcher() != 0; }, 30 * 10));
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().timerCnt == 31; }, 30 * 60));
+        g.host->random.script(0.999);  // 12 s
+        g.tapWatcher(g.lookingWatcher());
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().timerCnt == 30; }, 45));
+        EXPECT_EQ(bird(g).currentFrame(), 2);
+        EXPECT_FALSE(bird(g).isPlaying());
+        const double waiting = g.host->now();
+        if (!tapped) {
+            ASSERT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() != 2; }, 30 * 4));
+            // Left alone for 3000 ms: the watch state, the caught pose and the shield.
+            EXPECT_NEAR(g.host->now() - waiting, 3000, 40);
+            EXPECT_EQ(bird(g).currentFrame(), 3);
+            EXPECT_TRUE(g.L().caughtVar);
+            EXPECT_EQ(g.couple().currentFrame(), 3);
+            EXPECT_TRUE(g.L().action_mc()->visible);
+            g.host->advance(6050);
+        } else {
+            // Tapped away in time: its delay still runs out, but finds it at rest.
+            g.host->advance(1500);
+            g.host->tap(bird(g));
+            g.host->advance(2000);
+            EXPECT_EQ(bird(g).currentFrame(), 1);
+            EXPECT_FALSE(g.L().caughtVar);
+            EXPECT_EQ(g.couple().currentFrame(), 1);
+        }
+        EXPECT_FALSE(g.L().action_mc()->visible) << tapped;
+        EXPECT_EQ(bird(g).currentFrame(), 1) << tapped;
+        EXPECT_FALSE(bird(g).pointerLook) << tapped;
+        // The watch state outlives the spotting: the next kiss is caught at its first tick.
+        ASSERT_EQ(g.lookingWatcher(), 0) << tapped;
         g.pressCouple();
-        EXPECT_EQ(g.L().lifeCnt, 1);
-        EXPECT_EQ(g.couple().currentFrame(), 3);
+        EXPECT_EQ(g.L().lifeCnt, tapped ? 0 : 1) << tapped;
+        EXPECT_EQ(g.couple().currentFrame(), tapped ? 2 : 3) << tapped;
     }
 }
 
@@ -190,7 +247,7 @@ TEST(Distraction, LevelSixTapClearsTheWatchStateEvenWithAWatcherLooking) {
     // Tap watchers back until 45 s are left, then let the next one look on: he turns before
     // the countdown reaches 30, and no other cue comes while he looks.
     g.waitUntil([&] { return g.L().timerCnt <= 45; });
-    while (!(g.L().timerCnt == 30 && bird(g).currentFrame() == 2)) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().timerCnt == 30 && bird(g).currentFrame() == 2; }, 30 * 20));
     const int w = g.lookingWatcher();
     ASSERT_NE(w, 0);
     ASSERT_EQ(bird(g).currentFrame(), 2);
@@ -241,16 +298,50 @@ TEST(Distraction, ACountdownHeldAtThirtyStartsItAgainOnEveryTick) {
     }
 }
 
-TEST(Distraction, TheFlyOffHidesTheShieldEvenWithTheHomeDialogOpen) {
-    LevelGame g(1);
-    toThirtyLeft(g);
-    untilBirdFrame(g, 59);
-    g.host->tap(*g.child("home_mc"));
-    ASSERT_TRUE(g.child("home_p")->visible);
-    g.host->advance(600);
-    EXPECT_GE(bird(g).currentFrame(), 61);
-    EXPECT_FALSE(g.L().action_mc()->visible);
-    EXPECT_TRUE(g.child("home_p")->visible);
+TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPress) {
+    struct Case {
+        int lev;
+        const char* step;       // what would have hidden the shield under the open dialog
+        int openAt;             // the distraction's frame when home is pressed
+        double untilMs;         // how long the dialog then stays open
+        bool tapIt;             // the player taps the distraction under the dialog
+    };
+    for (Case c : {Case{1, "the fly-off", 30, 3000, false}, Case{8, "the fly-off", 30, 3000, false},
+                   Case{9, "the end of the fly-off", 30, 5000, false}, Case{6, "the end of the caught stage", 2, 9500, false},
+                   Case{1, "a tap on it", 30, 1500, true}}) {
+        LevelGame g(c.lev);
+        toThirtyLeft(g);
+        if (c.lev != 6) untilBirdFrame(g, c.openAt);
+        ASSERT_FALSE(g.L().action_mc()->visible) << c.lev << " " << c.step;
+        g.host->tap(*g.child("home_mc"));
+        ASSERT_TRUE(g.L().homeDialogOpen()) << c.lev << " " << c.step;
+        const double left = g.L().timerCnt;
+        if (c.tapIt) {
+            const int frame = bird(g).currentFrame();
+            g.host->tap(bird(g));
+            EXPECT_GT(bird(g).currentFrame(), frame) << "it flies on";
+            EXPECT_TRUE(bird(g).pointerLook) << "and stays armed";
+        }
+        g.host->advance(c.untilMs);
+        EXPECT_EQ(g.child("home_p")->y, 432.3) << c.lev << " " << c.step;
+        EXPECT_TRUE(g.L().action_mc()->visible) << c.lev << " " << c.step;
+        // Nothing under the dialog takes a press: the couple is not kissed on frozen seconds. The
+        // finger goes where the couple shows below the dialog.
+        const double score = g.main().levelScore;
+        const eng::Rect couple = g.couple().boundsOnStage();
+        ASSERT_GT(couple.y + couple.h, 610) << c.lev;
+        g.host->pressAt({couple.x + couple.w / 2, couple.y + couple.h - 5});
+        g.host->tick(10);
+        g.host->release();
+        ASSERT_NE(g.level(), nullptr) << "the press reached the dialog's yes button";
+        EXPECT_EQ(g.main().levelScore, score) << c.lev << " " << c.step;
+        EXPECT_EQ(g.L().timerCnt, left) << c.lev << " " << c.step;
+        // Answered no, the play goes on.
+        g.host->tap(*g.child("home_p.no_btn"));
+        EXPECT_FALSE(g.L().action_mc()->visible) << c.lev << " " << c.step;
+        g.host->advance(1100);
+        EXPECT_EQ(g.L().timerCnt, left - 1) << c.lev << " " << c.step;
+    }
 }
 
 TEST(Distraction, LevelSixSpottingAKissIsOneCatch) {

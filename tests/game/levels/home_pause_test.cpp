@@ -31,7 +31,7 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     EXPECT_FALSE(g.child("home_p")->visible);
     EXPECT_FALSE(g.L().action_mc()->visible);
     const double no = g.host->now();
-    while (g.L().timerCnt == left) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().timerCnt != left; }, 60));
     EXPECT_NEAR(g.host->now() - no, 1000, 40);
     EXPECT_EQ(countdownTicks(g, 5000), 5);  // one countdown
 }
@@ -46,8 +46,11 @@ TEST(HomeDialog, OpenedDuringTheChainNoStartsNothingAndTheChainStartsOneCountdow
         LevelGame g(1);
         g.host->advance(1500);
         g.host->tap(*g.child("home_mc"));
-        while (g.sincePhaseStart() < c.answerAt) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.sincePhaseStart() >= c.answerAt; }, 30 * 5)) << c.what;
+        // The chain's last step leaves the shield up while the dialog is open.
+        EXPECT_TRUE(g.L().action_mc()->visible) << c.what;
         g.host->tap(*g.child("home_p.no_btn"));
+        EXPECT_FALSE(g.L().action_mc()->visible) << c.what;
         g.toPlay();
         g.host->advance(500);
         EXPECT_EQ(countdownTicks(g, 6000), 6) << c.what;
@@ -89,13 +92,19 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
 TEST(HomeDialog, YesDuringTheTimeUpBannerShowsNoFailedPanel) {
     LevelGame g(1);
     g.toPlay();
-    while (g.L().timerCnt > 0) g.playTick(false, false);
+    ASSERT_TRUE(g.playUntil([&] { return g.L().timerCnt <= 0; }, 30 * 70, false, false));
+    const double up = g.host->now();
     g.host->tap(*g.child("home_mc"));
-    g.host->advance(1000);
+    // Yes just before the banner's way out would bring the failed panel in (2.4 s after the time
+    // ran out), so that the panel falls due while the level is on its way to the title.
+    ASSERT_TRUE(g.tickUntil([&] { return g.host->now() - up >= 2200; }, 30 * 3));
     g.host->tap(*g.child("home_p.yes_btn"));
     const double parked = g.main().levelfail()->y;
-    g.host->advance(200);
+    ASSERT_TRUE(g.tickUntil([&] { return g.host->now() - up >= 2480; }, 30));
+    ASSERT_EQ(g.main().currentLabel(), "gamepage1") << "still leaving";
     EXPECT_EQ(g.main().levelfail()->y, parked);
+    g.host->advance(300);
+    EXPECT_EQ(g.main().currentLabel(), "start");
 }
 
 TEST(Pause, HoldsTheKissTheSoundAndTheClocksUntilResumed) {
@@ -155,7 +164,7 @@ TEST(Pause, ADeactivationDuringThePauseStillLeavesOneLoopAfterTheResume) {
 TEST(HomeDialog, NoDuringTheTimeUpBannerStartsNoCountdownAndTheFailedPanelStillComes) {
     LevelGame g(1);
     g.toPlay();
-    while (g.L().timerCnt > 0) g.playTick(false, false);
+    ASSERT_TRUE(g.playUntil([&] { return g.L().timerCnt <= 0; }, 30 * 70, false, false));
     g.host->tap(*g.child("home_mc"));
     g.host->advance(1000);
     g.host->tap(*g.child("home_p.no_btn"));

@@ -39,7 +39,7 @@ TEST(KissMeter, ASplitKissFillsLikeOneKiss) {
     g.toPlay();
     const double before = g.main().levelScore;
     // 300 ticks, a release, then the rest: the meter goes on from where it stood.
-    while (g.main().levelScore - before < 300) g.playTick();
+    ASSERT_TRUE(g.playUntil([&] { return g.main().levelScore - before >= 300; }, 30 * 60));
     g.release();
     EXPECT_EQ(g.main().levelScore - before, 300);
     EXPECT_EQ(g.meterFrame(), 48);

@@ -14,7 +14,7 @@ eng::PointerEvent pressOn(eng::Clip& c) { return {eng::PointerKind::Press, {}, &
 
 }  // namespace
 
-TEST(LateSteps, ACueEndingAfterTheLastPhaseIsWonTurnsNobody) {
+TEST(LateSteps, ACueEndingAfterTheLastPhaseIsWonTurnsTheFirstWatcherOfThatPhasesOrder) {
     LevelGame g(1, 6);
     g.toPlay();
     for (int phase = 1; phase < 3; ++phase) {
@@ -26,15 +26,22 @@ TEST(LateSteps, ACueEndingAfterTheLastPhaseIsWonTurnsNobody) {
     waitCue(g);
     ASSERT_NE(g.child("indicator_mc")->x, 1477.5);
     ASSERT_FALSE(g.L().caughtVar);
+    const std::vector<int> order = g.L().genArray;
+    ASSERT_EQ(order.size(), 3u);
+    ASSERT_NE(order[static_cast<std::size_t>(g.L().ranCnt)], order[0]) << "the cue is another watcher's";
     g.pressCouple();  // the last kiss tick, while the cue still plays
     g.release();
     g.host->advance(2000);
     EXPECT_EQ(g.L().levels, 4);
+    EXPECT_TRUE(g.main().stage_mc()->y < 720) << "the level-complete panel shows";
     EXPECT_EQ(g.child("indicator_mc")->x, 1477.5);  // it ended and parked
-    EXPECT_FALSE(g.L().caughtVar);
-    for (int w = 1; w <= 3; ++w) EXPECT_EQ(g.watcher(w).currentFrame(), 1) << w;
+    // The count went back to 0 when the phase was won: the first of the order turns.
+    EXPECT_TRUE(g.L().caughtVar);
+    EXPECT_EQ(g.L().valustor, order[0]);
+    for (int w = 1; w <= 3; ++w) EXPECT_EQ(g.watcher(w).currentFrame(), w == order[0] ? 2 : 1) << w;
+    EXPECT_EQ(g.L().ranCnt, 1);
     EXPECT_EQ(g.L().setId3, 0);
-    EXPECT_EQ(g.main().rate[1] > 1, true);
+    EXPECT_GT(g.main().rate[1], 1);
 }
 
 TEST(LateSteps, ACueEndingDuringThePhasePanelTurnsItsWatcherAndTheOrderWrapsAtItsLength) {
@@ -70,31 +77,39 @@ TEST(LateSteps, ACueOfALevelThatWasLeftNeverReachesTheNextLevel) {
     EXPECT_EQ(g.L().levels, 1);
 }
 
-TEST(LateSteps, HomeAnsweredNoAfterThePhaseEndedStartsNoCountdown) {
-    // Level 8's arrival leaves the kiss running after the release: the meter can fill while
-    // the home dialog is open.
-    LevelGame g(8, 1);
+TEST(LateSteps, HomeAnsweredNoAfterThePhaseWasWonStartsNoCountdownAndThePanelWaitsForTheAnswer) {
+    // Home pressed in the moment between the full meter and the phase won: the dialog is open
+    // when the phase panel comes in, under it.
+    LevelGame g(1);
     g.toPlay();
-    while (g.L().loaderFrame < 94) g.playTick();
+    g.fillAlmost();
+    g.pressCouple();
     g.release();
-    for (int i = 0; i < 3000 && g.L().bird_mc()->currentFrame() < 55; ++i) g.playTick(false, false);
-    for (int i = 0; i < 300 && g.L().bird_mc()->currentFrame() < 68; ++i) {
-        if (g.lookingWatcher()) g.playTick(false, false);
-        else if (!g.held) g.pressCouple();
-        else g.host->tick();
-    }
-    ASSERT_EQ(g.couple().currentFrame(), 5);
-    g.release();
+    ASSERT_EQ(g.meterFrame(), 100);
     g.host->tap(*g.child("home_mc"));
+    ASSERT_TRUE(g.L().homeDialogOpen());
+    ASSERT_EQ(g.L().levels, 1) << "home came before the phase was won";
     ASSERT_FALSE(g.countdownRunning());
-    for (int i = 0; i < 600 && g.L().levels == 1; ++i) g.host->tick();
-    ASSERT_EQ(g.L().levels, 2) << "the meter filled under the dialog";
+    ASSERT_TRUE(g.tickUntil([&] { return g.panelIn() && g.panel().y == 388; }, 30 * 5));
+    EXPECT_EQ(g.L().levels, 2);
+    const double left = g.L().timerCnt;
+    // The dialog covers the panel's next button: it waits for the answer.
+    g.host->tap(*g.child("level_pan.next_btn"));
     g.host->advance(1000);
+    EXPECT_TRUE(g.panelIn());
+    EXPECT_EQ(g.L().timerCnt, left);
+    EXPECT_EQ(g.child("home_p")->y, 432.3);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.countdownRunning());
-    const double left = g.L().timerCnt;
     g.host->advance(5000);
     EXPECT_EQ(g.L().timerCnt, left);
+    // Answered, the panel leads on to phase 2.
+    g.nextPhase();
+    g.toPlay();
+    EXPECT_EQ(g.L().levels, 2);
+    EXPECT_EQ(g.L().timerCnt, 70);
+    g.host->advance(2000);
+    EXPECT_EQ(g.L().timerCnt, 68);
 }
 
 TEST(LateSteps, ASecondHomePressKeepsTheCountdownToRestart) {
@@ -118,7 +133,7 @@ TEST(LateSteps, AReplayStartsUnpausedWithTheMusicAsTheMuteSwitchSays) {
         LevelGame g(1);
         g.toPlay();
         if (muted) g.host->tap(*g.child("mute_mc"));
-        while (!g.L().caughtVar) g.playTick(false);
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 20));
         for (int i = 0; i < 3; ++i) {
             g.pressCouple();
             g.release();

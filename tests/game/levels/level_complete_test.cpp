@@ -16,7 +16,7 @@ void completeWith(LevelGame& g, double secondsLeft) {
     g.fillAlmost();
     g.waitUntil([&] { return g.L().timerCnt == secondsLeft; });
     ASSERT_EQ(g.L().timerCnt, secondsLeft);
-    while (g.L().action_mc()->visible) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return !g.L().action_mc()->visible; }, 900));
     g.pressCouple();
     g.release();
     ASSERT_EQ(g.meterFrame(), 100);
@@ -37,6 +37,7 @@ TEST(LevelComplete, TheRatingComesFromTheSecondsLeftInTheLastPhase) {
         g.host->advance(200);
         EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
         EXPECT_EQ(g.L().levels, g.L().lastPhase() + 1);
+        EXPECT_EQ(g.L().timerCnt, 0) << "the seconds left are spent on the rating";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after the last phase";
     }
 }

@@ -58,7 +58,7 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
         EXPECT_EQ(g.L().lifeCnt, 0);
     }
     // A failed phase 4 is replayed as phase 4, every watcher idle, the extra life hidden.
-    while (!g.L().caughtVar) g.playTick(false);
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 20));
     for (int i = 0; i < 3; ++i) {
         g.pressCouple();
         g.release();

@@ -49,7 +49,8 @@ public:
     double sincePhaseStart() { return host->now() - phaseStart; }
     // Until the chain has started the cue interval (3.7 s after the phase start).
     void toPlay() {
-        while (L().setId3 == 0 || sincePhaseStart() < 3700) host->tick();
+        ASSERT_TRUE(tickUntil([&] { return L().setId3 != 0 && sincePhaseStart() >= 3700; }, 3000))
+            << "the tween-in chain never started the cues";
     }
     // The frame a looking watcher shows; levels with watchers of their own say otherwise.
     virtual int lookingFrame(int /*w*/) { return 2; }
@@ -80,7 +81,7 @@ public:
         return r.overlaps({0, 0, 1280, 720});
     }
 
-    // One tick of a careful player. Returns false when the phase is no longer being played.
+    // One tick of a careful player.
     void playTick(bool kiss = true, bool tapBird = true) {
         if (int w = lookingWatcher()) {
             if (held) release();
@@ -107,20 +108,28 @@ public:
         if (held) release();
         return L().levels != before;
     }
+    // Plays as the careful player of playTick until `done` holds, at most `maxTicks` steps;
+    // false when it never held.
+    template <class Done>
+    [[nodiscard]] bool playUntil(Done&& done, int maxTicks, bool kiss = true, bool tapBird = true) {
+        return gametest::stepUntil(done, maxTicks, [&] { playTick(kiss, tapBird); });
+    }
     // Kisses until the meter sum is one tick short of full, then stops.
     void fillAlmost() {
         const double inc = L().row()->loadInc;
-        while (L().loaderFrame + inc < 99.5 - 1e-9) playTick();
+        EXPECT_TRUE(playUntil([&] { return L().loaderFrame + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
         if (held) release();
     }
-    // Keeps watchers at bay without kissing until `pred` holds.
+    // Keeps watchers at bay without kissing until `pred` holds; a failure when it never does.
     template <class P>
-    void waitUntil(P pred, int maxTicks = 20000) {
-        for (int i = 0; i < maxTicks && !pred(); ++i) playTick(false);
+    bool waitUntil(P pred, int maxTicks = 20000) {
+        const bool ok = playUntil(pred, maxTicks, false);
+        EXPECT_TRUE(ok) << "waited " << maxTicks << " ticks in vain";
+        return ok;
     }
     // Presses the phase panel's next button once it is on the screen, then waits for the chain.
     void nextPhase() {
-        while (!panelIn()) host->tick();
+        EXPECT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
         host->tap(*child("level_pan.next_btn"));
         phaseStart = host->now();
         held = false;
@@ -135,7 +144,8 @@ public:
         }
     }
     void tryAgain() {
-        while (!failedPanelIn() || main().levelfail()->y > 400) host->tick();
+        EXPECT_TRUE(tickUntil([&] { return failedPanelIn() && main().levelfail()->y <= 400; }, 900))
+            << "the level-failed panel never came in";
         host->tap(*main().levelfail()->getChildByName("try_btn"));
         phaseStart = host->now();
         held = false;

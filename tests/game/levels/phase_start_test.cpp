@@ -53,7 +53,7 @@ TEST(PhaseStart, TheTweenInChainBringsTheDisplayThenTheCoupleThenTheClocks) {
 
 TEST(PhaseStart, TheCoupleCanBePressedWhileItStillMovesIn) {
     LevelGame g(1);
-    while (!g.couple().visible) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.couple().visible; }, 30 * 10));
     EXPECT_NE(g.couple().y, g.L().data().coupleSpot.y);
     const double before = g.main().levelScore;
     g.pressCouple();

@@ -90,7 +90,7 @@ TEST(PhaseWon, NextStartsTheNextPhaseOnceEvenPressedTwiceWhileThePanelComesIn) {
 TEST(PhaseWon, LivesLostInAPhaseAreBackInTheNextAndTheTimerShowsTheOldSecondsUntilItCounts) {
     LevelGame g(1);
     g.toPlay();
-    while (!g.L().caughtVar) g.playTick(false);
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 20));
     g.pressCouple();
     g.release();
     ASSERT_EQ(g.L().lifeCnt, 1);

@@ -30,7 +30,7 @@ TEST(WatchCues, EachCuePlaysAtItsWatchersSpotAndVisitsEveryWatcherOncePerRound) 
         std::vector<int> seen;
         for (int i = 0; i < 2 * phase; ++i) {
             // The cue stands at the spot of the watcher it is played for.
-            while (g.child("indicator_mc")->x == 1477.5) g.host->tick();
+            ASSERT_TRUE(g.tickUntil([&] { return g.child("indicator_mc")->x != 1477.5; }, 30 * 15)) << i;
             const int expected = order[static_cast<std::size_t>(i % phase)];
             const eng::Point spot = g.L().data().cueSpots[static_cast<std::size_t>(expected - 1)];
             EXPECT_EQ(g.child("indicator_mc")->x, spot.x);
@@ -86,7 +86,7 @@ TEST(WatchCues, ACueEndingOnALookingWatcherIsDroppedAndTheCuesWaitForATap) {
     EXPECT_EQ(g.watcher(1).currentFrame(), 1);
     EXPECT_TRUE(g.watcher(1).getChildByName("hit")->pointerLook);
     // During the replay's first cue, a tap on that stale hit starts the next wait early.
-    while (g.child("indicator_mc")->x == 1477.5) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.child("indicator_mc")->x != 1477.5; }, 30 * 10));
     g.host->random.script(0.0);  // 9 s
     g.tapWatcher(1);
     ASSERT_EQ(nextLook(g, 3000), 1);
@@ -111,7 +111,7 @@ TEST(WatchCues, ATapOnAStaleHitTurnsBackTheWatcherWhoTurnedLast) {
     ASSERT_EQ(nextLook(g), 1);
     g.pressCouple();  // wins phase 1 while watcher 1 looks: his hit stays armed
     g.release();
-    while (!g.panelIn()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.panelIn(); }, 30 * 5));
     g.host->random.script({0.9, 0.0});  // phase 2's order: watcher 2, then 1
     g.nextPhase();
     g.toPlay();
@@ -125,17 +125,29 @@ TEST(WatchCues, ATapOnAStaleHitTurnsBackTheWatcherWhoTurnedLast) {
 }
 
 TEST(WatchCues, ATapWhileNobodyLooksStillStartsTheWait) {
-    LevelGame g(1, 5);
+    LevelGame g(1, 2);
     g.toPlay();
+    g.fillAlmost();
     ASSERT_EQ(nextLook(g), 1);
-    g.tapWatcher(1);
-    // The hit is disarmed by that tap; a stale armed hit is another watcher's story. With the
-    // watch state off a tap turns nobody back but restarts the wait for the next cue.
+    g.pressCouple();  // wins phase 1 while watcher 1 looks: his hit stays armed
+    g.release();
+    g.nextPhase();
+    g.toPlay();
+    // Phase 2's first cue is 2000 ms away. A tap on the stale hit, with nobody looking, turns
+    // nobody back but puts the wait for the next cue in its place: 5 s with this draw.
+    ASSERT_FALSE(g.L().caughtVar);
+    eng::Clip& hit = *g.watcher(1).getChildByName("hit");
+    ASSERT_TRUE(hit.pointerLook);
+    ASSERT_EQ(g.watcher(1).currentFrame(), 1);
     g.host->random.script(0.0);
-    g.host->advance(4000);
-    eng::Clip* hit = g.watcher(1).getChildByName("hit");
-    EXPECT_FALSE(hit->pointerLook);
-    EXPECT_EQ(g.L().valustor, 1);
+    g.tapWatcher(1);
+    const double tapped = g.host->now();
+    EXPECT_EQ(g.watcher(1).currentFrame(), 1);
+    EXPECT_EQ(g.watcher(2).currentFrame(), 1);
+    EXPECT_FALSE(g.L().caughtVar);
+    EXPECT_TRUE(hit.pointerLook) << "only a tap that turns someone back disarms";
+    ASSERT_TRUE(g.tickUntil([&] { return g.child("indicator_mc")->x != 1477.5; }, 30 * 8));
+    EXPECT_NEAR(g.host->now() - tapped, 5000, 2 * g.host->runtime().frameMs());
 }
 
 TEST(WatchCues, PausingHoldsTheCueIntervalButNotAPlayingCue) {

@@ -39,7 +39,7 @@ TEST(Level10, Phase4SetsHimMovingAtOnceAndAgainFromTheTweenIn) {
     PlainGame g(10, 5);
     g.reachPhase(3);
     ASSERT_TRUE(g.winPhase());
-    while (!g.panelIn()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.panelIn(); }, 30 * 5));
     g.host->tap(*g.child("level_pan.next_btn"));
     g.phaseStart = g.host->now();
     eng::Clip& w4 = g.watcher(4);
@@ -161,7 +161,7 @@ TEST(Level10, WatchersOneToThreeKeepTheIdleTestOfTheirCuesEnd) {
         man.gotoAndStop(5);  // not idle when his cue ends
         const int at = g.L().ranCnt;
         eng::Clip& cue = *g.child("indicator_mc");
-        while (cue.currentFrame() != cue.totalFrames()) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return cue.currentFrame() == cue.totalFrames(); }, 30 * 3)) << w;
         g.host->tick();
         EXPECT_FALSE(g.L().caughtVar) << w;
         EXPECT_EQ(man.currentFrame(), 5) << w;

@@ -13,7 +13,7 @@ double untilCueOfWatcher1(PlainGame& g) {
     g.waitUntil([&] {
         return g.L().setId3 != 0 && !g.L().caughtVar && g.L().genArray[static_cast<std::size_t>(g.L().ranCnt)] == 1;
     });
-    while (g.L().setId3 != 0) g.host->tick();
+    EXPECT_TRUE(g.tickUntil([&] { return g.L().setId3 == 0; }, 30 * 15)) << "no cue started";
     return g.host->now();
 }
 
@@ -34,7 +34,7 @@ TEST(Level11, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTur
         EXPECT_LE(cell(g).currentFrame(), 3) << cue << ": rings from frame 2";
         // The cue's end, not the phone, turns him.
         EXPECT_FALSE(g.L().caughtVar);
-        while (!g.L().caughtVar) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 3)) << cue;
         EXPECT_EQ(g.watcher(1).currentFrame(), 2) << cue;
         EXPECT_EQ(indicator.x, 1477.5);
         const int ringing = cell(g).currentFrame();
@@ -71,7 +71,7 @@ TEST(Level11, TapsOnOtherWatchersLeaveThePhoneAndEveryPhaseStartRestsIt) {
     EXPECT_EQ(g.child("indicator_mc")->y, 225.1);
     g.host->advance(600);
     EXPECT_EQ(cell(g).currentFrame(), 1);
-    while (!g.L().caughtVar) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 15));
     // Set ringing (its own animation could still be going): a tap on watcher 2 leaves it be.
     cell(g).gotoAndPlay(7);
     g.tapWatcher(2);

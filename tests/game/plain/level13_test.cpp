@@ -30,7 +30,7 @@ TEST(Level13, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
                 EXPECT_EQ(g.child("indicator_mc")->x, g.L().data().cueSpots[static_cast<std::size_t>(w - 1)].x);
                 EXPECT_EQ(man.currentFrame(), 1);
             }
-            while (!g.L().caughtVar) g.host->tick();
+            ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 5)) << "phase " << phase << " watcher " << w;
             EXPECT_EQ(g.L().valustor, w);
             EXPECT_EQ(man.currentFrame(), g.lookingFrame(w)) << "phase " << phase << " watcher " << w;
             EXPECT_TRUE(man.getChildByName("hit")->pointerLook);
@@ -60,7 +60,8 @@ TEST(Level13, KissingWhileHeTurnsIsNoCatchTheFirstTickAfterHisTurnIs) {
         g.pressCouple();
         eng::Clip& man = g.watcher(w);
         const int end = g.lookingFrame(w);
-        while (man.currentFrame() < end) {
+        for (int i = 0; man.currentFrame() < end; ++i) {
+            ASSERT_LT(i, 30 * 3) << w << ": his turn never ended";
             ASSERT_EQ(g.L().lifeCnt, 0) << w << " on frame " << man.currentFrame();
             ASSERT_EQ(g.couple().currentFrame(), 2);
             g.host->tick();
@@ -81,10 +82,14 @@ TEST(Level13, AfterATapHisNextCuePlaysTheWholeTurnAgain) {
         g.untilCueOf(2);
         EXPECT_LE(g.watcher(2).currentFrame(), 3) << round;
         int frames = 0;
-        while (!g.L().caughtVar) {
-            g.host->tick();
-            ++frames;
-        }
+        ASSERT_TRUE(g.tickUntil(
+            [&] {
+                ++frames;
+                return g.L().caughtVar;
+            },
+            30 * 3))
+            << round;
+        --frames;  // the first test came before any tick
         EXPECT_GE(frames, 24) << round << ": the whole turn";
         g.tapWatcher(2);
     }
@@ -96,7 +101,7 @@ TEST(Level13, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhasesOrde
         PlainGame g(13, seed);
         g.reachPhase(2);
         const double inc = g.L().row()->loadInc;
-        while (g.L().loaderFrame + inc < 99.5 - 1e-9) g.playTick();
+        ASSERT_TRUE(g.playUntil([&] { return g.L().loaderFrame + inc >= 99.5 - 1e-9; }, 20000)) << seed;
         if (g.held) g.release();
         g.untilCueOf(2);
         const int first = g.L().genArray[0];
@@ -104,9 +109,9 @@ TEST(Level13, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhasesOrde
         g.pressCouple();
         g.release();
         ASSERT_EQ(g.meterFrame(), 100);
-        while (g.L().levels == 2) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().levels != 2; }, 30)) << seed;
         ASSERT_EQ(g.L().ranCnt, 0);
-        while (g.watcher(2).currentFrame() < 28) g.host->tick();
+        ASSERT_TRUE(g.tickUntil([&] { return g.watcher(2).currentFrame() >= 28; }, 30 * 3)) << seed;
         g.host->tick();
         EXPECT_TRUE(g.L().caughtVar) << seed;
         EXPECT_EQ(g.L().valustor, first) << seed;
@@ -139,7 +144,7 @@ TEST(Level13, AWatchCueEndingOnAWatcherWhoStillLooksOnlyMakesHimTheOneATapTurnsB
     g.watcher(w).gotoAndStop(2);  // he still looks from an earlier turn
     const int at = g.L().ranCnt;
     eng::Clip& cue = *g.child("indicator_mc");
-    while (cue.currentFrame() != cue.totalFrames()) g.host->tick();
+    ASSERT_TRUE(g.tickUntil([&] { return cue.currentFrame() == cue.totalFrames(); }, 30 * 3));
     g.host->tick();
     EXPECT_EQ(g.L().valustor, w);
     EXPECT_FALSE(g.L().caughtVar);

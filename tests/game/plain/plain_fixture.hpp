@@ -45,11 +45,11 @@ public:
     void completeWith(double secondsLeft) {
         reachPhase(L().lastPhase());
         const double inc = L().row()->loadInc;
-        while (L().loaderFrame + inc < 99.5 - 1e-9) playTick();
+        ASSERT_TRUE(playUntil([&] { return L().loaderFrame + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
         if (held) release();
         waitUntil([&] { return L().timerCnt == secondsLeft; });
         ASSERT_EQ(L().timerCnt, secondsLeft);
-        while (L().action_mc()->visible) host->tick();
+        ASSERT_TRUE(tickUntil([&] { return !L().action_mc()->visible; }, 900)) << "the shield never went down";
         pressCouple();
         release();
         ASSERT_EQ(meterFrame(), 100);

@@ -19,6 +19,8 @@ TEST(Adverts, AWonPhaseShowsAReadyAdvertOrElseRequestsOne) {
         g.main().interAdFun();  // the level, at a won phase
         EXPECT_EQ(g.host->ads.fullscreenShows, c.shows) << c.ready;
         EXPECT_EQ(g.host->ads.fullscreenRequests, c.requests) << c.ready;
+        // A request names the full-screen unit id the main clip keeps.
+        EXPECT_EQ(g.host->ads.requestUnit, c.requests ? g.main().fullID : "") << c.ready;
     }
 }
 

@@ -50,6 +50,9 @@ TEST(StartUp, ShowsTheBannerSetsTheDisplayUpAndKeepsTheScreenOn) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(m.bannerID, gametest::SharedAssets::get().assets.settings.bannerId);
     EXPECT_EQ(m.fullID, gametest::SharedAssets::get().assets.settings.fullscreenId);
+    // The banner is asked for with the unit id the main clip keeps.
+    EXPECT_FALSE(m.bannerID.empty());
+    EXPECT_EQ(g.host->ads.bannerUnit, m.bannerID);
     // The banner is asked for once for the whole run, whatever the screens.
     toLevelSelect(g);
     EXPECT_EQ(g.host->ads.bannerShows, 1);

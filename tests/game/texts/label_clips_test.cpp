@@ -105,6 +105,7 @@ TEST(LabelClips, LookupsSetTheTitleTextOnlyWhileTheTitleKeyIsSet) {
     Game g;
     game::main& m = gametest::toTitleScreen(g);
     m.strloc = 8;
+    gametest::markTitle(g);
     showLabel(g, "sdgdhguj_1833");
     g.host->tick(2);
     EXPECT_EQ(textOf(g, "title1"), tableText(8, "IDS_TR_GAME_Title="));

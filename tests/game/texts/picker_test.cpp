@@ -81,6 +81,7 @@ TEST(Picker, ListStaysOpenWhileThePointerIsOverTheBoxOrTheList) {
 TEST(Picker, PickingARowMakesItsLanguageCurrentAndStoresIt) {
     Game g;
     game::main& m = gametest::toTitleScreen(g);
+    gametest::markTitle(g);
     pick(g, 12);
 
     EXPECT_EQ(textOf(g, "combobox"), "Español");
@@ -114,6 +115,7 @@ TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
     for (const Case& c : cases) {
         Game g;
         game::main& m = gametest::toTitleScreen(g);
+        gametest::markTitle(g);
         g.host->hover("combobox");
         const eng::Rect r = g.host->clip("langbox.lb" + std::to_string(c.row))->boundsOnStage();
         g.host->pressAt({c.dx >= 0 ? r.x + c.dx : r.x + r.w + c.dx, r.y + r.h / 2});
@@ -173,6 +175,7 @@ TEST(Picker, TheChoiceShowsWhenTheTitleIsEnteredAgainAndLabelsFollowWhenShownAne
     g.host->tick(2);
     EXPECT_EQ(label->textField("txt")->text(), "Instructions");
 
+    gametest::markTitle(g);
     pick(g, 10);
     // A label already shown keeps its text; the title changes at once.
     EXPECT_EQ(label->textField("txt")->text(), "Instructions");

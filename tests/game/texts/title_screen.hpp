@@ -25,6 +25,15 @@ inline std::string textOf(Game& g, const std::string& path) {
     return t ? t->text() : "<no text field at " + path + ">";
 }
 
+// Every shipped table spells the title as the layout does; a check that the title shows a table's
+// text first puts another text there, so that it sees the game's own write.
+inline void markTitle(Game& g) {
+    eng::Clip* c = g.host->clip("title1");
+    eng::TextField* t = c ? c->textField("txt") : nullptr;
+    if (!t) return ADD_FAILURE() << "the title screen has no title text";
+    t->setText("(not written)");
+}
+
 // The text of `key` in table `table` (1 to 33) of the shipped tables.
 inline std::string tableText(int table, const std::string& key) {
     return game::lookupText(SharedAssets::get().assets.languageTables[static_cast<std::size_t>(table - 1)], key);
