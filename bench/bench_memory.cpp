@@ -45,7 +45,6 @@ int drawEveryFrame(const std::string& scriptFile) {
     if (!game) return std::fprintf(stderr, "bench_memory: %s\n", error.c_str()), 1;
     sdlhost::HostOptions o;
     o.offscreen = true;
-    o.ads = app::adConfig(game->assets.settings);
     sdlhost::SdlHost host(game->library, game->registry, o);
     if (!host.start(error)) return std::fprintf(stderr, "bench_memory: %s\n", error.c_str()), 1;
     std::ifstream in(scriptFile);
