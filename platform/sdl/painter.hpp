@@ -48,6 +48,7 @@ public:
     // Textures held, for tests.
     std::size_t heldImages() const { return images_.size(); }
     std::size_t heldImageBytes() const { return images_.bytes(); }
+    std::size_t heldTexts() const { return texts_.size(); }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
