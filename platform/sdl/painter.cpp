@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/text_field.hpp"
 #include "line_breaks.hpp"
-#include "text_layout.hpp"
 
 namespace sdlhost {
 
@@ -72,10 +72,119 @@ void whiten(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+// An item as it lands on the output.
+struct Placed {
+    SDL_FRect r;
+    double unitX, unitY;  // pixels per clip unit
+    float blurX, blurY;   // how far its glow reaches
+};
+
+Placed place(const eng::DrawItem& d, const Stretch& st) {
+    const eng::Rect wr = st.toWindow(d.rect);
+    Placed p;
+    p.r = {static_cast<float>(wr.x), static_cast<float>(wr.y), static_cast<float>(wr.w), static_cast<float>(wr.h)};
+    p.unitX = std::abs(d.scaleX) * st.sx;
+    p.unitY = std::abs(d.scaleY) * st.sy;
+    p.blurX = d.glow ? static_cast<float>(d.glow->blurX * st.sx) : 0;
+    p.blurY = d.glow ? static_cast<float>(d.glow->blurY * st.sy) : 0;
+    return p;
+}
+
+// The size a picture item is rasterised at; false when it shows nothing on an output of outW by outH.
+bool pictureSize(const eng::DrawItem& d, const Placed& p, int outW, int outH, int& w, int& h) {
+    if (!d.image || p.r.w <= 0 || p.r.h <= 0 || outside(grown(p.r, p.blurX, p.blurY), outW, outH)) return false;
+    w = bucket(p.r.w);
+    h = bucket(p.r.h);
+    return true;
+}
+
+// How a text item is laid out: at the vertical scale, then stretched to the horizontal one. False
+// when it shows nothing, or lies off screen on a side of its box it never grows past.
+bool textLayout(const eng::DrawItem& d, const Placed& p, int outW, int outH, TextRequest& req) {
+    if (!d.text) return false;
+    const eng::TextStyle& s = d.text->style();
+    const int px = static_cast<int>(std::lround(s.size * p.unitY));
+    if (px <= 0 || p.unitY <= 0) return false;
+    const int boxW = static_cast<int>(std::lround(s.width * p.unitY));
+    // Before it is laid out, a text's size is not known: only the side of its box that it never
+    // grows past can tell it is off screen (a text may wrap to any height).
+    const float inf = std::numeric_limits<float>::infinity();
+    const float right = p.r.x + static_cast<float>(boxW) * static_cast<float>(p.unitX / p.unitY) + p.blurX;
+    const Extent reach{s.align == eng::Align::Left ? p.r.x - p.blurX : -inf, -inf, s.align == eng::Align::Right ? right : inf, inf};
+    if (outside(reach, outW, outH)) return false;
+    req = {s.text, px, s.bold, s.align, boxW};
+    return true;
+}
+
+std::string pictureKey(const std::string& path, int w, int h, bool silhouette) {
+    std::string key = path;
+    if (isSvg(path)) key.append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
+    if (silhouette) key.append("#s");
+    return key;
+}
+
+std::string textKey(const TextRequest& r) {
+    std::string key = r.text;
+    key.append("\x1f").append(std::to_string(r.px)).append(r.bold ? "b" : "r").append(std::to_string(static_cast<int>(r.align)));
+    key.append("/").append(std::to_string(r.boxWidth));
+    return key;
+}
+
+// The picture at `file` in ARGB8888 (an SVG rasterised at w by h); null when it cannot be read.
+SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, int h) {
+    SDL_Surface* s = nullptr;
+    if (isSvg(path)) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);  // the sized loader leaves the stream open
+        }
+    } else {
+        s = IMG_Load(file.c_str());
+    }
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log, std::future<std::unique_ptr<FontSet>> fonts)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(std::move(log)), pendingFonts_(std::move(fonts)) {
+Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& st, int w, int h) {
+    // What the items ask for is copied here: the clips they point into belong to this thread.
+    struct Picture {
+        std::string file, path;
+        int w, h;
+    };
+    std::map<std::string, Picture> pictures;
+    std::map<std::string, TextRequest> texts;
+    for (const eng::DrawItem& d : items) {
+        const Placed p = place(d, st);
+        int pw = 0, ph = 0;
+        TextRequest req;
+        if (d.kind == eng::DrawItem::Kind::Image && pictureSize(d, p, w, h, pw, ph))
+            pictures.emplace(pictureKey(*d.image, pw, ph, false), Picture{assetDir + "/" + *d.image, *d.image, pw, ph});
+        else if (d.kind == eng::DrawItem::Kind::Text && textLayout(d, p, w, h, req) && !req.text.empty())
+            texts.emplace(textKey(req), req);
+    }
+    HeadStart head;
+    head.text = std::async(std::launch::async, [texts = std::move(texts)] {
+        TextStart t{std::make_unique<FontSet>(), {}};
+        for (const auto& [key, req] : texts)
+            if (SDL_Surface* s = layoutText(*t.fonts, req)) t.texts[key].reset(s);
+        if (texts.empty()) lineBreaksOf(U"a b");  // ICU loads its data once for the whole process
+        return t;
+    });
+    head.pictures = std::async(std::launch::async, [pictures = std::move(pictures)] {
+        Surfaces out;
+        for (const auto& [key, pic] : pictures)
+            if (SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h)) out[key].reset(s);
+        return out;
+    });
+    return head;
+}
+
+Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log, HeadStart head)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(std::move(log)), head_(std::move(head)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -85,16 +194,18 @@ void Painter::clear(eng::Color background) {
     SDL_RenderClear(renderer_);
 }
 
-std::future<std::unique_ptr<FontSet>> Painter::findFonts() {
-    return std::async(std::launch::async, [] {
-        auto fonts = std::make_unique<FontSet>();
-        lineBreaksOf(U"a b");  // ICU loads its data once for the whole process
-        return fonts;
-    });
+void Painter::takeHeadStart() {
+    if (head_.text.valid()) {
+        TextStart t = head_.text.get();
+        if (!fonts_) fonts_ = std::move(t.fonts);
+        readyTexts_ = std::move(t.texts);
+    }
+    if (head_.pictures.valid()) readyPictures_ = head_.pictures.get();
 }
 
 FontSet& Painter::fonts() {
-    if (!fonts_) fonts_ = pendingFonts_.valid() ? pendingFonts_.get() : std::make_unique<FontSet>(log_);
+    if (!fonts_) takeHeadStart();
+    if (!fonts_) fonts_ = std::make_unique<FontSet>(log_);
     return *fonts_;
 }
 
@@ -104,6 +215,10 @@ void Painter::endFrame() {
     const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
     images_.endFrame(kImageScreens * screen);
     texts_.endFrame(screen);
+    // What the head start made and the first frame did not use.
+    takeHeadStart();
+    readyPictures_.clear();
+    readyTexts_.clear();
     // Texts scaled by a tween open a font per size; past a few dozen, start afresh.
     if (fonts_ && fonts_->openFonts() > 48) fonts_->trim();
 }
@@ -147,34 +262,26 @@ void Painter::fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry) {
 
 SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
     const std::string file = assetDir_ + "/" + path;
-    SDL_Surface* s = nullptr;
-    if (isSvg(path)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            s = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);  // the sized loader leaves the stream open
-        }
-    } else {
-        s = IMG_Load(file.c_str());
-    }
-    if (!s) {
-        if (reported_.insert(path).second) log_("image: cannot load " + file + " (" + IMG_GetError() + ")");
-        return nullptr;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return argb;
+    SDL_Surface* s = rasterise(file, path, w, h);
+    if (!s && reported_.insert(path).second) log_("image: cannot load " + file + " (" + IMG_GetError() + ")");
+    return s;
 }
 
 SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) { return imageEntry(path, w, h, silhouette).tex; }
 
 TextureCache::Entry& Painter::imageEntry(const std::string& path, int w, int h, bool silhouette) {
-    const bool svg = isSvg(path);
-    std::string key = path;
-    if (svg) key.append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
-    if (silhouette) key.append("#s");
+    const std::string key = pictureKey(path, w, h, silhouette);
     if (auto* e = images_.find(key)) return *e;
     TextureCache::Entry e{nullptr, w, h, false};
-    if (SDL_Surface* s = loadSurface(path, w, h)) {
+    SDL_Surface* ready = nullptr;
+    if (!silhouette) {
+        takeHeadStart();
+        if (auto it = readyPictures_.find(key); it != readyPictures_.end()) {
+            ready = it->second.release();
+            readyPictures_.erase(it);
+        }
+    }
+    if (SDL_Surface* s = ready ? ready : loadSurface(path, w, h)) {
         if (silhouette) whiten(s);
         else e.opaque = everyPixelOpaque(s);
         e.tex = SDL_CreateTextureFromSurface(renderer_, s);
@@ -185,13 +292,21 @@ TextureCache::Entry& Painter::imageEntry(const std::string& path, int w, int h, 
 }
 
 TextureCache::Entry* Painter::text(const std::string& text, int px, bool bold, eng::Align align, int boxW) {
-    if (text.empty() || px <= 0) return nullptr;
-    std::string key = text;
-    key.append("\x1f").append(std::to_string(px)).append(bold ? "b" : "r").append(std::to_string(static_cast<int>(align)));
-    key.append("/").append(std::to_string(boxW));
+    return textEntry({text, px, bold, align, boxW});
+}
+
+TextureCache::Entry* Painter::textEntry(const TextRequest& req) {
+    if (req.text.empty() || req.px <= 0) return nullptr;
+    const std::string key = textKey(req);
     if (auto* e = texts_.find(key)) return e;
     TextureCache::Entry e;
-    if (SDL_Surface* s = layoutText(fonts(), {text, px, bold, align, boxW})) {
+    takeHeadStart();
+    SDL_Surface* ready = nullptr;
+    if (auto it = readyTexts_.find(key); it != readyTexts_.end()) {
+        ready = it->second.release();
+        readyTexts_.erase(it);
+    }
+    if (SDL_Surface* s = ready ? ready : layoutText(fonts(), req)) {
         e.tex = SDL_CreateTextureFromSurface(renderer_, s);
         e.w = s->w;
         e.h = s->h;
@@ -240,22 +355,20 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     for (const eng::DrawItem& d : items) {
-        const eng::Rect wr = st.toWindow(d.rect);
-        SDL_FRect r{static_cast<float>(wr.x), static_cast<float>(wr.y), static_cast<float>(wr.w), static_cast<float>(wr.h)};
-        const double unitX = std::abs(d.scaleX) * st.sx, unitY = std::abs(d.scaleY) * st.sy;  // pixels per clip unit
-        const float blurX = d.glow ? static_cast<float>(d.glow->blurX * st.sx) : 0;
-        const float blurY = d.glow ? static_cast<float>(d.glow->blurY * st.sy) : 0;
+        const Placed p = place(d, st);
+        const SDL_FRect r = p.r;
+        const float blurX = p.blurX, blurY = p.blurY;
         switch (d.kind) {
             case eng::DrawItem::Kind::Fill: {
                 if (outside(grown(r, blurX, blurY), outW, outH)) break;
-                const float rx = static_cast<float>(d.radius * unitX), ry = static_cast<float>(d.radius * unitY);
+                const float rx = static_cast<float>(d.radius * p.unitX), ry = static_cast<float>(d.radius * p.unitY);
                 if (d.glow) glowBehindFill(r, *d.glow, d.alpha, blurX, blurY, rx, ry);
                 fill(r, d.color, d.alpha, rx, ry);
                 break;
             }
             case eng::DrawItem::Kind::Image: {
-                if (!d.image || r.w <= 0 || r.h <= 0 || outside(grown(r, blurX, blurY), outW, outH)) break;
-                const int w = bucket(r.w), h = bucket(r.h);
+                int w = 0, h = 0;
+                if (!pictureSize(d, p, outW, outH, w, h)) break;
                 if (d.glow) glowBehind(image(*d.image, w, h, true), r, *d.glow, d.alpha, blurX, blurY);
                 const TextureCache::Entry& e = imageEntry(*d.image, w, h, false);
                 if (SDL_Texture* tex = e.tex) {
@@ -270,20 +383,12 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 break;
             }
             case eng::DrawItem::Kind::Text: {
-                if (!d.text) break;
+                TextRequest req;
+                if (!textLayout(d, p, outW, outH, req)) break;
                 const eng::TextStyle& s = d.text->style();
-                // Laid out at the vertical scale, then stretched to the horizontal one.
-                const int px = static_cast<int>(std::lround(s.size * unitY));
-                if (px <= 0 || unitY <= 0) break;
-                const int boxW = static_cast<int>(std::lround(s.width * unitY));
-                const float stretchX = static_cast<float>(unitX / unitY);
-                // Before it is laid out, a text's size is not known: only the side of its box that
-                // it never grows past can tell it is off screen (a text may wrap to any height).
-                const float inf = std::numeric_limits<float>::infinity();
-                const Extent reach{s.align == eng::Align::Left ? r.x - blurX : -inf, -inf,
-                                   s.align == eng::Align::Right ? r.x + static_cast<float>(boxW) * stretchX + blurX : inf, inf};
-                if (outside(reach, outW, outH)) break;
-                TextureCache::Entry* t = text(s.text, px, s.bold, s.align, boxW);
+                const int boxW = req.boxWidth;
+                const float stretchX = static_cast<float>(p.unitX / p.unitY);
+                TextureCache::Entry* t = textEntry(req);
                 if (!t || !t->tex) break;
                 // The laid-out lines are centred on the field's box.
                 SDL_FRect dst{r.x, r.y + (r.h - static_cast<float>(t->h)) / 2, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};

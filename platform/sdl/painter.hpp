@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <future>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,19 +15,34 @@
 #include "engine/draw_list.hpp"
 #include "font_set.hpp"
 #include "stretch.hpp"
+#include "text_layout.hpp"
 #include "texture_cache.hpp"
 
 namespace sdlhost {
 
 class Painter {
 public:
-    // `fonts`, when given, is the font set being found on another thread (findFonts); without it
-    // the fonts are found on first use.
-    Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log = logToStderr, std::future<std::unique_ptr<FontSet>> fonts = {});
+    struct FreeSurface {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    // Pictures or laid-out texts made ahead, by the keys of the painter's caches.
+    using Surfaces = std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>>;
+    struct TextStart {
+        std::unique_ptr<FontSet> fonts;
+        Surfaces texts;
+    };
+    struct HeadStart {
+        std::future<TextStart> text;
+        std::future<Surfaces> pictures;
+    };
+    // The slow part of a first frame, begun on two other threads before there is a renderer to
+    // draw it with: finding the fonts (fontconfig, ICU's line breaking data) and laying out the
+    // texts of `items`, and rasterising their pictures, for an output of w by h pixels. What the
+    // first frame does not use is dropped after it.
+    static HeadStart headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& stretch, int w, int h);
 
-    // Finds the fonts through fontconfig and loads the line breaking rules on another thread: the
-    // slow part of the first text, begun before there is anything to draw on.
-    static std::future<std::unique_ptr<FontSet>> findFonts();
+    // Without a head start the fonts are found on first use.
+    Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log = logToStderr, HeadStart head = {});
 
     void clear(eng::Color background);
     void draw(const std::vector<eng::DrawItem>& items, const Stretch& stretch);
@@ -54,6 +70,8 @@ public:
 private:
     SDL_Surface* loadSurface(const std::string& path, int w, int h);
     TextureCache::Entry& imageEntry(const std::string& path, int w, int h, bool silhouette);
+    TextureCache::Entry* textEntry(const TextRequest& req);
+    void takeHeadStart();
     void fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry);
     void glowBehind(SDL_Texture* silhouette, SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY);
     void glowBehindFill(SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY, float rx, float ry);
@@ -62,7 +80,8 @@ private:
     std::string assetDir_;
     LogFn log_;
     std::unique_ptr<FontSet> fonts_;
-    std::future<std::unique_ptr<FontSet>> pendingFonts_;
+    HeadStart head_;
+    Surfaces readyPictures_, readyTexts_;
     TextureCache images_, texts_;
     std::set<std::string> reported_;
 };

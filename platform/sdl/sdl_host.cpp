@@ -42,15 +42,15 @@ bool SdlHost::start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
-    // Getting text ready takes a while and needs no window: it runs while the window and the
-    // renderer are made.
-    auto fonts = Painter::findFonts();
     const eng::StageSettings& stage = library_.stage();
     const int w = options_.width > 0 ? options_.width : static_cast<int>(stage.width);
     const int h = options_.height > 0 ? options_.height : static_cast<int>(stage.height);
     if (options_.offscreen) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+        if (!target_) {
+            error = std::string("cannot make the picture: ") + SDL_GetError();
+            return false;
+        }
     } else {
         int ww = w, wh = h;
         SDL_Rect usable;
@@ -66,16 +66,11 @@ bool SdlHost::start(std::string& error) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_) {
-        error = std::string("cannot draw: ") + SDL_GetError();
-        return false;
     }
     SDL_DisableScreenSaver();  // held off while the game runs
-    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(fonts));
 
+    // The game starts before there is a renderer: a window's renderer takes a while to make, and
+    // meanwhile the slow part of the first frame (fonts, texts, pictures) is made on other threads.
     sound_ = std::make_unique<MixerSound>(library_);
     record_ = std::make_unique<FileRecordService>(options_.dataDir);
     ads_ = std::make_unique<SimulatedAds>(options_.ads, [this] { return rt_ ? rt_->now() : 0.0; });
@@ -87,6 +82,23 @@ bool SdlHost::start(std::string& error) {
         error = "the library has no root symbol \"" + library_.stage().root + "\"";
         return false;
     }
+    Painter::HeadStart head;
+    if (window_) {
+        int pw = 0, ph = 0;
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+        items_.clear();
+        eng::collectDrawList(rt_->stage(), items_);
+        head = Painter::headStart(library_.assetDir(), items_, Stretch::of(stage.width, stage.height, pw, ph), pw, ph);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+    }
+    if (!renderer_) {
+        error = std::string("cannot draw: ") + SDL_GetError();
+        return false;
+    }
+    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(head));
     return true;
 }
 

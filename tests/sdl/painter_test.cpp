@@ -27,11 +27,11 @@ struct Canvas {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<sdlhost::Painter> painter;
 
-    explicit Canvas(const fs::path& assets, std::future<std::unique_ptr<sdlhost::FontSet>> fonts = {}) {
+    explicit Canvas(const fs::path& assets, sdlhost::Painter::HeadStart head = {}) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
-        painter = std::make_unique<sdlhost::Painter>(renderer, assets.string(), [](std::string_view) {}, std::move(fonts));
+        painter = std::make_unique<sdlhost::Painter>(renderer, assets.string(), [](std::string_view) {}, std::move(head));
     }
     ~Canvas() {
         painter.reset();
@@ -201,7 +201,7 @@ TEST(Painter, PicturesDroppedPastTheBudgetAreMadeAgainTheSame) {
     EXPECT_EQ(canvas.pixels(), first);
 }
 
-TEST(Painter, FontsFoundOnAnotherThreadDrawTheSameText) {
+TEST(Painter, AFirstFrameBegunOnOtherThreadsComesOutTheSame) {
     eng::Library lib;
     std::string error;
     ASSERT_TRUE(lib.loadText(R"({"stage": {"root": "main"}, "symbols": {"main": {}}})", ".", error)) << error;
@@ -209,16 +209,30 @@ TEST(Painter, FontsFoundOnAnotherThreadDrawTheSameText) {
     headless::HeadlessHost host(lib, reg);
     eng::TextStyle s{.text = "Hello مرحبا", .size = 24, .color = 0xffffffff, .align = eng::Align::Center, .width = 180, .height = 40};
     eng::ClipPtr field = host.runtime().createText(s);
-    eng::DrawItem d;
-    d.kind = eng::DrawItem::Kind::Text;
-    d.rect = {10, 30, 180, 40};
-    d.text = static_cast<const eng::TextField*>(field.get());
-    Canvas here(SDL_FIXTURE_DIR), early(SDL_FIXTURE_DIR, sdlhost::Painter::findFonts());
-    here.frame({d});
-    early.frame({d});
+    s.text = "Level 12";
+    s.align = eng::Align::Right;
+    eng::ClipPtr other = host.runtime().createText(s);
+    eng::DrawItem text, text2;
+    text.kind = text2.kind = eng::DrawItem::Kind::Text;
+    text.rect = {10, 30, 180, 40};
+    text2.rect = {10, 60, 180, 40};
+    text.text = static_cast<const eng::TextField*>(field.get());
+    text2.text = static_cast<const eng::TextField*>(other.get());
+    const std::string sun = "sun.svg", half = "half.svg";
+    eng::DrawItem mirrored = picture(half, {120, 10, 60, 36});
+    mirrored.scaleX = -1;
+    const std::vector<eng::DrawItem> items{picture(sun, {0, 0, kW, kH}), mirrored, picture(sun, {50, 150, 40, 40}), text2, text};
+
+    Canvas here(SDL_FIXTURE_DIR);
+    Canvas early(SDL_FIXTURE_DIR, sdlhost::Painter::headStart(SDL_FIXTURE_DIR, items, sdlhost::Stretch::of(kW, kH, kW, kH), kW, kH));
+    here.frame(items);
+    early.frame(items);
     EXPECT_EQ(early.pixels(), here.pixels());
-    const std::vector<Uint32> drawn = here.pixels();
-    EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](Uint32 p) { return p != (kBlue >> 8 | 0xff000000u); }), 100) << "no text drawn";
+    EXPECT_EQ(early.painter->heldImages(), 2u);  // the picture off screen was not made ahead either
+    EXPECT_EQ(early.painter->heldTexts(), 2u);
+    // The next frame, with nothing made ahead left, is drawn the same way.
+    early.frame(items);
+    EXPECT_EQ(early.pixels(), here.pixels());
 }
 
 }  // namespace
