@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -262,10 +263,14 @@ TEST(SdlHost, AWindowsFirstFrameIsTheSceneAPictureShows) {
         EXPECT_TRUE(host.savePng(png.string(), error)) << error;
         return std::make_unique<sdltest::Picture>(png);
     };
-    // Both drawn by the software renderer, so that they may be compared pixel for pixel.
+    // Both drawn by the software renderer, so that they may be compared pixel for pixel; the
+    // dummy video driver's windows have no GL behind them.
+    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     auto window = firstFrame(false);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
     auto picture = firstFrame(true);
     ASSERT_NE(window->s, nullptr);
     ASSERT_NE(picture->s, nullptr);
