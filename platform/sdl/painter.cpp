@@ -273,13 +273,12 @@ TextureCache::Entry& Painter::imageEntry(const std::string& path, int w, int h, 
     const std::string key = pictureKey(path, w, h, silhouette);
     if (auto* e = images_.find(key)) return *e;
     TextureCache::Entry e{nullptr, w, h, false};
+    // Joined first, whatever is asked for: the picture thread may be reading files with SDL_image.
+    takeHeadStart();
     SDL_Surface* ready = nullptr;
-    if (!silhouette) {
-        takeHeadStart();
-        if (auto it = readyPictures_.find(key); it != readyPictures_.end()) {
-            ready = it->second.release();
-            readyPictures_.erase(it);
-        }
+    if (auto it = readyPictures_.find(key); !silhouette && it != readyPictures_.end()) {
+        ready = it->second.release();
+        readyPictures_.erase(it);
     }
     if (SDL_Surface* s = ready ? ready : loadSurface(path, w, h)) {
         if (silhouette) whiten(s);
