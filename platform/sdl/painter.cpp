@@ -3,8 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "engine/text_field.hpp"
@@ -60,6 +65,31 @@ bool everyPixelOpaque(SDL_Surface* s) {
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
+}
+
+// The bytes of a picture file; false with the reason when it is not a readable, non-empty file.
+bool readPicture(const std::string& file, std::string& out, std::string& why) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(file, ec).type();
+    if (type != std::filesystem::file_type::regular) {
+        why = type == std::filesystem::file_type::not_found ? "no such file" : "not a file";
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
+        out.append(buf, n);
+        if (out.size() > (std::size_t{1} << 30)) break;
+    }
+    if (std::ferror(f.get())) why = std::strerror(errno);
+    else if (out.empty()) why = "empty file";
+    else if (out.size() > (std::size_t{1} << 30)) why = "larger than 1 GB";
+    return why.empty();
 }
 
 // Every pixel white, its alpha kept: the shape a glow is drawn from.
@@ -130,16 +160,17 @@ std::string textKey(const TextRequest& r) {
     return key;
 }
 
-// The picture at `file` in ARGB8888 (an SVG rasterised at w by h); null when it cannot be read.
-SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, int h) {
+// The picture at `file` in ARGB8888 (an SVG rasterised at w by h); null, with the reason, when it
+// cannot be read.
+SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, int h, std::string& why) {
+    std::string bytes;
     SDL_Surface* s = nullptr;
-    if (isSvg(path)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            s = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);  // the sized loader leaves the stream open
-        }
-    } else {
-        s = IMG_Load(file.c_str());
+    if (readPicture(file, bytes, why)) {
+        // The loaders see only bytes in memory: never a folder, a pipe or a file that fails mid-read.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (rw) s = isSvg(path) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+        if (rw) SDL_RWclose(rw);  // the sized loader leaves the stream open
+        if (!s) why = IMG_GetError();
     }
     if (!s) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -176,8 +207,9 @@ Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::ve
     });
     head.pictures = std::async(std::launch::async, [pictures = std::move(pictures)] {
         Surfaces out;
+        std::string why;  // a picture that cannot be read is tried again, and told, when it is drawn
         for (const auto& [key, pic] : pictures)
-            if (SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h)) out[key].reset(s);
+            if (SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h, why)) out[key].reset(s);
         return out;
     });
     return head;
@@ -261,9 +293,15 @@ void Painter::fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry) {
 }
 
 SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
+    // A picture that failed once is not tried again at every size it is drawn at.
+    if (reported_.count(path)) return nullptr;
     const std::string file = assetDir_ + "/" + path;
-    SDL_Surface* s = rasterise(file, path, w, h);
-    if (!s && reported_.insert(path).second) log_("image: cannot load " + file + " (" + IMG_GetError() + ")");
+    std::string why;
+    SDL_Surface* s = rasterise(file, path, w, h, why);
+    if (!s) {
+        reported_.insert(path);
+        log_("image: cannot load " + file + " (" + why + "); it is not drawn");
+    }
     return s;
 }
 
