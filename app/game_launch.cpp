@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "game/game.hpp"
 
@@ -32,6 +33,7 @@ std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& e
     auto g = std::make_unique<LoadedGame>();
     if (!g->library.loadFile(assetDir + "/library.json", error)) return nullptr;
     if (!game::loadGameAssets(assetDir, g->assets, error)) return nullptr;
+    for (const std::string& p : g->assets.problems) std::cerr << "lagoonette: " << p << "\n";
     game::registerGame(g->registry, g->assets);
     return g;
 }

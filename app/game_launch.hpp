@@ -22,7 +22,8 @@ struct LoadedGame {
 // when nothing names a folder and there is none beside the program.
 std::string findAssetDir(const std::string& flag, std::string& error);
 
-// Null with a message naming the file and the fault when something cannot be read.
+// Null with a message naming the file and the fault when something cannot be read. Faults that
+// leave the game playable (a damaged language table) are told on standard error.
 std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error);
 
 }  // namespace app

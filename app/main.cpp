@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_launch.hpp"
+#include "leak_check.hpp"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         std::cerr << "lagoonette: " << error << "\n";
         return 1;
     }
+    app::keepLibrariesForTheLeakCheck();
     const int status = host.run();
     SDL_Quit();
     return status;

@@ -267,6 +267,46 @@ struct Loader {
             for (const auto& p : s.children)
                 if (!p.symbol.empty() && !symbols.count(p.symbol))
                     fail("symbol '" + name + "'", "child '" + p.name + "' uses the unknown symbol '" + p.symbol + "'");
+        refuseLoops();
+    }
+
+    // A symbol that holds itself, directly or through others, on any frame would be built without
+    // end. A walk over the child graph with its own stack, so a long chain cannot overflow ours.
+    void refuseLoops() const {
+        enum class Mark { Unseen, OnPath, Done };
+        std::map<std::string, Mark> mark;
+        struct Step {
+            const Symbol* symbol;
+            std::size_t next = 0;  // the next child to follow
+        };
+        for (const auto& [start, first] : symbols) {
+            if (mark[start] != Mark::Unseen) continue;
+            std::vector<Step> path{{&first}};
+            mark[start] = Mark::OnPath;
+            while (!path.empty()) {
+                Step& top = path.back();
+                if (top.next == top.symbol->children.size()) {
+                    mark[top.symbol->name] = Mark::Done;
+                    path.pop_back();
+                    continue;
+                }
+                const std::string& child = top.symbol->children[top.next++].symbol;
+                if (child.empty()) continue;  // a text field
+                Mark& m = mark[child];
+                if (m == Mark::Done) continue;
+                if (m == Mark::OnPath) {
+                    std::string chain;
+                    bool in = false;
+                    for (const Step& s : path) {
+                        in = in || s.symbol->name == child;
+                        if (in) chain += s.symbol->name + " > ";
+                    }
+                    fail("symbol '" + child + "'", "contains itself: " + chain + child);
+                }
+                m = Mark::OnPath;
+                path.push_back({&symbols.at(child)});
+            }
+        }
     }
 };
 

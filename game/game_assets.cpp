@@ -1,10 +1,16 @@
 #include "game_assets.hpp"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "game/shell/label_clips.hpp"
+#include "game/shell/language_table.hpp"
 
 namespace game {
 
@@ -14,13 +20,39 @@ const std::array<const char*, 33> kLanguageCodes = {
 
 namespace {
 
-bool readAll(const std::filesystem::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return static_cast<bool>(in) || in.eof();
+// The whole file; false with the reason in `why` when it is not a file or a read fails.
+bool readAll(const std::filesystem::path& p, std::string& out, std::string& why) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(p, ec).type();
+    if (type != std::filesystem::file_type::regular) {
+        why = type == std::filesystem::file_type::not_found ? "it is missing" : ec ? ec.message() : "it is not a file";
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(p.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::string text;
+    char buf[16384];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
+    if (std::ferror(f.get())) {
+        why = std::strerror(errno);
+        return false;
+    }
+    out = std::move(text);
+    return true;
+}
+
+// Every key that the game looks up: the label clips' keys hold the dialog's and the title's too.
+std::vector<std::string> lookedUpKeys() {
+    std::vector<std::string> keys;
+    std::set<std::string> seen;
+    for (const LabelClass& c : labelClasses())
+        for (const std::string& k : c.keys)
+            if (seen.insert(k).second) keys.push_back(k);
+    return keys;
 }
 
 bool isWebAddress(const std::string& s) { return s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0; }
@@ -28,15 +60,15 @@ bool isWebAddress(const std::string& s) { return s.rfind("https://", 0) == 0 || 
 }  // namespace
 
 bool loadSettings(const std::string& path, Settings& out, std::string& error) {
-    std::string text;
-    if (!readAll(path, text)) {
-        error = path + ": cannot be read";
+    std::string text, why;
+    if (!readAll(path, text, why)) {
+        error = path + ": cannot be read (" + why + ")";
         return false;
     }
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, and numbers too large for a double
         error = path + ": is not valid JSON (" + e.what() + ")";
         return false;
     }
@@ -73,12 +105,21 @@ bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& e
     namespace fs = std::filesystem;
     GameAssets a;
     if (!loadSettings((fs::path(assetDir) / "settings.json").string(), a.settings, error)) return false;
+    const std::vector<std::string> keys = lookedUpKeys();
     for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
         fs::path p = fs::path(assetDir) / "lang" / (std::string("main_") + kLanguageCodes[i] + ".txt");
-        if (!readAll(p, a.languageTables[i])) {
-            error = p.string() + ": cannot be read";
+        std::string& table = a.languageTables[i];
+        std::string why, fault;
+        if (!readAll(p, table, why)) fault = "cannot be read (" + why + ")";
+        else fault = tableFault(table, keys);
+        if (fault.empty()) continue;
+        // Texts from a table that is not text at all would only show as garbage.
+        if (fault.rfind("has no text", 0) != 0) table.clear();
+        if (i == 0) {
+            error = p.string() + ": " + fault + "; the English table gives every other table the texts it lacks, so it must hold them all";
             return false;
         }
+        a.problems.push_back(p.string() + ": " + fault + "; " + (table.empty() ? "its" : "those") + " texts come from the English table");
     }
     out = std::move(a);
     return true;

@@ -1,5 +1,6 @@
 // The language lookup of the main clip: the back-key dialog's texts, the title text while the
 // title screen shows, and the key that a label clip asks for.
+#include <optional>
 #include <string>
 
 #include "language_table.hpp"
@@ -21,12 +22,18 @@ void main::getLanguage() {
     const bool known = strloc >= 1 && strloc <= static_cast<int>(assets().languageTables.size());
     if (!known) runtime().log("getLanguage: no language table " + std::to_string(strloc) + "; English used");
     const std::string& table = assets().languageTables[known ? static_cast<std::size_t>(strloc - 1) : 0];
+    // A text that a damaged table lacks (told at start-up) comes from the English table, so
+    // that no button is ever blank.
+    auto text = [&](const std::string& key) {
+        std::optional<std::string> t = findText(table, key);
+        return t && showsSomething(*t) ? *t : lookupText(assets().languageTables[0], key);
+    };
 
-    locText(textOf(*this, "gamesClose_mc.aru"), lookupText(table, getstring3));
-    locText(textOf(*this, "gamesClose_mc.yes_btn"), lookupText(table, getstring4));
-    locText(textOf(*this, "gamesClose_mc.no_btn"), lookupText(table, getstring5));
-    if (getstring7) locText(textOf(*this, "title1"), lookupText(table, *getstring7));
-    if (!commanString1.empty()) commanString2 = lookupText(table, commanString1);
+    locText(textOf(*this, "gamesClose_mc.aru"), text(getstring3));
+    locText(textOf(*this, "gamesClose_mc.yes_btn"), text(getstring4));
+    locText(textOf(*this, "gamesClose_mc.no_btn"), text(getstring5));
+    if (getstring7) locText(textOf(*this, "title1"), text(*getstring7));
+    if (!commanString1.empty()) commanString2 = text(commanString1);
 }
 
 void main::locText(eng::TextField* field, const std::string& text) {

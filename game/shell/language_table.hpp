@@ -1,8 +1,10 @@
 #pragma once
 // Text lookup in one language table: UTF-8 bytes that begin with a byte-order mark, one
 // "KEY=text" line per text, "//" comment lines and blank lines anywhere.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -11,5 +13,15 @@ namespace game {
 // A line matches when it begins with the key and holds it nowhere later; the first such line
 // wins. No matching line gives the empty text.
 std::string lookupText(std::string_view table, std::string_view keyWithEquals);
+// The same, or nothing when no line holds the key.
+std::optional<std::string> findText(std::string_view table, std::string_view keyWithEquals);
+
+// Whether a text shows anything: it holds more than spaces and line ends.
+bool showsSomething(std::string_view text);
+
+// What makes a table unfit to show, for a message: "" when it is UTF-8 text that gives every
+// key in `keys` a text that shows something; else "is empty", "is not UTF-8 text" or "has no
+// text for KEY, ...".
+std::string tableFault(std::string_view table, const std::vector<std::string>& keys);
 
 }  // namespace game

@@ -11,8 +11,14 @@ namespace game {
 
 namespace {
 
+// Seconds of play counted by the clock; a count read back above this is capped, so counting on
+// from it cannot overflow an int in any run (the room left is more than 30 years of play).
+constexpr int kMaxCount = 1'000'000'000;
+
+// The value for a log line; a long text is cut short.
 std::string describe(const eng::RecordValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+    if (const auto* s = std::get_if<std::string>(&v))
+        return "\"" + (s->size() > 80 ? s->substr(0, 80) + "...\" (" + std::to_string(s->size()) + " bytes)" : *s + "\"");
     return std::to_string(std::get<double>(v));
 }
 
@@ -53,6 +59,10 @@ void main::readRecord() {
     auto counter = [&](const std::string& key, int& field) {
         double d = field;
         finite(key, d, true);
+        if (d > kMaxCount) {
+            runtime().log("record: " + key + " = " + describe(d) + " is more than a count of seconds can be; capped at " + std::to_string(kMaxCount));
+            d = kMaxCount;
+        }
         field = static_cast<int>(d);
     };
 

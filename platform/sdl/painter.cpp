@@ -3,7 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "engine/text_field.hpp"
 #include "text_layout.hpp"
@@ -30,6 +35,31 @@ int bucket(double v) {
     int step = 1;
     while (step * 64 < n) step *= 2;
     return (n + step - 1) / step * step;
+}
+
+// The bytes of a picture file; false with the reason when it is not a readable, non-empty file.
+bool readPicture(const std::string& file, std::string& out, std::string& why) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(file, ec).type();
+    if (type != std::filesystem::file_type::regular) {
+        why = type == std::filesystem::file_type::not_found ? "no such file" : "not a file";
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
+        out.append(buf, n);
+        if (out.size() > (std::size_t{1} << 30)) break;
+    }
+    if (std::ferror(f.get())) why = std::strerror(errno);
+    else if (out.empty()) why = "empty file";
+    else if (out.size() > (std::size_t{1} << 30)) why = "larger than 1 GB";
+    return why.empty();
 }
 
 // Every pixel white, its alpha kept: the shape a glow is drawn from.
@@ -92,18 +122,21 @@ void Painter::fill(SDL_FRect r, eng::Color color, double alpha, float rx, float 
 }
 
 SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
+    // A picture that failed once is not tried again at every size it is drawn at.
+    if (reported_.count(path)) return nullptr;
     const std::string file = assetDir_ + "/" + path;
+    std::string bytes, why;
     SDL_Surface* s = nullptr;
-    if (isSvg(path)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            s = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);  // the sized loader leaves the stream open
-        }
-    } else {
-        s = IMG_Load(file.c_str());
+    if (readPicture(file, bytes, why)) {
+        // The loaders see only bytes in memory: never a folder, a pipe or a file that fails mid-read.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (rw) s = isSvg(path) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+        if (rw) SDL_RWclose(rw);  // the sized loader leaves the stream open
+        if (!s) why = IMG_GetError();
     }
     if (!s) {
-        if (reported_.insert(path).second) log_("image: cannot load " + file + " (" + IMG_GetError() + ")");
+        reported_.insert(path);
+        log_("image: cannot load " + file + " (" + why + "); it is not drawn");
         return nullptr;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -1,21 +1,20 @@
 #include "record_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
-#include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "record_format.hpp"
 
 namespace sdlhost {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 void logToStderr(std::string_view line) { std::cerr << line << '\n'; }
 
@@ -53,43 +52,56 @@ FileRecordStore::FileRecordStore(fs::path file, LogFn log) : file_(std::move(fil
     if (!file_.empty()) load();
 }
 
+namespace {
+
+// The whole file behind `fd`; false (errno set) when a read fails.
+bool readAll(int fd, std::string& out) {
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
 void FileRecordStore::load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        if (ec) log_("record: cannot look for " + file_.string() + " (" + ec.message() + "); starting with an empty record");
-        return;  // a first start
-    }
-    std::ifstream in;
-    if (!fs::is_directory(file_, ec)) in.open(file_, std::ios::binary);
-    std::stringstream buf;
-    if (in) buf << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        setAside("cannot be read");
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) removeLeftovers();  // a first start
+        else leaveUnread("cannot be looked at (" + errnoText() + ")");
         return;
     }
-    json doc;
-    try {
-        doc = json::parse(buf.str());
-    } catch (const json::parse_error& e) {
-        setAside(std::string("is damaged (") + e.what() + ")");
+    // A folder or anything else that is not a file stands in the way of every save.
+    if (!S_ISREG(st.st_mode)) {
+        setAside("cannot be read (it is not a file)");
+        removeLeftovers();
         return;
     }
-    if (!doc.is_object()) {
-        setAside("is damaged (not a JSON object)");
+    // Not blocking: should a pipe have taken the file's place since, the open still returns.
+    int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        leaveUnread("cannot be read (" + errnoText() + ")");
         return;
     }
-    std::string bad;
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const json& v = it.value();
-        if (v.is_number()) values_[it.key()] = v.get<double>();
-        else if (v.is_string()) values_[it.key()] = v.get<std::string>();
-        else if (!v.is_null()) bad += (bad.empty() ? "" : ", ") + it.key();
-        // null is a value that was never set
+    std::string text, readError;
+    if (::fstat(fd, &st) != 0 || !readAll(fd, text)) readError = errnoText();
+    else if (!S_ISREG(st.st_mode)) readError = "it is no longer a file";
+    ::close(fd);
+    if (!readError.empty()) {
+        leaveUnread("cannot be read (" + readError + ")");
+        return;
     }
-    if (!bad.empty()) {
-        // The good values stay; the file is kept as it was for whoever wants to look.
-        setAside("holds values that are neither numbers nor texts (" + bad + ")");
-    }
+    ParsedRecord parsed = parseRecord(text);
+    values_ = std::move(parsed.values);
+    // The file is kept as it was for whoever wants to look; the values read whole stay.
+    if (!parsed.fault.empty()) setAside(parsed.fault);
+    removeLeftovers();
 }
 
 void FileRecordStore::setAside(const std::string& why) {
@@ -98,7 +110,7 @@ void FileRecordStore::setAside(const std::string& why) {
     for (int n = 1; n < 10000; ++n) {
         fs::path candidate = file_;
         candidate += ".damaged-" + std::to_string(n);
-        if (!fs::exists(candidate, ec)) {
+        if (!fs::exists(fs::symlink_status(candidate, ec))) {
             aside = candidate;
             break;
         }
@@ -112,6 +124,24 @@ void FileRecordStore::setAside(const std::string& why) {
     log_("record: " + file_.string() + " " + why + "; " + start + kept);
 }
 
+void FileRecordStore::leaveUnread(const std::string& why) {
+    unread_ = true;
+    log_("record: " + file_.string() + " " + why + "; it is left as it is, and this run's record is kept in memory only");
+}
+
+// Temporary files that an interrupted flush of an earlier run left behind. Only plain files by
+// the names this store gives them go; a link or a folder by such a name stays where it is.
+void FileRecordStore::removeLeftovers() const {
+    const std::string prefix = file_.filename().string() + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool ours = name == prefix || (name.size() == prefix.size() + 7 && name.compare(0, prefix.size() + 1, prefix + "-") == 0);
+        std::error_code kind;
+        if (ours && it->symlink_status(kind).type() == fs::file_type::regular) ::unlink(it->path().c_str());
+    }
+}
+
 std::optional<eng::RecordValue> FileRecordStore::get(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
@@ -122,36 +152,33 @@ void FileRecordStore::set(const std::string& key, eng::RecordValue v) { values_[
 
 bool FileRecordStore::flush() {
     if (file_.empty()) return true;
-    json doc = json::object();
-    for (const auto& [k, v] : values_) {
-        if (const double* d = std::get_if<double>(&v)) {
-            // JSON has no infinity or NaN: such a value is kept as absent.
-            if (std::isfinite(*d)) doc[k] = *d;
-            else doc[k] = nullptr;
-        } else {
-            doc[k] = std::get<std::string>(v);
-        }
+    if (unread_) {
+        log_("record: not saving " + file_.string() + ": it could not be read at start and is left as it is");
+        return false;
     }
-    const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = formatRecord(values_);
 
     const fs::path dir = file_.parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
-    fs::path tmp = file_;
-    tmp += ".tmp";
+    // A name of its own, created exclusively: nothing already there, link or not, is written to.
+    std::string tmp = file_.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        log_("record: cannot save " + file_.string() + ": cannot create a temporary file beside it (" + errnoText() + ")");
+        return false;
+    }
     auto fail = [&](const std::string& what) {
         log_("record: cannot save " + file_.string() + ": " + what);
         ::unlink(tmp.c_str());
         return false;
     };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create " + tmp.string() + " (" + errnoText() + ")");
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
         std::string e = errnoText();
         ::close(fd);
-        return fail("cannot write " + tmp.string() + " (" + e + ")");
+        return fail("cannot write " + tmp + " (" + e + ")");
     }
-    if (::close(fd) != 0) return fail("cannot write " + tmp.string() + " (" + errnoText() + ")");
+    if (::close(fd) != 0) return fail("cannot write " + tmp + " (" + errnoText() + ")");
     if (::rename(tmp.c_str(), file_.c_str()) != 0) return fail("cannot replace it (" + errnoText() + ")");
     syncDir(dir);
     return true;

@@ -1,7 +1,10 @@
 #pragma once
-// The local record kept as one JSON file per named store. A flush writes a temporary file, syncs
-// it and renames it over the old one, so a crash leaves either the old or the new record. A file
-// that cannot be read back is set aside under another name and the store starts empty.
+// The local record kept as one JSON file per named store. A flush writes a fresh temporary file
+// beside it (created exclusively, under a name of its own), syncs it and renames it over the old
+// one, so a crash leaves either the old or the new record. A file that was read but is damaged is
+// set aside under another name and the store keeps the values it could read. A file that cannot
+// be read now (no permission, an I/O error) is left untouched: the store then lives in memory
+// for the run and no flush writes over it.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,10 +35,13 @@ public:
 private:
     void load();
     void setAside(const std::string& why);
+    void leaveUnread(const std::string& why);
+    void removeLeftovers() const;
 
     std::filesystem::path file_;
     LogFn log_;
     std::map<std::string, eng::RecordValue> values_;
+    bool unread_ = false;  // the file could not be read: never write over it
 };
 
 class FileRecordService : public eng::RecordService {

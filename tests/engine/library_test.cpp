@@ -54,6 +54,7 @@ TEST(Library, RejectsBrokenFilesWithAMessageThatSaysWhere) {
         {"negative rect", stageJson("a", R"("a": {"graphics": [{"rect": [0,0,-1,1], "fill": "#000"}]})"), "negative"},
         {"zero fps", R"({"stage": {"fps": 0}})", "frame rate"},
         {"wrong type", stageJson("a", R"("a": {"frames": "six"})"), "whole number"},
+        {"a number too large for a double", stageJson("a", R"("a": {"graphics": [{"rect": [0,0,1e400,1], "fill": "#000"}]})"), "number overflow"},
     };
     for (const Case& c : cases) {
         eng::Library lib;
@@ -61,6 +62,34 @@ TEST(Library, RejectsBrokenFilesWithAMessageThatSaysWhere) {
         EXPECT_FALSE(lib.loadText(c.json, ".", error)) << c.what;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.what << ": " << error;
     }
+}
+
+// Building such a symbol would never end; the load refuses it and names the whole chain.
+TEST(Library, ASymbolThatContainsItselfIsRefusedWithItsChain) {
+    struct Case {
+        const char* what;
+        std::string symbols;
+        const char* chain;
+    };
+    const std::vector<Case> cases = {
+        {"directly", R"("a": {"children": [{"name": "me", "symbol": "a"}]})", "a > a"},
+        {"through others", R"("a": {"children": [{"symbol": "b"}]}, "b": {"children": [{"symbol": "box"}, {"symbol": "c"}]},
+                              "c": {"children": [{"symbol": "a"}]}, "box": {})", "a > b > c > a"},
+        {"on a later frame only", R"("a": {"frames": 3, "children": [{"symbol": "b", "frames": 3}]},
+                                     "b": {"frames": 2, "children": [{"symbol": "b", "frames": 2}]})", "b > b"},
+        {"away from the root", R"("a": {}, "x": {"children": [{"symbol": "y"}]}, "y": {"children": [{"symbol": "x"}]})", "x > y > x"},
+    };
+    for (const Case& c : cases) {
+        eng::Library lib;
+        std::string error;
+        EXPECT_FALSE(lib.loadText(stageJson("a", c.symbols), ".", error)) << c.what;
+        EXPECT_NE(error.find("contains itself"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.chain), std::string::npos) << c.what << ": " << error;
+    }
+    // The same symbol placed twice, or reached along two ways, is no loop.
+    auto lib = libraryFrom(stageJson("a", R"("a": {"children": [{"symbol": "b"}, {"symbol": "c"}, {"symbol": "c"}]},
+                                             "b": {"children": [{"symbol": "d"}]}, "c": {"children": [{"symbol": "d"}]}, "d": {})"));
+    EXPECT_NE(lib->symbol("d"), nullptr);
 }
 
 TEST(Library, AFailedLoadKeepsWhatWasLoadedBefore) {

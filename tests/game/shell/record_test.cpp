@@ -109,6 +109,31 @@ TEST(Record, DamagedValuesAreIgnoredOneByOne) {
     }
 }
 
+// A time count read back stays far enough below the largest int that the clock counting on from
+// it never overflows; a count that is no int at all is damage, as above.
+TEST(Record, TimeCountsReadBackAreCappedWhereTheClockCanNeverOverflowThem) {
+    const int cap = 1'000'000'000;
+    Game g;
+    storeBeforeStart(g, {{"tcount", 2147483647.0}, {"tcount1", 2147483647.0}, {"tcount2", 1.5e9}, {"tcount3", 999'999'999.0},
+                         {"strloc", std::string(1'000'000, '7')}});
+    toLevelSelect(g);
+    game::main& m = g.main();
+    for (const std::string& l : g.log) EXPECT_LT(l.size(), 300u) << l.substr(0, 300);  // a long text is quoted short
+    EXPECT_EQ(m.tcount, cap);
+    EXPECT_EQ(m.tcount1, cap);
+    EXPECT_EQ(m.tcount2, cap);
+    EXPECT_EQ(m.tcount3, 999'999'999);
+    int capped = 0;
+    for (const std::string& l : g.log) capped += l.find("capped") != std::string::npos;
+    EXPECT_EQ(capped, 3);
+    // Playing counts on from the cap.
+    pickLevel(g, 1);
+    ASSERT_EQ(m.currentLabel(), "gamepage1");
+    g.host->advance(8000);
+    EXPECT_GT(m.tcount, cap);
+    EXPECT_LE(m.tcount, cap + 8);
+}
+
 // (count stored before, level completed) -> count stored after (-1: never written).
 TEST(Record, CompletingALevelOpensTheNextOneWhileFewerThanThirtyAreOpen) {
     struct Case {

@@ -114,3 +114,23 @@ TEST(Lookup, ShippedTablesGiveTheKnownTexts) {
         EXPECT_NE(lookupText(t, "IDS_TR_NEXT="), lookupText(en, "IDS_TR_NEXT=")) << game::kLanguageCodes[n];
     }
 }
+
+// What start-up says of a table: whether it is text, and which looked-up keys give nothing.
+TEST(Lookup, ATableFaultNamesWhatMakesItUnfitToShow) {
+    const std::vector<std::string> keys = {"IDS_TR_YES=", "IDS_TR_NO="};
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBFIDS_TR_YES=yes\nIDS_TR_NO=no\n", ""},
+        {"IDS_TR_YES=\xE6\x98\xAF\nIDS_TR_NO=\xF0\x9F\x98\x80 \xC3\xA9\n", ""},  // CJK, an emoji, an accent
+        {"", "is empty"},
+        {"\xEF\xBB\xBF \r\n\n", "is empty"},
+        {std::string("IDS_TR_YES=yes\nIDS_TR_NO=n\0o\n", 29), "is not UTF-8 text"},  // a NUL byte
+        {"IDS_TR_YES=yes\nIDS_TR_NO=n\xE3o\n", "is not UTF-8 text"},           // Latin-1
+        {"IDS_TR_YES=yes\nIDS_TR_NO=\xC0\xAF\n", "is not UTF-8 text"},          // an overlong form
+        {"IDS_TR_YES=yes\nIDS_TR_NO=\xED\xA0\x80\n", "is not UTF-8 text"},      // a surrogate
+        {"IDS_TR_YES=yes\nIDS_TR_NO=\xF4\x90\x80\x80\n", "is not UTF-8 text"},  // past U+10FFFF
+        {"IDS_TR_YES=yes\nIDS_TR_NO=no\xE6\x98", "is not UTF-8 text"},          // cut inside a character
+        {"IDS_TR_YES=yes\n// IDS_TR_NO=no\n", "has no text for IDS_TR_NO"},
+        {"IDS_TR_YES= \t\nIDS_TR_NO=|no\n", "has no text for IDS_TR_YES, IDS_TR_NO"},
+    };
+    for (const auto& [table, fault] : cases) EXPECT_EQ(game::tableFault(table, keys), fault) << table;
+}
