@@ -4,7 +4,7 @@ namespace game {
 
 void registerGame(eng::Registry& registry, const GameAssets& assets) {
     registerShell(registry, assets);
-    registerLevels(registry);
+    registerLevels(registry, assets.levels);
 }
 
 }  // namespace game

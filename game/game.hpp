@@ -10,6 +10,6 @@ void registerGame(eng::Registry& registry, const GameAssets& assets);
 
 // Each part of the game registers its own classes.
 void registerShell(eng::Registry& registry, const GameAssets& assets);
-void registerLevels(eng::Registry& registry);
+void registerLevels(eng::Registry& registry, const LevelTable& table);
 
 }  // namespace game

@@ -101,10 +101,20 @@ bool loadSettings(const std::string& path, Settings& out, std::string& error) {
     return true;
 }
 
+bool loadLevelTable(const std::string& path, LevelTable& out, std::string& error) {
+    std::string text, why;
+    if (!readAll(path, text, why)) {
+        error = path + ": cannot be read (" + why + ")";
+        return false;
+    }
+    return parseLevelTable(text, path, out, error);
+}
+
 bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& error) {
     namespace fs = std::filesystem;
     GameAssets a;
     if (!loadSettings((fs::path(assetDir) / "settings.json").string(), a.settings, error)) return false;
+    if (!loadLevelTable((fs::path(assetDir) / "level_table.json").string(), a.levels, error)) return false;
     const std::vector<std::string> keys = lookedUpKeys();
     for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
         fs::path p = fs::path(assetDir) / "lang" / (std::string("main_") + kLanguageCodes[i] + ".txt");

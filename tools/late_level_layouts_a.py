@@ -6,6 +6,7 @@
 import plain_level_layouts as P
 from layout_kit import write_files
 from late_level_layouts_b import clear_spot
+from level_table import level
 
 A = P.A
 S = {}
@@ -26,17 +27,7 @@ for move, poses in MOVES.items():
 
 CUES = ['lv_cue_alert', 'lv_cue_think', 'lv_cue_eye']
 FALLBACK = ['bg_level1', 'bg_level6', 'bg_level8', 'bg_level9', 'bg_level10', 'bg_level12', 'bg_level13', 'bg_level14']
-# Per level: the couple's spot and the cue spots of watchers 1 to 4 (the watchers stand under them).
-LEVELS = {
-    15: ((539.8, 580.6), [(1206, 168), (300, 640), (188, 237), (1035, 480)]),
-    16: ((653, 630), [(580, 339), (977, 460), (444, 560), (974, 305)]),
-    17: ((579, 590), [(488, 170), (991, 393), (371, 657), (276, 188)]),
-    18: ((893, 591), [(483, 580), (171, 200), (1200, 434), (700, 512)]),
-    19: ((579, 590), [(280, 219), (951, 654), (795, 216), (1154, 242)]),
-    20: ((653, 591), [(1098, 168), (290, 273), (323, 660), (1009, 455)]),
-    21: ((672, 628), [(400, 287), (1069, 680), (225, 650), (860, 213)]),
-    22: ((357, 590), [(695, 330), (967, 198), (117, 666), (270, 214)]),
-}
+LEVELS = range(15, 23)
 
 LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, the watch cue, the couple, the heads-up '
                  'display (the extra life is raised above everything once it moves), the input shield, the phase '
@@ -44,11 +35,13 @@ LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, th
 
 def write(out=P.OUT):
     files = {'late_common_a': ('Scene clips of levels 15 to 22: the busy fourth watcher in his three movements.', S)}
-    for i, (n, (couple, cues)) in enumerate(LEVELS.items()):
+    for i, n in enumerate(LEVELS):
+        T = level(n)
+        couple, cues = T['couple'], T['cues']
         move = ('jump', 'stretch', 'wave')[(n - 15) % 3]
         # Each watcher under his cue spot, clear of the couple and of the advert banner.
         stands = {w: clear_spot(cues[w - 1], couple) for w in range(1, 5)}
-        L = dict(tryFrame=10, couple=couple, cues=cues, stands=stands, cue=CUES[i % len(CUES)],
+        L = dict(T, stands=stands, cue=CUES[i % len(CUES)],
                  bg=FALLBACK[i % len(FALLBACK)], symbols={4: 'lt_watcher_busy_' + move})
         files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: P.level_symbol(n, L)})
     write_files(out, files)

@@ -4,6 +4,7 @@
 # make_level_layouts.py runs it at its end; it can also be run alone. Pictures not drawn yet fall
 # back to the nearest existing ones.
 from layout_kit import OUT, A, have, pic, img, fill, text, write_files
+from level_table import level, parked, hidden
 
 W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
 HIT = {'name': 'hit', 'symbol': 'lv_hit'}
@@ -48,49 +49,41 @@ S['lb_exit_mark'] = {'class': 'Decoration', 'graphics': [fill([0, 0, 200, 720], 
 # Level 32's placed scene pieces, which no code touches.
 S['lb_scene_piece'] = {'class': 'Decoration', 'graphics': []}
 
-# Levels 23 to 30: the revised template with the busy fourth watcher, each with its own spots.
-LEVELS = {
-    23: dict(couple=(653, 590), cues=[(1010, 271), (258, 183), (238, 643), (1131, 407)], bg='bg_level1'),
-    24: dict(couple=(793, 590), cues=[(1134, 218), (1074, 751), (438, 596), (222, 298)], bg='bg_level6'),
-    25: dict(couple=(516, 590), cues=[(354, 284), (1014, 338), (1022, 170), (784, 522)], bg='bg_level8'),
-    26: dict(couple=(838, 590), cues=[(107, 347), (483, 710), (637, 280), (823, 182)], bg='bg_level9'),
-    27: dict(couple=(653, 590), cues=[(1173, 280), (948, 640), (427, 500), (115, 272)], bg='bg_level1'),
-    28: dict(couple=(468, 590), cues=[(1102, 198), (129, 179), (402, 179), (730, 624)], bg='bg_level6'),
-    29: dict(couple=(708, 591), cues=[(193, 232), (1149, 278), (290, 560), (468, 259)], bg='bg_level8'),
-    30: dict(couple=(727, 590), cues=[(183, 211), (322, 183), (265, 365), (882, 185)], bg='bg_level9'),
-    32: dict(couple=(609, 566), cues=[(1130, 390), (376, 290), (74, 400), (128, 168)], bg='bg_level1'),
-}
-# Levels 31 and 33: the walkers' placed spots (where they wait until their first cue) and the
-# way each walks. Level 31's walkers cross the raised walkway behind the couple; level 33's
-# couple stands on a high jetty, and its walkers pass in front of it on the beach, drawn above it,
-# their feet just above the advert banner that they pass at the bottom centre.
+# Levels 23 to 30 and 32: the revised template (with the busy fourth watcher up to level 30), each
+# with its own scene; their spots are in the level table.
+LEVELS = {23: 'bg_level1', 24: 'bg_level6', 25: 'bg_level8', 26: 'bg_level9', 27: 'bg_level1', 28: 'bg_level6',
+          29: 'bg_level8', 30: 'bg_level9', 32: 'bg_level1'}
+# Levels 31 and 33: the walkers' placed spots (where they wait until their first cue); the way each
+# walks is in the level table. Level 31's walkers cross the raised walkway behind the couple; level
+# 33's couple stands on a high jetty, and its walkers pass in front of it on the beach, drawn above
+# it, their feet just above the advert banner that they pass at the bottom centre.
 WALKERS = {
-    31: dict(couple=(609, 513), stand=(157, 372), bg='bg_level6',
-             walkers={2: (980, 330, 'left'), 3: (330, 330, 'right'), 4: (1160, 330, 'step')}),
-    33: dict(couple=(669, 377), stand=None, bg='bg_level9',
-             walkers={1: (130, 668, 'left'), 2: (1150, 668, 'right'), 3: (380, 668, 'step'), 4: (990, 668, 'left')}),
+    31: dict(bg='bg_level6', walkers={2: (980, 330), 3: (330, 330), 4: (1160, 330)}),
+    33: dict(bg='bg_level9', walkers={1: (130, 668), 2: (1150, 668), 3: (380, 668), 4: (990, 668)}),
 }
+# A walker's pose for the way he walks: the one who goes against the last walker steps front-on.
+POSE = {'left': 'left', 'right': 'right', 'against': 'step'}
 
 def hud(exlife=True):
     kids = [{'name': 'char_mc', 'symbol': 'lv_couple', 'x': None, 'y': 960},
-            {'name': 'Loader_Mc', 'symbol': 'lv_loader', 'x': 564.1, 'y': -58.05},
-            {'name': 'life1', 'symbol': 'lv_life', 'x': 829.7, 'y': -52, 'scale': 0.9},
-            {'name': 'life2', 'symbol': 'lv_life', 'x': 934.8, 'y': -52, 'scale': 0.9},
-            {'name': 'life3', 'symbol': 'lv_life', 'x': 1033.8, 'y': -52, 'scale': 0.9}]
+            {'name': 'Loader_Mc', 'symbol': 'lv_loader', **parked('Loader_Mc')},
+            {'name': 'life1', 'symbol': 'lv_life', **parked('life1'), 'scale': 0.9},
+            {'name': 'life2', 'symbol': 'lv_life', **parked('life2'), 'scale': 0.9},
+            {'name': 'life3', 'symbol': 'lv_life', **parked('life3'), 'scale': 0.9}]
     if exlife:
         kids.append({'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False})
     return kids
 
 def panels():
-    return [{'name': 'home_mc', 'symbol': 'lv_home_btn', 'x': 68.1, 'y': -61},
-            {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
-            {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
-            {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
+    return [{'name': 'home_mc', 'symbol': 'lv_home_btn', **parked('home_mc')},
+            {'name': 'mute_mc', 'symbol': 'lv_mute', **parked('mute_mc')},
+            {'name': 'pause_mc', 'symbol': 'lv_pause_btn', **parked('pause_mc')},
+            {'name': 'tbox', 'symbol': 'lv_tbox', **parked('tbox')},
             # The countdown's box is centred on the face of the timer box (its shadow below).
-            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': 1135.45, 'y': -15.8},
+            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), **parked('timer_txt')},
             {'name': 'action_mc', 'symbol': 'lv_shield'},
-            {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
-            {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},
+            {'name': 'level_pan', 'symbol': 'lv_phase_panel', **hidden('level_pan')},
+            {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
             {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
 
 def under_cue(cx, cy):
@@ -117,10 +110,12 @@ def clear_spot(cue, couple):
     return x, feet
 
 def level_clip(n, bg, kids):
-    return {'class': 'level%d' % n, 'frames': 10, 'labels': {'play': 1, 'try': 10},
+    t = level(n)['try']
+    return {'class': 'level%d' % n, 'frames': t, 'labels': {'play': 1, 'try': t},
             'graphics': [img(pic('bg_level%d' % n, bg), [0, 0, 1280, 720])], 'children': kids}
 
-def standing_level(n, L):
+def standing_level(n, bg):
+    L = level(n)
     kids = []
     if n == 32:
         kids += [{'name': 'bg_mc', 'symbol': 'lb_scene_piece'},
@@ -134,22 +129,24 @@ def standing_level(n, L):
     kids.append({'name': 'indicator_mc', 'symbol': 'lv_cue_think' if n % 2 else 'lv_cue_eye', 'x': 1477.5, 'y': 379})
     body = hud(exlife=n != 32)
     body[0]['x'] = L['couple'][0]
-    return level_clip(n, L['bg'], kids + body + panels())
+    return level_clip(n, bg, kids + body + panels())
 
 def walking_level(n, L):
+    T = level(n)
     kids, front = [], []
-    if L['stand']:
-        x, feet = under_cue(*L['stand'])
+    if T['walks'][0] == 'stands':
+        # The standing watcher under the level's watch cue.
+        x, feet = under_cue(*T['cues'][0])
         kids.append({'name': 'man1', 'symbol': 'lb_stand1', 'x': x, 'y': feet, 'scale': SCALE})
-    walkers = [{'name': 'man%d' % w, 'symbol': walker(w, way), 'x': x, 'y': y, 'scale': SCALE}
-               for w, (x, y, way) in sorted(L['walkers'].items())]
+    walkers = [{'name': 'man%d' % w, 'symbol': walker(w, POSE[T['walks'][w - 1]]), 'x': x, 'y': y, 'scale': SCALE}
+               for w, (x, y) in sorted(L['walkers'].items())]
     in_front = n == 33
     if not in_front: kids += walkers
     kids += [{'name': 'bl1', 'symbol': 'lb_exit_mark', 'x': 1390, 'y': 0},
              {'name': 'bl2', 'symbol': 'lb_exit_mark', 'x': -310, 'y': 0},
              {'name': 'indicator_mc', 'symbol': 'lv_cue_think', 'x': 1477.5, 'y': 379}]
     body = hud(exlife=False)
-    body[0]['x'] = L['couple'][0]
+    body[0]['x'] = T['couple'][0]
     kids += body[:1]
     if in_front: kids += walkers
     return level_clip(n, L['bg'], kids + body[1:] + panels())

@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 # Writes the levels' layouts (assets/layout/levels.json and assets/layout/levels/*.json) from the
-# tables below, drawn with the level art (see assets/art/levels/CATALOGUE.md). Edit here and run
-# it again rather than editing the JSON: the kiss meter alone has a graphic per frame.
-import json
+# level table (assets/level_table.json) and the scenes below, drawn with the level art (see
+# assets/art/levels/CATALOGUE.md). Edit here and run it again rather than editing the JSON: the
+# kiss meter alone has a graphic per frame. `make_level_layouts.py DIR` writes them into DIR
+# instead (it must hold a folder levels/), to compare them with the committed ones.
+import json, sys
 from layout_kit import OUT, img, fill, text
+from level_table import level, parked, hidden
+
+out = sys.argv[1] if len(sys.argv) > 1 else OUT
 
 S = {}
 # ---- heads-up display
@@ -81,40 +86,39 @@ S['lv_gull_arrival'] = {'class': '_233233_1198', 'frames': 8, 'stops': [8],
 def keys(points):
     return [{'frame': f, 'x': x, 'y': y} for f, x, y in points]
 
+# Each flight's fly-off starts on the level's fly-off frame.
+FLY_OFF = {n: level(n)['distraction']['flyOff'] for n in (1, 8, 9)}
 S['lv_distraction_1'] = {'class': 'frfddfjdjfdfj_1196', 'frames': 87, 'children': [
     {'name': 'flyin', 'symbol': 'lv_gull_fly', 'frames': [1, 58],
      'keys': keys([(1, 1400, 180), (3, 1400, 180), (30, 1000, 330), (58, 712, 400)])},
     {'name': 'arrival', 'symbol': 'lv_gull_arrival', 'frames': [59, 60], 'x': 712, 'y': 432},
-    {'name': 'flyoff', 'symbol': 'lv_gull_fly', 'frames': [61, 87],
-     'keys': keys([(61, 712, 400), (75, 300, 220), (87, -160, 120)])}]}
+    {'name': 'flyoff', 'symbol': 'lv_gull_fly', 'frames': [FLY_OFF[1], 87],
+     'keys': keys([(FLY_OFF[1], 712, 400), (75, 300, 220), (87, -160, 120)])}]}
 S['lv_distraction_6'] = {'class': '_342333_433', 'frames': 3,
                          'graphics': [img(n, [-70, -200, 140, 200], f) for f, n in enumerate(['pelican_rest', 'pelican_watch', 'pelican_spot'], 1)]}
 S['lv_distraction_8'] = {'class': '_3t32t23t333_203', 'frames': 90, 'children': [
     {'name': 'ball', 'symbol': 'lv_ball_spin',
-     'keys': keys([(1, 1400, 640), (3, 1400, 640), (36, 1050, 200), (68, 700, 430), (71, 700, 430), (80, 350, 250), (90, -120, 300)])}]}
+     'keys': keys([(1, 1400, 640), (3, 1400, 640), (36, 1050, 200), (68, 700, 430), (FLY_OFF[8], 700, 430), (80, 350, 250), (90, -120, 300)])}]}
 S['lv_distraction_9'] = {'class': 'vxcvnxmvncv_88', 'frames': 119, 'children': [
     {'name': 'frisbee', 'symbol': 'lv_frisbee_spin',
-     'keys': keys([(1, -140, 300), (3, -140, 300), (45, 250, 340), (84, 560, 420), (86, 560, 420), (100, 950, 300), (119, 1420, 160)])}]}
+     'keys': keys([(1, -140, 300), (3, -140, 300), (45, 250, 340), (84, 560, 420), (FLY_OFF[9], 560, 420), (100, 950, 300), (119, 1420, 160)])}]}
 
-# ---- the four scenes
+# ---- the four scenes: each level's watch cue clip and where its distraction is placed
 LEVELS = {
-    1: dict(tryFrame=4, couple=(619.8, 587.9), cue='lv_cue_eye', bird=(0, 0),
-            cues=[(117.05, 513.5), (1058.25, 500.5), (415.1, 526.5), (900.35, 239.6)]),
-    6: dict(tryFrame=4, couple=(288, 589.25), cue='lv_cue_alert', bird=(550, 600),
-            cues=[(684.35, 124.95), (928.4, 461.05), (996.4, 156.95), (1084.45, 204.95)]),
-    8: dict(tryFrame=10, couple=(643.9, 558.1), cue='lv_cue_think', bird=(0, 0),
-            cues=[(261, 160.35), (957.15, 448.4), (961.15, 144.3), (253, 460.4)]),
-    9: dict(tryFrame=12, couple=(523.95, 552.25), cue='lv_cue_eye', bird=(0, 0),
-            cues=[(367, 230), (249, 495.75), (768.15, 398.65), (1196.65, 195.5)]),
+    1: dict(cue='lv_cue_eye', bird=(0, 0)),
+    6: dict(cue='lv_cue_alert', bird=(550, 600)),
+    8: dict(cue='lv_cue_think', bird=(0, 0)),
+    9: dict(cue='lv_cue_eye', bird=(0, 0)),
 }
 SCALE = 0.8  # watchers stand 192 units tall
 
 files = {'common': S}
 for n, L in LEVELS.items():
-    c = L['couple']
+    T = level(n)
+    c = T['couple']
     kids = []
     for w in range(1, 5):
-        cx, cy = L['cues'][w - 1]
+        cx, cy = T['cues'][w - 1]
         # His head just under his cue; on the ground at the front, never below the screen.
         feet = min(cy + 30 + 240 * SCALE, 712)
         p = {'name': 'man%d' % w, 'symbol': 'lv_watcher_%d' % w, 'x': cx, 'y': feet, 'scale': SCALE}
@@ -122,25 +126,25 @@ for n, L in LEVELS.items():
         kids.append(p)
     kids += [{'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379},
              {'name': 'char_mc', 'symbol': 'lv_couple', 'x': c[0], 'y': 960},
-             {'name': 'Loader_Mc', 'symbol': 'lv_loader', 'x': 564.1, 'y': -58.05},
-             {'name': 'life1', 'symbol': 'lv_life', 'x': 829.7, 'y': -52, 'scale': 0.9},
-             {'name': 'life2', 'symbol': 'lv_life', 'x': 934.8, 'y': -52, 'scale': 0.9},
-             {'name': 'life3', 'symbol': 'lv_life', 'x': 1033.8, 'y': -52, 'scale': 0.9},
+             {'name': 'Loader_Mc', 'symbol': 'lv_loader', **parked('Loader_Mc')},
+             {'name': 'life1', 'symbol': 'lv_life', **parked('life1'), 'scale': 0.9},
+             {'name': 'life2', 'symbol': 'lv_life', **parked('life2'), 'scale': 0.9},
+             {'name': 'life3', 'symbol': 'lv_life', **parked('life3'), 'scale': 0.9},
              {'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False},
-             {'name': 'home_mc', 'symbol': 'lv_home_btn', 'x': 68.1, 'y': -61},
-             {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
-             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
-             {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
+             {'name': 'home_mc', 'symbol': 'lv_home_btn', **parked('home_mc')},
+             {'name': 'mute_mc', 'symbol': 'lv_mute', **parked('mute_mc')},
+             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', **parked('pause_mc')},
+             {'name': 'tbox', 'symbol': 'lv_tbox', **parked('tbox')},
              # The countdown text waits above the screen, out of sight, until the chain brings it in.
              # The countdown's box is centred on the face of the timer box (its shadow below).
-             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': 1135.45, 'y': -80},
+             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': parked('timer_txt')['x'], 'y': -80},
              {'name': 'action_mc', 'symbol': 'lv_shield'},
              {'name': 'bird_mc', 'symbol': 'lv_distraction_%d' % n, 'x': L['bird'][0], 'y': L['bird'][1]},
-             {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
-             {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},
+             {'name': 'level_pan', 'symbol': 'lv_phase_panel', **hidden('level_pan')},
+             {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
              {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
     files['level%d' % n] = {'level%d' % n: {
-        'class': 'level%d' % n, 'frames': L['tryFrame'], 'labels': {'play': 1, 'try': L['tryFrame']},
+        'class': 'level%d' % n, 'frames': T['try'], 'labels': {'play': 1, 'try': T['try']},
         'graphics': [img('bg_level%d' % n, [0, 0, 1280, 720])], 'children': kids}}
 
 COMMENTS = {
@@ -152,21 +156,21 @@ LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, th
                  'flies off), the phase panel, the home dialog and the pause overlay.')
 for name, syms in files.items():
     comment = COMMENTS.get(name) or LEVEL_COMMENT % int(name[5:])
-    with open(OUT + '/levels/%s.json' % name, 'w') as f:
+    with open(out + '/levels/%s.json' % name, 'w') as f:
         json.dump({'comment': comment, 'symbols': syms}, f, indent=1)
         f.write('\n')
-with open(OUT + '/levels.json', 'w') as f:
+with open(out + '/levels.json', 'w') as f:
     json.dump({'comment': "The levels' layouts and scene clips.", 'include': ['levels/%s.json' % n for n in files], 'symbols': {}}, f, indent=2)
     f.write('\n')
 
 # The plain four-phase levels have their own module, which adds its files to the index above.
 import plain_level_layouts
-plain_level_layouts.write(OUT)
+plain_level_layouts.write(out)
 
 # Levels 15 to 22 likewise.
 import late_level_layouts_a
-late_level_layouts_a.write(OUT)
+late_level_layouts_a.write(out)
 
 # Levels 23 to 33 have their own module as well.
 import late_level_layouts_b
-late_level_layouts_b.write(OUT)
+late_level_layouts_b.write(out)

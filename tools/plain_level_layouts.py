@@ -4,6 +4,7 @@
 # their include lines to assets/layout/levels.json. make_level_layouts.py runs it at its end; it
 # can also be run alone. Pictures not drawn yet fall back to the nearest existing ones.
 from layout_kit import OUT, A, have, pic, img, fill, text, write_files
+from level_table import level, parked, hidden
 
 W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
 HIT = {'name': 'hit', 'symbol': 'lv_hit'}
@@ -41,37 +42,27 @@ S['pl_watcher_12_1'] = {'class': 'e4344_553', 'frames': 12,
 SCALE = 0.8  # watchers stand 192 units tall
 WATCHER_HALF = 60 * SCALE
 BANNER = (480, 800, 670)  # the advert banner's left, right and top (320x50 at the bottom centre)
-# Per level: try frame, couple spot, watch cue clip, cue spots; where a watcher stands when his
-# cue spot is not over his head (level 11's first cue plays off the stage, level 13's watchers 2
-# and 4 have no cue); the symbols of watchers that are not the standing ones; extra children.
+# Per level, besides its try frame, couple spot and cue spots in the level table: its watch cue
+# clip and scene; where a watcher stands when his cue spot is not over his head (level 11's first
+# cue plays off the stage, level 13's watchers 2 and 4 have no cue); the symbols of watchers that
+# are not the standing ones; extra children.
 LEVELS = {
-    2: dict(tryFrame=4, couple=(643.9, 558.1), cue='lv_cue_think', bg='bg_level8',
-            cues=[(404.9, 80.3), (292.9, 456.4), (973.05, 432.35), (108.85, 288.35)]),
-    3: dict(tryFrame=4, couple=(727.9, 554.1), cue='lv_cue_eye', bg='bg_level9',
-            cues=[(1077.05, 424.4), (292.85, 172.3), (752.95, 96.3), (376.85, 480.35)]),
-    4: dict(tryFrame=4, couple=(727.9, 554.1), cue='lv_cue_alert', bg='bg_level6',
-            cues=[(264.8, 300.35), (1061, 468.4), (884.95, 172.35), (188.75, 456.4)]),
-    5: dict(tryFrame=4, couple=(642.25, 571.3), cue='lv_cue_think', bg='bg_level1',
-            cues=[(298.85, 466.3), (1199.05, 146.2), (254.85, 242.2), (987, 478.25)]),
-    7: dict(tryFrame=4, couple=(235.85, 574.8), cue='lv_cue_eye', bg='bg_level8',
-            cues=[(708.9, 192.15), (948.95, 524.25), (1053, 56.15), (572.85, 476.25)]),
-    10: dict(tryFrame=10, couple=(539.8, 580.6), cue='lv_cue_alert', bg='bg_level9',
-             cues=[(161.3, 179.8), (907.65, 181.9), (863.5, 441.95), (1154.1, 180.2)],
-             symbols={4: 'pl_watcher_busy'}),
-    11: dict(tryFrame=13, couple=(590.65, 553.15), cue='lv_cue_think', bg='bg_level6',
-             cues=[(-520.25, 88.9), (272.25, 225.1), (870.8, 181.7), (995.55, 249.85)],
+    2: dict(cue='lv_cue_think', bg='bg_level8'),
+    3: dict(cue='lv_cue_eye', bg='bg_level9'),
+    4: dict(cue='lv_cue_alert', bg='bg_level6'),
+    5: dict(cue='lv_cue_think', bg='bg_level1'),
+    7: dict(cue='lv_cue_eye', bg='bg_level8'),
+    10: dict(cue='lv_cue_alert', bg='bg_level9', symbols={4: 'pl_watcher_busy'}),
+    11: dict(cue='lv_cue_think', bg='bg_level6',
              stands={1: (120, 650)}, extra=[{'name': 'cell', 'symbol': 'pl_cell', 'x': 222, 'y': 662}]),
-    12: dict(tryFrame=20, couple=(449.2, 577.35), cue='lv_cue_eye', bg='bg_level1',
-             cues=[(187.6, 417.9), (765.4, 278.2), (723.1, 432.2), (943.45, 400.15)],
-             symbols={1: 'pl_watcher_12_1'}),
-    13: dict(tryFrame=12, couple=(629.1, 599.3), cue='lv_cue_alert', bg='bg_level8',
-             cues=[(721.95, 146.7), None, (196.7, 201.25), None],
+    12: dict(cue='lv_cue_eye', bg='bg_level1', symbols={1: 'pl_watcher_12_1'}),
+    13: dict(cue='lv_cue_alert', bg='bg_level8',
              stands={2: (1000, 665), 4: (1150, 430)}, symbols={2: 'pl_self_turn_2', 4: 'pl_self_turn_4'}),
-    14: dict(tryFrame=10, couple=(587.8, 580.6), cue='lv_cue_think', bg='bg_level9',
-             cues=[(205.3, 184.3), (233.95, 527.95), (924.35, 375.2), (1248.6, 196.45)]),
+    14: dict(cue='lv_cue_think', bg='bg_level9'),
 }
 
 def level_symbol(n, L):
+    # L: the scene, with the level table's 'try', 'couple' and 'cues'.
     c = L['couple']
     kids = []
     for w in range(1, 5):
@@ -89,23 +80,23 @@ def level_symbol(n, L):
     kids += L.get('extra', [])
     kids += [{'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379},
              {'name': 'char_mc', 'symbol': 'lv_couple', 'x': c[0], 'y': 960},
-             {'name': 'Loader_Mc', 'symbol': 'lv_loader', 'x': 564.1, 'y': -58.05},
-             {'name': 'life1', 'symbol': 'lv_life', 'x': 829.7, 'y': -52, 'scale': 0.9},
-             {'name': 'life2', 'symbol': 'lv_life', 'x': 934.8, 'y': -52, 'scale': 0.9},
-             {'name': 'life3', 'symbol': 'lv_life', 'x': 1033.8, 'y': -52, 'scale': 0.9},
+             {'name': 'Loader_Mc', 'symbol': 'lv_loader', **parked('Loader_Mc')},
+             {'name': 'life1', 'symbol': 'lv_life', **parked('life1'), 'scale': 0.9},
+             {'name': 'life2', 'symbol': 'lv_life', **parked('life2'), 'scale': 0.9},
+             {'name': 'life3', 'symbol': 'lv_life', **parked('life3'), 'scale': 0.9},
              {'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False},
-             {'name': 'home_mc', 'symbol': 'lv_home_btn', 'x': 68.1, 'y': -61},
-             {'name': 'mute_mc', 'symbol': 'lv_mute', 'x': 180.2, 'y': -61},
-             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', 'x': 292, 'y': -61},
-             {'name': 'tbox', 'symbol': 'lv_tbox', 'x': 1196.8, 'y': -55.05},
+             {'name': 'home_mc', 'symbol': 'lv_home_btn', **parked('home_mc')},
+             {'name': 'mute_mc', 'symbol': 'lv_mute', **parked('mute_mc')},
+             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', **parked('pause_mc')},
+             {'name': 'tbox', 'symbol': 'lv_tbox', **parked('tbox')},
              # The countdown's box is centred on the face of the timer box (its shadow below).
-             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': 1135.45, 'y': -15.8},
+             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), **parked('timer_txt')},
              {'name': 'action_mc', 'symbol': 'lv_shield'},
-             {'name': 'level_pan', 'symbol': 'lv_phase_panel', 'x': 654, 'y': 1300.2},
-             {'name': 'home_p', 'symbol': 'lv_home_dialog', 'x': 642.2, 'y': 1297.05},
+             {'name': 'level_pan', 'symbol': 'lv_phase_panel', **hidden('level_pan')},
+             {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
              {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
     bg = pic('bg_level%d' % n, L['bg'])
-    return {'class': 'level%d' % n, 'frames': L['tryFrame'], 'labels': {'play': 1, 'try': L['tryFrame']},
+    return {'class': 'level%d' % n, 'frames': L['try'], 'labels': {'play': 1, 'try': L['try']},
             'graphics': [img(bg, [0, 0, 1280, 720])], 'children': kids}
 
 LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, the watch cue, the couple, the heads-up '
@@ -115,6 +106,8 @@ def write(out=OUT):
     files = {'plain_common': ('Scene clips of the plain four-phase levels: level 10\'s busy fourth watcher, level 11\'s '
                               'phone, level 12\'s first watcher with his end pose and level 13\'s self-turning watchers.', S)}
     for n, L in LEVELS.items():
+        T = level(n)
+        L = dict(L, **{k: T[k] for k in ('try', 'couple', 'cues')})
         files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: level_symbol(n, L)})
     write_files(out, files)
 

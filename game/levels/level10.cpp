@@ -1,10 +1,6 @@
 #include "game/levels/level10.hpp"
 
-#include "game/levels/plain_levels.hpp"
-
 namespace game {
-
-level10::level10(eng::Runtime& rt, const eng::Symbol& s) : LevelTemplate(rt, s, plainLevelData(10)) {}
 
 void level10::afterPhaseStart() {
     // In phase 4 he is seen, so he moves from the moment the phase starts.

@@ -8,7 +8,7 @@ namespace game {
 
 class level10 : public LevelTemplate {
 public:
-    level10(eng::Runtime& rt, const eng::Symbol& s);
+    using LevelTemplate::LevelTemplate;
 
     static constexpr int kLookingFrame = 20;
 

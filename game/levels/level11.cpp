@@ -1,10 +1,6 @@
 #include "game/levels/level11.hpp"
 
-#include "game/levels/plain_levels.hpp"
-
 namespace game {
-
-level11::level11(eng::Runtime& rt, const eng::Symbol& s) : LevelTemplate(rt, s, plainLevelData(11)) {}
 
 void level11::stopCell() {
     if (eng::Clip* cell = getChildByName("cell")) cell->gotoAndStop(1);

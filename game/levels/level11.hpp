@@ -7,7 +7,7 @@ namespace game {
 
 class level11 : public LevelTemplate {
 public:
-    level11(eng::Runtime& rt, const eng::Symbol& s);
+    using LevelTemplate::LevelTemplate;
 
     static constexpr double kCellDelayMs = 500;
 

@@ -1,10 +1,6 @@
 #include "game/levels/level13.hpp"
 
-#include "game/levels/plain_levels.hpp"
-
 namespace game {
-
-level13::level13(eng::Runtime& rt, const eng::Symbol& s) : LevelTemplate(rt, s, plainLevelData(13)) {}
 
 void level13::startCue(int w) {
     if (!selfTurning(w)) return LevelTemplate::startCue(w);

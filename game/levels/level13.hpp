@@ -1,15 +1,16 @@
 #pragma once
-// Level 13: watchers 2 and 4 turn by themselves. Their cue plays their own turn, and the end of
-// that turn reports to the level, which takes them as looking without looking at their frame.
+// Level 13: the watchers the level table names (2 and 4) turn by themselves. Their cue plays their
+// own turn, and the end of that turn reports to the level, which takes them as looking without
+// looking at their frame.
 #include "game/levels/level_template.hpp"
 
 namespace game {
 
 class level13 : public LevelTemplate {
 public:
-    level13(eng::Runtime& rt, const eng::Symbol& s);
+    using LevelTemplate::LevelTemplate;
 
-    static bool selfTurning(int w) { return w == 2 || w == 4; }
+    bool selfTurning(int w) const { return w >= 1 && w <= 4 && data().selfTurning[static_cast<std::size_t>(w - 1)]; }
 
 protected:
     void startCue(int w) override;

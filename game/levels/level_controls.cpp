@@ -21,7 +21,7 @@ void LevelTemplate::homefun(eng::PointerEvent&) {
     runtime().clearInterval(timeId);
     timeId = 0;
     if (!dialog) return;
-    moveTo(*dialog, 642.2, 432.3, 1);
+    moveTo(*dialog, data_.screen.homeDialogShown.x, data_.screen.homeDialogShown.y, 1);
     if (eng::Clip* yes = dialog->getChildByName("yes_btn")) {
         yes->pointerLook = true;
         yes->on(eng::PointerKind::Press, this, &LevelTemplate::yesfun);
@@ -62,7 +62,8 @@ void LevelTemplate::nofun(eng::PointerEvent&) {
     if (dialog) {
         dialog->visible = false;
         runtime().tween(*dialog, {.seconds = 1,
-                                  .to = {{eng::Prop::X, 642.2}, {eng::Prop::Y, 1297.05}},
+                                  .to = {{eng::Prop::X, data_.screen.homeDialogHidden.x},
+                                         {eng::Prop::Y, data_.screen.homeDialogHidden.y}},
                                   .ease = eng::Ease::BounceIn});
     }
     if (homeStoppedCountdown_) startCountdown();

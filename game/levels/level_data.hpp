@@ -1,7 +1,10 @@
 #pragma once
-// What one level is, as data: its phase table, frames, spots, thresholds and distraction. The
-// template reads nothing else that differs between levels.
+// What one level is, as data: its phase table, spots, thresholds, distraction and switches, read
+// from assets/level_table.json (see level_table.hpp). The template reads nothing else that differs
+// between levels; the frame labelled "try" comes from the level's layout.
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -23,9 +26,41 @@ enum class DistractionKind {
     Catching,  // waits on frame 2 and spots the couple if it is not tapped away
 };
 
+// The level classes that play differently from the template (see register_levels.cpp).
+enum class LevelKind {
+    Standard,               // the template as it is
+    ClockHeldInBackground,  // the total-time clock also holds while the application is in the background
+    RestlessWatcher,        // the fourth watcher is always on the move
+    Phone,                  // the first watcher is announced by the phone in the scene
+    EndPose,                // the first watcher takes his end pose when the level is complete
+    SelfTurning,            // some watchers turn by themselves
+    Walking,                // watchers walk across the scene
+};
+
+// How a watcher of a walking level goes: he stands, or walks always left, always right, or
+// against the walker cued last.
+enum class WalkWay { Stands, Left, Right, Against };
+
+// Where the heads-up display and the level's two dialogs stand; the same in every level.
+struct LevelScreen {
+    struct HudSpot {
+        std::string child;   // the level's child clip
+        eng::Point shown;    // in play; parked above the screen at (x, -y)
+    };
+    std::vector<HudSpot> hud;
+    eng::Point homeDialogShown, homeDialogHidden;  // the home button's dialog
+    eng::Point panelShown, panelHidden;            // the phase panel
+
+    const eng::Point* hudSpot(std::string_view child) const {
+        for (const HudSpot& s : hud)
+            if (s.child == child) return &s.shown;
+        return nullptr;
+    }
+};
+
 struct LevelData {
     int number = 1;                       // the rating slot written at the end
-    int tryFrame = 4;                     // the frame labelled "try"
+    LevelKind kind = LevelKind::Standard;
     std::vector<PhaseRow> phases;         // phase k is phases[k - 1]; their count is the level's form
     eng::Point coupleSpot;                // where the couple moves in at each phase start
     eng::Point heartSpot;                 // where hearts are made in the level container
@@ -46,12 +81,13 @@ struct LevelData {
     bool extraLifeOnTop = false;      // the extra life is raised above the level before it moves
     bool tappedHitDisarmed = false;   // a tap that turns a watcher back also disarms the tapped hit
 
+    std::array<bool, 4> selfTurning{};  // SelfTurning: watchers 1 to 4 who turn by themselves
+    std::array<WalkWay, 4> walks{};     // Walking: how watchers 1 to 4 go
+    double cueUnitMs = 1000;            // Walking: the unit of the next-cue delay
+
+    LevelScreen screen;
+
     int phaseCount() const { return static_cast<int>(phases.size()); }
 };
-
-// The phase tables.
-const std::vector<PhaseRow>& threePhaseTable();  // level 1
-const std::vector<PhaseRow>& fourPhaseTable();   // levels 2 to 14
-const std::vector<PhaseRow>& revisedPhaseTable(); // the later levels: a 100-second fourth phase
 
 }  // namespace game

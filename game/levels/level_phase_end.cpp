@@ -26,7 +26,7 @@ void LevelTemplate::levelUpFun() {
     if (panel) panel->gotoAndStop(2);
     if (data_.extras) lipFun();
     runtime().setTimeout(this, 2000, [this] {
-        if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, 654.15, 388, 1);
+        if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, data_.screen.panelShown.x, data_.screen.panelShown.y, 1);
     });
 }
 
@@ -76,7 +76,7 @@ void LevelTemplate::nextfun(eng::PointerEvent&) {
     if (pauseVar) resume();
     gotoAndStop("try");
     initfun();
-    if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, 654, 1300.2, 1);
+    if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, data_.screen.panelHidden.x, data_.screen.panelHidden.y, 1);
 }
 
 void LevelTemplate::levelComplete() {

@@ -1,34 +1,22 @@
 // Frame scripts, the phase start, the tween-in chain and the end of a phase's activity.
 #include "game/levels/level_template.hpp"
 
+#include <optional>
+
 #include "game/nature/random_number.hpp"
 #include "game/shell/main.hpp"
 
 namespace game {
 
-namespace {
-struct Spot {
-    const char* name;
-    double x, y;
-};
-// The heads-up display on the scene; parked, each stands at the same x with y negated.
-constexpr Spot kHud[] = {
-    {"Loader_Mc", 564.1, 58.05}, {"life1", 829.7, 52},   {"life2", 934.8, 52},
-    {"life3", 1033.8, 52},       {"home_mc", 68.1, 61},  {"mute_mc", 180.2, 61},
-    {"pause_mc", 292, 61},       {"tbox", 1196.8, 55.05}, {"timer_txt", 1135.45, 15.8},
-};
-const Spot& hud(std::string_view name) {
-    for (const Spot& s : kHud)
-        if (name == s.name) return s;
-    return kHud[0];
-}
-}  // namespace
-
 LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelData data)
     : Clip(rt, &symbol), data_(std::move(data)) {
     setName("level" + std::to_string(data_.number));  // reachable as cont_mc.level<n>
     addFrameScript(1, [this] { frame1Script(); });
-    addFrameScript(data_.tryFrame, [this] { tryFrameScript(); });
+    // Each phase starts again from the frame labelled "try".
+    if (std::optional<int> f = symbol.frameOfLabel("try"))
+        addFrameScript(*f, [this] { tryFrameScript(); });
+    else
+        rt.log("level " + std::to_string(data_.number) + ": its layout has no frame labelled \"try\"");
     stop();
 }
 
@@ -129,10 +117,10 @@ void LevelTemplate::moveTo(eng::Clip& c, double x, double y, double seconds, std
 void LevelTemplate::tweenobjfun() {
     if (!active()) return;
     eng::Clip* loader = getChildByName("Loader_Mc");
-    if (!loader) return twn1();
+    const eng::Point* spot = data_.screen.hudSpot("Loader_Mc");
+    if (!loader || !spot) return twn1();
     pulse(*loader);
-    const Spot& s = hud("Loader_Mc");
-    moveTo(*loader, s.x, s.y, 1, [this] { twn1(); });
+    moveTo(*loader, spot->x, spot->y, 1, [this] { twn1(); });
 }
 
 void LevelTemplate::twn1() {
@@ -141,11 +129,11 @@ void LevelTemplate::twn1() {
     bool chained = false;
     for (const char* name : {"life1", "life2", "life3"}) {
         eng::Clip* life = getChildByName(name);
-        if (!life) continue;
+        const eng::Point* spot = data_.screen.hudSpot(name);
+        if (!life || !spot) continue;
         pulse(*life);
-        const Spot& s = hud(name);
         const bool last = std::string_view(name) == "life3";
-        moveTo(*life, s.x, s.y, 1, last ? std::function<void()>([this] { twn2(); }) : nullptr);
+        moveTo(*life, spot->x, spot->y, 1, last ? std::function<void()>([this] { twn2(); }) : nullptr);
         chained = chained || last;
     }
     if (!chained) twn2();
@@ -154,7 +142,8 @@ void LevelTemplate::twn1() {
 void LevelTemplate::twn2() {
     if (!active()) return;
     for (const char* name : {"home_mc", "mute_mc", "pause_mc", "tbox", "timer_txt"})
-        if (eng::Clip* c = getChildByName(name)) moveTo(*c, hud(name).x, hud(name).y, 1);
+        if (eng::Clip* c = getChildByName(name))
+            if (const eng::Point* spot = data_.screen.hudSpot(name)) moveTo(*c, spot->x, spot->y, 1);
     runtime().setTimeout(this, 1500, [this] { twn4(); });
 }
 
@@ -183,10 +172,11 @@ void LevelTemplate::twn5() {
 }
 
 void LevelTemplate::parkHud() {
-    for (const Spot& s : kHud)
-        if (eng::Clip* c = getChildByName(s.name)) {
-            c->x = s.x;
-            c->y = -s.y;
+    // Above the screen, each at its x in play.
+    for (const LevelScreen::HudSpot& s : data_.screen.hud)
+        if (eng::Clip* c = getChildByName(s.child)) {
+            c->x = s.shown.x;
+            c->y = -s.shown.y;
         }
 }
 

@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "game/levels/late_levels_b.hpp"
 #include "game/nature/random_number.hpp"
 
 namespace game {
-
-WalkingLevel::WalkingLevel(eng::Runtime& rt, const eng::Symbol& s, LevelData data, std::array<Way, 4> ways, double cueUnitMs)
-    : LevelTemplate(rt, s, std::move(data)), ways_(ways), cueUnitMs_(cueUnitMs) {}
 
 void WalkingLevel::afterPhaseStart() {
     if (eng::Random* rnd = runtime().services().random)
@@ -18,13 +14,13 @@ void WalkingLevel::afterPhaseStart() {
 void WalkingLevel::startCue(int w) {
     if (eng::Random* rnd = runtime().services().random) manArray1 = nature::randomNumber::randomize(*rnd, manArray1);
     if (w < 1 || w > 4) return;
-    if (way(w) == Way::Stands) return LevelTemplate::startCue(w);
+    if (way(w) == WalkWay::Stands) return LevelTemplate::startCue(w);
     eng::Clip* walker = man(w);
     if (!walker) return;
     manmc = walker;
     switch (way(w)) {
-        case Way::Left: mkvar1 = false; break;
-        case Way::Right: mkvar1 = true; break;
+        case WalkWay::Left: mkvar1 = false; break;
+        case WalkWay::Right: mkvar1 = true; break;
         default: mkvar1 = !mkvar1; break;
     }
     walker->visible = true;
@@ -64,12 +60,12 @@ void WalkingLevel::goobj1() {
 }
 
 void WalkingLevel::cueEnding(int w) {
-    if (way(w) != Way::Stands) stopWalk();
+    if (way(w) != WalkWay::Stands) stopWalk();
 }
 
 bool WalkingLevel::watcherTurns(int w) const {
     // A walker who has already left is out of sight: he cannot be tapped, so he does not look.
-    if (way(w) != Way::Stands)
+    if (way(w) != WalkWay::Stands)
         if (eng::Clip* walker = man(w); walker && !walker->visible) return false;
     return LevelTemplate::watcherTurns(w);
 }
@@ -90,7 +86,7 @@ void WalkingLevel::charInFun3(eng::PointerEvent& e) {
     }
     caughtVar = false;
     disarm(e.currentTarget);
-    if (valustor >= 1 && valustor <= 4 && way(valustor) == Way::Stands) return ranfunman();
+    if (valustor >= 1 && valustor <= 4 && way(valustor) == WalkWay::Stands) return ranfunman();
     if (manmc.get()) startWalk();
 }
 
@@ -101,7 +97,7 @@ void WalkingLevel::ranfunman() {
     const double u = rnd ? rnd->next() : 0;
     const double n = std::floor(u * r->maxTime + r->charCnt + 0.5);
     runtime().clearInterval(setId3);
-    setId3 = runtime().setInterval(this, n * cueUnitMs_, [this] { manRanFun(); });
+    setId3 = runtime().setInterval(this, n * data().cueUnitMs, [this] { manRanFun(); });
 }
 
 void WalkingLevel::resetchar() {
@@ -117,11 +113,5 @@ void WalkingLevel::yesfun(eng::PointerEvent& e) {
     if (active()) resetchar();
     LevelTemplate::yesfun(e);
 }
-
-level31::level31(eng::Runtime& rt, const eng::Symbol& s)
-    : WalkingLevel(rt, s, lateLevelDataB(31), {Way::Stands, Way::Left, Way::Right, Way::Against}, 1000) {}
-
-level33::level33(eng::Runtime& rt, const eng::Symbol& s)
-    : WalkingLevel(rt, s, lateLevelDataB(33), {Way::Left, Way::Right, Way::Against, Way::Left}, 500) {}
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // Levels 31 and 33: watchers who walk across the scene. A walker's turn sends him in from beyond
 // one edge; after a walk delay the cue over his head plays, and where it ends he stops and looks.
 // Tapped, he walks on, and only when he has left at the exit mark on the far side is the next
-// cue scheduled. In level 31 the first watcher stands and has the level's watch cue.
-#include <array>
+// cue scheduled. The level table says how each watcher goes (in level 31 the first one stands and
+// has the level's watch cue) and the unit of the next-cue delay (half-seconds in level 33).
 #include <vector>
 
 #include "game/levels/level_template.hpp"
@@ -12,10 +12,7 @@ namespace game {
 
 class WalkingLevel : public LevelTemplate {
 public:
-    // How a walker goes: always left, always right, or against the walker cued last.
-    enum class Way { Stands, Left, Right, Against };
-
-    WalkingLevel(eng::Runtime& rt, const eng::Symbol& s, LevelData data, std::array<Way, 4> ways, double cueUnitMs);
+    using LevelTemplate::LevelTemplate;
 
     void charInFun3(eng::PointerEvent& e) override;
     void yesfun(eng::PointerEvent& e) override;
@@ -46,21 +43,7 @@ private:
     void goobj1();
     void startWalk();
     void stopWalk();
-    Way way(int w) const { return ways_[static_cast<std::size_t>(w - 1)]; }
-
-    std::array<Way, 4> ways_;
-    double cueUnitMs_;
-};
-
-class level31 : public WalkingLevel {
-public:
-    level31(eng::Runtime& rt, const eng::Symbol& s);
-};
-
-// Level 33: every watcher walks, and the next-cue delay counts in half-seconds.
-class level33 : public WalkingLevel {
-public:
-    level33(eng::Runtime& rt, const eng::Symbol& s);
+    WalkWay way(int w) const { return data().walks[static_cast<std::size_t>(w - 1)]; }
 };
 
 }  // namespace game

@@ -43,6 +43,37 @@ struct SharedAssets {
     }
 };
 
+// Level n's row of the shipped level table (levels 1 to 33).
+inline const game::LevelData& tableLevel(int n) {
+    const game::LevelData* d = SharedAssets::get().assets.levels.level(n);
+    if (!d) {
+        ADD_FAILURE() << "no level " << n << " in the level table";
+        static const game::LevelData none;
+        return none;
+    }
+    return *d;
+}
+
+// A finish of level n with the seconds left `past` seconds away from its rating threshold
+// `threshold` (0 to 2), and the rating that earns: 2 from the first threshold on, 3 from the
+// second, 4 from the third.
+struct RatedFinish {
+    double left;
+    int rate;
+};
+inline RatedFinish finishNear(int n, int threshold, double past) {
+    const double left = tableLevel(n).thresholds[static_cast<std::size_t>(threshold)] + past;
+    return {left, threshold + (past < 0 ? 1 : 2)};
+}
+
+// Where the heads-up display and the dialogs stand, as the level table says (the same in every level).
+inline const game::LevelScreen& tableScreen() { return tableLevel(1).screen; }
+inline eng::Point hudSpot(const char* child) {
+    const eng::Point* p = tableScreen().hudSpot(child);
+    if (!p) ADD_FAILURE() << "no heads-up display spot for " << child;
+    return p ? *p : eng::Point{};
+}
+
 class Game {
 public:
     explicit Game(unsigned long long seed = 1) : Game(SharedAssets::get().library, seed, nullptr) {}

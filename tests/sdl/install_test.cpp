@@ -96,6 +96,7 @@ TEST(Install, WithoutItsAssetsTheInstalledGameSaysWhatIsMissingAndStops) {
     } cases[] = {
         {inst.assets, "no assets in " + inst.assets.string() + "; install the game or give --assets DIR"},
         {inst.assets / "library.json", (inst.assets / "library.json").string() + ": cannot be read"},
+        {inst.assets / "level_table.json", (inst.assets / "level_table.json").string() + ": cannot be read"},
         {inst.assets / "lang" / "main_EN.txt", (inst.assets / "lang" / "main_EN.txt").string() + ": cannot be read"},
     };
     for (const auto& c : cases) {

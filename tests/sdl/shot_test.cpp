@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder with the fixture scene and the game's own settings and language tables.
+// A folder with the fixture scene and the game's own settings, level table and language tables.
 struct Scene {
     sdltest::TempDir dir;
     fs::path assets = dir.path / "assets";
@@ -22,7 +22,7 @@ struct Scene {
         fs::create_directory(assets);
         for (const char* f : {"library.json", "sun.svg", "half.svg"}) fs::copy_file(fs::path(SDL_FIXTURE_DIR) / f, assets / f);
         fs::create_directory_symlink(fs::path(GAME_ASSET_DIR) / "lang", assets / "lang");
-        fs::create_symlink(fs::path(GAME_ASSET_DIR) / "settings.json", assets / "settings.json");
+        for (const char* f : {"settings.json", "level_table.json"}) fs::create_symlink(fs::path(GAME_ASSET_DIR) / f, assets / f);
     }
     int shoot(const std::string& script, std::vector<std::string> extra = {}) {
         sdltest::writeFile(dir.path / "script.txt", script);

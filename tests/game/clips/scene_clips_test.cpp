@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/game.hpp"
-#include "game/levels/levels.hpp"
+#include "game/levels/level_template.hpp"
 #include "game/shell/main.hpp"
 #include "game_fixture.hpp"
 
@@ -36,8 +36,8 @@ public:
         std::string error;
         if (!library_.loadText(extra, LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
         game::registerGame(registry_, a.assets);
-        registry_.add("clipTestLevel", [](eng::Runtime& rt, const eng::Symbol& s) {
-            game::LevelData d = game::level6Data();
+        registry_.add("clipTestLevel", [&a](eng::Runtime& rt, const eng::Symbol& s) {
+            game::LevelData d = *a.assets.levels.level(6);
             d.number = 33;
             return eng::ClipPtr(new game::LevelTemplate(rt, s, d));
         });

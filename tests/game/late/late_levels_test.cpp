@@ -58,17 +58,18 @@ TEST(LatePlaythrough, EachLevelFromTheLevelSelectToTheRewardScene) {
 }
 
 TEST(LateLevels, TheRatingComesFromTheSecondsLeftWithItsBoundsIncluded) {
+    // A second under, on or a second over one of the level's thresholds (0 to 2).
     struct Case {
-        int lev;
-        double left;
-        int rate;
+        int lev, threshold;
+        double past;
     };
-    for (Case c : {Case{18, 10, 4}, Case{18, 9, 3}, Case{18, 4, 2}, Case{21, 10, 4}, Case{21, 5, 3},
-                   Case{21, 1, 2}, Case{15, 11, 4}, Case{16, 6, 3}, Case{22, 2, 2}}) {
+    for (Case c : {Case{18, 2, 0}, Case{18, 2, -1}, Case{18, 1, -1}, Case{21, 2, 0}, Case{21, 1, 0},
+                   Case{21, 0, 0}, Case{15, 2, 1}, Case{16, 1, 1}, Case{22, 0, 1}}) {
+        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
         LateGame g(c.lev, 29);
-        g.completeWith(c.left);
+        g.completeWith(left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
+        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after phase 4";
     }
 }
@@ -87,12 +88,13 @@ TEST(LateLevels, ALaterFinishWithFewerSecondsLeftLowersTheSlot) {
     }
 }
 
-TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToY200InOneSecond) {
-    struct Case {
-        int lev;
-        double x, y;
-    };
-    for (Case c : {Case{17, 611, 460}, Case{18, 919, 487}, Case{19, 619, 483}, Case{21, 707, 511}, Case{22, 391, 480}}) {
+TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
+    for (int lev : {17, 18, 19, 21, 22}) {
+        const game::LevelData& d = gametest::tableLevel(lev);
+        const struct {
+            int lev;
+            double x, y, rise;
+        } c{lev, d.heartSpot.x, d.heartSpot.y, d.heartRise};
         LateGame g(c.lev, 41);
         g.toPlay();
         eng::Clip* box = g.main().cont_mc();
@@ -107,39 +109,31 @@ TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToY200InOneSecond) {
         eng::Clip* h = heart();
         eng::Ref<eng::Clip> ref(h);
         EXPECT_EQ(h->x, c.x) << c.lev;
-        EXPECT_NEAR(h->y, c.y, (c.y - 200) / 30 + 1e-9) << c.lev;
+        EXPECT_NEAR(h->y, c.y, (c.y - c.rise) / 30 + 1e-9) << c.lev;
         g.host->advance(500);
         ASSERT_NE(ref.get(), nullptr);
-        EXPECT_GT(h->y, 200) << c.lev;
+        EXPECT_GT(h->y, c.rise) << c.lev;
         EXPECT_LT(h->y, c.y) << c.lev;
         g.host->advance(560);
         EXPECT_EQ(ref.get(), nullptr) << "level " << c.lev << ": gone after its rise";
     }
-    // Levels 17 and 19 bring the couple to the same spot, though their hearts start apart.
+    // Levels 17 and 19 bring the couple to their spots, though their hearts start apart.
     for (int lev : {17, 19}) {
         LateGame g(lev, 42);
         g.toPlay();
         g.host->advance(1100);  // the couple's 1 s tween-in began just before
-        EXPECT_EQ(g.couple().x, 579) << lev;
-        EXPECT_EQ(g.couple().y, 590) << lev;
+        EXPECT_EQ(g.couple().x, gametest::tableLevel(lev).coupleSpot.x) << lev;
+        EXPECT_EQ(g.couple().y, gametest::tableLevel(lev).coupleSpot.y) << lev;
     }
 }
 
 TEST(LateLevels, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpot) {
-    // A few spots as the scenes were drawn around them, whatever the phase.
-    struct Known {
-        int lev, w;
-        double x, y;
-    };
-    const Known known[] = {{18, 3, 1200, 434}, {20, 2, 290, 273}, {15, 1, 1206, 168}, {16, 4, 974, 305}, {22, 3, 117, 666}};
-    int knownSeen = 0;
     for (int lev : kLevels) {
         LateGame g(lev, 51);
-        const game::LevelData& d = g.L().data();
-        const double times[] = {60, 70, 80, 100};
+        const game::LevelData& d = gametest::tableLevel(lev);
         for (int phase = 1; phase <= 4; ++phase) {
             g.toPlay();
-            EXPECT_EQ(g.L().timerCnt, times[phase - 1]) << lev << " phase " << phase;
+            EXPECT_EQ(g.L().timerCnt, d.phases[static_cast<std::size_t>(phase - 1)].levelTime) << lev << " phase " << phase;
             for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase;
             EXPECT_FALSE(g.child("exlife")->visible);
             std::vector<int> seen;
@@ -148,12 +142,6 @@ TEST(LateLevels, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpo
                 g.untilCueOf(w);
                 EXPECT_EQ(g.cue().x, d.cueSpots[static_cast<std::size_t>(w - 1)].x) << lev << " watcher " << w;
                 EXPECT_EQ(g.cue().y, d.cueSpots[static_cast<std::size_t>(w - 1)].y) << lev << " watcher " << w;
-                for (const Known& spot : known)
-                    if (spot.lev == lev && spot.w == w) {
-                        EXPECT_EQ(g.cue().x, spot.x) << lev << " watcher " << w << " phase " << phase;
-                        EXPECT_EQ(g.cue().y, spot.y) << lev << " watcher " << w << " phase " << phase;
-                        ++knownSeen;
-                    }
                 seen.push_back(w);
                 g.waitUntil([&] { return g.L().caughtVar; });
             }
@@ -168,16 +156,10 @@ TEST(LateLevels, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpo
             }
         }
     }
-    // Level 18's watcher 3 in phases 3 and 4, level 20's watcher 2 in phases 2 to 4, and so on.
-    EXPECT_EQ(knownSeen, 2 + 3 + 4 + 1 + 2);
 }
 
 TEST(LateLevels, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
-    for (int lev : kLevels) {
-        LateGame g(lev, 3);
-        EXPECT_EQ(g.L().symbol()->frameOfLabel("play"), 1) << lev;
-        EXPECT_EQ(g.L().symbol()->frameOfLabel("try"), 10) << lev;
-    }
+    // (Where each level's frames "play" and "try" stand: LevelTable.TheShippedTable...)
     for (int lev : {20, 21, 22}) {
         LateGame g(lev, 61);
         for (int phase = 1; phase <= 2; ++phase) {

@@ -1,34 +1,23 @@
-// What levels 23 to 33 differ in: their phase tables, where the couple and the hearts go and
-// where each watcher's cue plays.
+// What levels 23 to 33 differ in, as the level table gives it: their phase tables, where the
+// couple and the hearts go and where each watcher's cue plays.
 #include "late_b_fixture.hpp"
 
 using lateb::LateGame;
 
-namespace {
-struct Spots {
-    int lev;
-    eng::Point couple, heart;
-};
-// Levels 23 to 30 raise hearts from their own spot to y 200.
-const Spots kSpots[] = {
-    {23, {653, 590}, {687, 479}}, {24, {793, 590}, {827, 479}}, {25, {516, 590}, {547, 471}},
-    {26, {838, 590}, {875, 479}}, {27, {653, 590}, {687, 475}}, {28, {468, 590}, {503, 475}},
-    {29, {708, 591}, {740, 470}}, {30, {727, 590}, {759, 471}},
-};
-}  // namespace
-
-TEST(Levels23To33Data, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
-    for (const Spots& s : kSpots) {
-        LateGame g(s.lev, 2);
+TEST(Levels23To33Data, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
+    // Levels 23 to 30 raise hearts from their own spot.
+    for (int lev = 23; lev <= 30; ++lev) {
+        const game::LevelData& d = gametest::tableLevel(lev);
+        LateGame g(lev, 2);
         g.toPlay();
         g.host->advance(1000);
-        EXPECT_EQ(g.couple().x, s.couple.x) << s.lev;
-        EXPECT_EQ(g.couple().y, s.couple.y) << s.lev;
+        EXPECT_EQ(g.couple().x, d.coupleSpot.x) << lev;
+        EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
         g.pressCouple();
-        ASSERT_TRUE(g.tickUntil([&] { return g.heartsUp() != 0; }, 30)) << s.lev;
+        ASSERT_TRUE(g.tickUntil([&] { return g.heartsUp() != 0; }, 30)) << lev;
         eng::Ref<eng::Clip> heart(g.main().cont_mc()->children().back().get());
-        EXPECT_EQ(heart->x, s.heart.x) << s.lev;
-        EXPECT_EQ(heart->y, s.heart.y) << s.lev;
+        EXPECT_EQ(heart->x, d.heartSpot.x) << lev;
+        EXPECT_EQ(heart->y, d.heartSpot.y) << lev;
         // Its last place seen before it goes: straight up to the rise.
         double lastX = heart->x, lastY = heart->y;
         ASSERT_TRUE(g.tickUntil(
@@ -38,42 +27,43 @@ TEST(Levels23To33Data, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirsToY200) {
                 return false;
             },
             60))
-            << s.lev;
-        EXPECT_NEAR(lastY, 200, 10) << s.lev;
-        EXPECT_EQ(lastX, s.heart.x) << s.lev;
+            << lev;
+        EXPECT_NEAR(lastY, d.heartRise, 10) << lev;
+        EXPECT_EQ(lastX, d.heartSpot.x) << lev;
         EXPECT_EQ(heart.get(), nullptr) << "removed once risen";
         g.release();
     }
     // Levels 31 to 33 tween their couple in to their own spots as well.
-    for (auto [lev, x, y] : {std::tuple{31, 609.0, 513.0}, {32, 609.0, 566.0}, {33, 669.0, 377.0}}) {
+    for (int lev = 31; lev <= 33; ++lev) {
+        const game::LevelData& d = gametest::tableLevel(lev);
         LateGame g(lev, 2);
         g.toPlay();
         g.host->advance(1000);
-        EXPECT_EQ(g.couple().x, x) << lev;
-        EXPECT_EQ(g.couple().y, y) << lev;
+        EXPECT_EQ(g.couple().x, d.coupleSpot.x) << lev;
+        EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
     }
 }
 
 TEST(Levels23To33Data, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
-    struct Case {
-        int lev;
-        double third, fourth;
-    };
-    for (Case c : {Case{23, 80, 100}, Case{24, 90, 110}, Case{27, 90, 110}, Case{30, 90, 110}, Case{31, 80, 100},
-                   Case{32, 80, 100}, Case{33, 80, 100}}) {
-        LateGame g(c.lev, 3);
+    for (int lev : {23, 24, 27, 30, 31, 32, 33}) {
+        const std::vector<game::PhaseRow>& rows = gametest::tableLevel(lev).phases;
+        LateGame g(lev, 3);
         g.reachPhase(3);
-        EXPECT_EQ(g.L().timerCnt, c.third) << c.lev;
+        EXPECT_EQ(g.L().timerCnt, rows[2].levelTime) << lev;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
-        EXPECT_EQ(g.L().timerCnt, c.fourth) << c.lev;
+        EXPECT_EQ(g.L().timerCnt, rows[3].levelTime) << lev;
     }
 }
 
 TEST(Levels23To33Data, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
-    // 0.1 a tick: 995 ticks sum to just under 99.5, so the 996th fills it; 0.09 needs 1106.
-    for (auto [lev, ticks] : {std::pair{23, 1106}, {24, 996}, {28, 996}, {32, 996}}) {
+    for (int lev : {23, 24, 28, 32}) {
+        // The meter shows the running sum of its step, rounded: at 0.1 a tick 995 ticks sum to
+        // just under 99.5, so the 996th fills it; 0.09 needs 1106.
+        const double step = gametest::tableLevel(lev).phases[3].loadInc;
+        int ticks = 0;
+        for (double sum = 0; std::floor(sum + 0.5) < 100; sum += step) ++ticks;
         LateGame g(lev, 4);
         g.reachPhase(4);
         const double s0 = g.main().levelScore;
@@ -171,6 +161,6 @@ TEST(Levels23To33Data, TheExtraLifeOfTheLastPhaseIsDrawnAboveEverythingInTheLeve
     g.tap(*extra);
     EXPECT_EQ(g.L().children().back().get(), extra);
     g.host->advance(1100);
-    EXPECT_EQ(extra->x, 829.7) << "in life1's slot";
+    EXPECT_EQ(extra->x, gametest::hudSpot("life1").x) << "in life1's slot";
     EXPECT_EQ(g.L().children().back().get(), extra);
 }

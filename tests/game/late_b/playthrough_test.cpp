@@ -55,19 +55,20 @@ TEST(Levels23To33Playthrough, Levels23To30EndOnTheRewardSceneAndLevel30sIsItsFix
 }
 
 TEST(Levels23To33Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
+    // On, under or over one of the level's thresholds (0 to 2).
     struct Case {
-        int lev;
-        double left;
-        int rate;
+        int lev, threshold;
+        double past;
     };
-    for (Case c : {Case{23, 10, 4}, Case{24, 9, 3}, Case{25, 5, 3}, Case{26, 4, 2}, Case{27, 10, 4}, Case{28, 1, 2},
-                   Case{29, 11, 4}, Case{30, 5, 3}, Case{31, 10, 4}, Case{32, 4, 2}, Case{33, 9, 3}}) {
+    for (Case c : {Case{23, 2, 0}, Case{24, 2, -1}, Case{25, 1, 0}, Case{26, 1, -1}, Case{27, 2, 0}, Case{28, 0, 0},
+                   Case{29, 2, 1}, Case{30, 1, 0}, Case{31, 2, 0}, Case{32, 1, -1}, Case{33, 2, -1}}) {
+        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
         LateGame g(c.lev, 23);
         g.main().rate[static_cast<std::size_t>(c.lev)] = 4;  // a better finish before
-        g.completeWith(c.left);
+        g.completeWith(left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
-        EXPECT_EQ(lateb::storedRating(g, c.lev), c.rate) << c.lev;
+        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
+        EXPECT_EQ(lateb::storedRating(g, c.lev), rate) << c.lev;
         EXPECT_EQ(g.L().timerCnt, 0) << c.lev << ": the seconds left are spent on the rating";
     }
 }

@@ -75,11 +75,13 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     const double x = m->x;
     g.host->tick(3);
     EXPECT_EQ(m->x, x) << "a walker who has left stays where he left";
-    // Phase 1's next cue: 9 to 12 half-seconds after his exit.
+    // Phase 1's next cue: its wait, plus up to its spread, in the level's unit after his exit.
+    const game::LevelData& d = g.L().data();
+    const game::PhaseRow& r = d.phases[0];
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
     ASSERT_TRUE(g.tickUntil([&] { return m->x != x; }, 30 * 7));
-    EXPECT_GE(g.host->now() - leftAt, 4500 - 40);
-    EXPECT_LE(g.host->now() - leftAt, 6000 + 40);
+    EXPECT_GE(g.host->now() - leftAt, r.charCnt * d.cueUnitMs - 40);
+    EXPECT_LE(g.host->now() - leftAt, (r.charCnt + r.maxTime) * d.cueUnitMs + 40);
     EXPECT_EQ(m->x, 1495) << "his next cue brings him in again";
 }
 
@@ -117,9 +119,10 @@ TEST(Walkers, HisCueShowsOnlyWhileItPlaysNotOverHisLookNorHisWalkOnAndBack) {
 TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     LateGame g(31, 5);
     g.toPlay();
+    const game::LevelData& d = g.L().data();
     g.waitUntil([&] { return g.child("indicator_mc")->currentFrame() > 1; });
-    EXPECT_EQ(g.child("indicator_mc")->x, 157);
-    EXPECT_EQ(g.child("indicator_mc")->y, 372);
+    EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
+    EXPECT_EQ(g.child("indicator_mc")->y, d.cueSpots[0].y);
     ASSERT_TRUE(untilLooking(g));
     EXPECT_EQ(g.L().valustor, 1);
     EXPECT_EQ(g.W().manmc.get(), nullptr) << "no walker in phase 1";
@@ -128,9 +131,11 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     const double tappedAt = g.host->now();
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().setId3));
     ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().setId3); }, 30 * 13));
-    EXPECT_EQ(g.child("indicator_mc")->x, 157);
-    EXPECT_GE(g.host->now() - tappedAt, 9000 - 40);
-    EXPECT_LE(g.host->now() - tappedAt, 12000 + 40);
+    EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
+    // The next-cue delay in the level's unit: the phase's wait, plus up to its spread.
+    const game::PhaseRow& r = d.phases[0];
+    EXPECT_GE(g.host->now() - tappedAt, r.charCnt * d.cueUnitMs - 40);
+    EXPECT_LE(g.host->now() - tappedAt, (r.charCnt + r.maxTime) * d.cueUnitMs + 40);
 }
 
 TEST(Walkers, PausedWhileAWalkerWalksHeWalksOnAndLooksWhenHisCueEnds) {
@@ -281,11 +286,14 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
 }
 
 TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLevel33) {
-    struct Case {
-        int lev;
-        double unit, least, most;
-    };
-    for (Case c : {Case{31, 1000, 1000, 6000}, Case{33, 500, 500, 3000}}) {
+    for (int lev : {31, 33}) {
+        // The phase's wait, plus up to its spread, in the level's unit.
+        const game::LevelData& data = gametest::tableLevel(lev);
+        const game::PhaseRow& r = data.phases[3];
+        const struct {
+            int lev;
+            double unit, least, most;
+        } c{lev, data.cueUnitMs, r.charCnt * data.cueUnitMs, (r.charCnt + r.maxTime) * data.cueUnitMs};
         LateGame g(c.lev, 19);
         g.reachPhase(4);
         int measured = 0;

@@ -79,8 +79,8 @@ TEST(Catches, TheLastPhaseOffersTheExtraLifeWhichTakesTheNextCatch) {
     EXPECT_EQ(g.L().exb, 2);
     EXPECT_TRUE(extra.filters.empty());
     g.host->advance(1100);
-    EXPECT_EQ(extra.x, 829.7);  // life 1's slot
-    EXPECT_EQ(extra.y, 52);
+    EXPECT_EQ(extra.x, gametest::hudSpot("life1").x);  // life 1's slot
+    EXPECT_EQ(extra.y, gametest::hudSpot("life1").y);
     // The next catch shrinks the extra life, not life 2.
     kissWhileWatched(g);
     EXPECT_EQ(g.L().lifeCnt, 1);
@@ -134,7 +134,7 @@ TEST(Catches, ArmedWithTwoLivesLostTheExtraLifeStandsInLifeTwosSlot) {
     kissWhileWatched(g);
     g.host->tap(*g.child("exlife"));
     g.host->advance(1100);
-    EXPECT_EQ(g.child("exlife")->x, 934.8);
+    EXPECT_EQ(g.child("exlife")->x, gametest::hudSpot("life2").x);
     kissWhileWatched(g);  // costs the extra life
     EXPECT_FALSE(g.L().endVar);
     kissWhileWatched(g);  // the third life
@@ -227,7 +227,7 @@ TEST(Catches, ATapOnTheShrinkingExtraLifeArmsItAgain) {
     g.host->tap(extra);
     EXPECT_EQ(g.L().exb, 2);
     g.host->advance(1600);
-    EXPECT_EQ(extra.x, 829.7);
+    EXPECT_EQ(extra.x, gametest::hudSpot("life1").x);
     EXPECT_GT(extra.scaleX, 0.5);  // its pulse brings it back
 }
 

@@ -52,7 +52,7 @@ TEST(Distraction, LevelOneFliesInPosesTheCoupleAndFliesOff) {
     for (int i = 0; i < 20 && g.couple().currentFrame() != 4; ++i) g.host->tick();
     EXPECT_EQ(g.couple().currentFrame(), 4);
     const double posed = g.host->now();
-    EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= 61; }, 30));
+    EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= g.L().data().flyOffFrame; }, 30));
     EXPECT_NEAR(g.host->now() - posed, 300, 40);
     EXPECT_FALSE(g.L().action_mc()->visible);
     EXPECT_FALSE(bird(g).pointerLook);
@@ -90,7 +90,7 @@ TEST(Distraction, LevelOneTapAfterTheArrivalStillFliesOffWhenItsDelayEnds) {
     g.host->tap(bird(g));
     EXPECT_EQ(bird(g).currentFrame(), 1);
     g.host->advance(300);
-    EXPECT_GE(bird(g).currentFrame(), 61);
+    EXPECT_GE(bird(g).currentFrame(), g.L().data().flyOffFrame);
     EXPECT_TRUE(bird(g).isPlaying());
 }
 
@@ -323,7 +323,7 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
             EXPECT_TRUE(bird(g).pointerLook) << "and stays armed";
         }
         g.host->advance(c.untilMs);
-        EXPECT_EQ(g.child("home_p")->y, 432.3) << c.lev << " " << c.step;
+        EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y) << c.lev << " " << c.step;
         EXPECT_TRUE(g.L().action_mc()->visible) << c.lev << " " << c.step;
         // Nothing under the dialog takes a press: the couple is not kissed on frozen seconds. The
         // finger goes where the couple shows below the dialog.

@@ -25,8 +25,8 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     g.host->advance(4000);
     EXPECT_EQ(g.L().timerCnt, left);
     EXPECT_GE(g.main().tcount, clock + 3);  // the clock counts on while the dialog is open
-    EXPECT_EQ(g.child("home_p")->x, 642.2);
-    EXPECT_EQ(g.child("home_p")->y, 432.3);
+    EXPECT_EQ(g.child("home_p")->x, gametest::tableScreen().homeDialogShown.x);
+    EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.child("home_p")->visible);
     EXPECT_FALSE(g.L().action_mc()->visible);

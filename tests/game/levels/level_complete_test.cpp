@@ -25,17 +25,18 @@ void completeWith(LevelGame& g, double secondsLeft) {
 }  // namespace
 
 TEST(LevelComplete, TheRatingComesFromTheSecondsLeftInTheLastPhase) {
+    // On, under or over one of the level's thresholds (0 to 2).
     struct Case {
-        int lev;
-        double left;
-        int rate;
+        int lev, threshold;
+        double past;
     };
-    for (Case c : {Case{1, 1, 2}, Case{1, 4, 2}, Case{1, 5, 3}, Case{1, 9, 3}, Case{1, 10, 4}, Case{1, 25, 4},
-                   Case{6, 4, 2}, Case{8, 5, 3}, Case{9, 10, 4}}) {
+    for (Case c : {Case{1, 0, 0}, Case{1, 1, -1}, Case{1, 1, 0}, Case{1, 2, -1}, Case{1, 2, 0}, Case{1, 2, 15},
+                   Case{6, 1, -1}, Case{8, 1, 0}, Case{9, 2, 0}}) {
+        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
         LevelGame g(c.lev, 21);
-        completeWith(g, c.left);
+        completeWith(g, left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
+        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
         EXPECT_EQ(g.L().levels, g.L().lastPhase() + 1);
         EXPECT_EQ(g.L().timerCnt, 0) << "the seconds left are spent on the rating";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after the last phase";

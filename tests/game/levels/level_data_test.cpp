@@ -1,43 +1,34 @@
-// The data of levels 1, 6, 8 and 9 as their scenes play it.
+// The level table's rows of levels 1, 6, 8 and 9 as their scenes play them.
 #include "level_fixture.hpp"
 
 using leveltest::LevelGame;
 
 TEST(LevelData, EachLevelPlaysItsOwnFramesSpotsAndPhases) {
-    struct Case {
-        int lev, tryFrame, phases;
-        eng::Point couple, heart;
-        double rise;
-        bool frame5;
-    };
-    for (Case c : {Case{1, 4, 3, {619.8, 587.9}, {655.65, 462.85}, 300, false},
-                   Case{6, 4, 4, {288, 589.25}, {320, 462.85}, 200, false},
-                   Case{8, 10, 4, {643.9, 558.1}, {675.9, 432.85}, 200, true},
-                   Case{9, 12, 4, {523.95, 552.25}, {563.95, 432.85}, 200, true}}) {
-        LevelGame g(c.lev);
+    for (int lev : {1, 6, 8, 9}) {
+        const game::LevelData& c = gametest::tableLevel(lev);
+        LevelGame g(lev);
         const eng::Symbol& s = *g.L().symbol();
-        EXPECT_EQ(s.labelAt(1), "play") << c.lev;
-        EXPECT_EQ(s.labelAt(c.tryFrame), "try") << c.lev;
-        EXPECT_EQ(s.labelAt(c.tryFrame - 1), "play") << c.lev;
-        EXPECT_EQ(g.L().lastPhase(), c.phases) << c.lev;
-        EXPECT_EQ(g.L().data().coupleFrame5, c.frame5) << c.lev;
+        // Play runs up to the frame labelled "try".
+        const int tryFrame = s.frameOfLabel("try").value_or(0);
+        EXPECT_EQ(s.labelAt(1), "play") << lev;
+        EXPECT_EQ(s.labelAt(tryFrame - 1), "play") << lev;
         g.toPlay();
         g.host->advance(1000);
-        EXPECT_EQ(g.couple().x, c.couple.x) << c.lev;
-        EXPECT_EQ(g.couple().y, c.couple.y) << c.lev;
+        EXPECT_EQ(g.couple().x, c.coupleSpot.x) << lev;
+        EXPECT_EQ(g.couple().y, c.coupleSpot.y) << lev;
         // The first heart starts at the heart spot and rises to the level's height.
         g.pressCouple();
         g.host->advance(420);
         eng::Clip* heart = nullptr;
         for (const auto& k : g.main().cont_mc()->children())
             if (k->symbol() && k->symbol()->name == "heart") heart = k.get();
-        ASSERT_NE(heart, nullptr) << c.lev;
-        EXPECT_EQ(heart->x, c.heart.x) << c.lev;
-        EXPECT_NEAR(heart->y, c.heart.y, (c.heart.y - c.rise) * 0.05) << c.lev;
+        ASSERT_NE(heart, nullptr) << lev;
+        EXPECT_EQ(heart->x, c.heartSpot.x) << lev;
+        EXPECT_NEAR(heart->y, c.heartSpot.y, (c.heartSpot.y - c.heartRise) * 0.05) << lev;
         eng::Ref<eng::Clip> ref(heart);
         g.host->advance(600);
         if (ref) {
-            EXPECT_LT(ref->y, c.heart.y - (c.heart.y - c.rise) * 0.5) << c.lev;
+            EXPECT_LT(ref->y, c.heartSpot.y - (c.heartSpot.y - c.heartRise) * 0.5) << lev;
         }
         g.release();
     }
@@ -49,7 +40,7 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
     for (int phase = 1; phase <= 4; ++phase) {
         for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << "phase " << phase << " watcher " << w;
         EXPECT_EQ(static_cast<int>(g.L().genArray.size()), phase);
-        EXPECT_EQ(g.L().timerCnt, 50 + 10 * phase);
+        EXPECT_EQ(g.L().timerCnt, gametest::tableLevel(8).phases[static_cast<std::size_t>(phase - 1)].levelTime);
         if (phase == 4) break;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();

@@ -90,15 +90,12 @@ TEST(Level12, ACueEndingOnABusyWatcherMakesHimTheOneATapTurnsBack) {
 }
 
 TEST(PlainLevels, EachLevelPassesThroughItsOwnTryFrameBackToPlay) {
+    // Each level's own try frame is the one its layout labels (LevelTable.TheShippedTable...).
     struct Case {
         int lev;
-        int tryFrame;
     };
-    for (Case c : {Case{2, 4}, Case{3, 4}, Case{4, 4}, Case{5, 4}, Case{7, 4}, Case{10, 10}, Case{11, 13},
-                   Case{12, 20}, Case{13, 12}, Case{14, 10}}) {
+    for (Case c : {Case{2}, Case{3}, Case{4}, Case{5}, Case{7}, Case{10}, Case{11}, Case{12}, Case{13}, Case{14}}) {
         PlainGame g(c.lev, 3);
-        EXPECT_EQ(g.L().symbol()->frameOfLabel("try"), c.tryFrame) << c.lev;
-        EXPECT_EQ(g.L().symbol()->frameOfLabel("play"), 1) << c.lev;
         // The next phase and a replay both go by the try frame and come back to play.
         g.toPlay();
         ASSERT_TRUE(g.winPhase()) << c.lev;

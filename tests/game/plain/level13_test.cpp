@@ -22,7 +22,7 @@ TEST(Level13, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
             g.untilCueOf(w);
             eng::Clip& man = g.watcher(w);
             const int at = g.L().ranCnt;
-            if (w == 2 || w == 4) {
+            if (g.L().data().selfTurning[static_cast<std::size_t>(w - 1)]) {
                 EXPECT_TRUE(parked(g)) << "phase " << phase << " watcher " << w;
                 EXPECT_FALSE(g.child("indicator_mc")->isPlaying()) << "the watch cue takes no part";
                 EXPECT_LE(man.currentFrame(), 3) << "his turn from frame 2";
@@ -53,7 +53,8 @@ TEST(Level13, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
 }
 
 TEST(Level13, KissingWhileHeTurnsIsNoCatchTheFirstTickAfterHisTurnIs) {
-    for (int w : {2, 4}) {
+    for (int w = 1; w <= 4; ++w) {
+        if (!gametest::tableLevel(13).selfTurning[static_cast<std::size_t>(w - 1)]) continue;
         PlainGame g(13, 6);
         g.reachPhase(w);
         g.untilCueOf(w);

@@ -38,7 +38,8 @@ public:
         });
     }
     bool cueRunning(int w) {
-        if (L().data().number == 13 && (w == 2 || w == 4)) return watcher(w).currentFrame() > 1;
+        // A watcher who turns by himself plays his own turn instead of the watch cue.
+        if (w >= 1 && w <= 4 && L().data().selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).currentFrame() > 1;
         return child("indicator_mc")->currentFrame() > 1;
     }
     // Wins every phase, the last one with exactly `secondsLeft` to spare.

@@ -43,19 +43,20 @@ TEST(PlainPlaythrough, EachLevelFromTheLevelSelectToTheRewardScene) {
 }
 
 TEST(PlainLevels, TheRatingComesFromTheSecondsLeftWithEachLevelsThresholds) {
+    // On or under one of the level's thresholds (0 to 2); levels 11 to 14 have thresholds of their
+    // own, so level 14 earns less than level 10 with the same seconds left.
     struct Case {
-        int lev;
-        double left;
-        int rate;
+        int lev, threshold;
+        double past;
     };
-    // Levels 2 to 10 rate at 1, 5 and 10 seconds left, levels 11 to 14 at 1, 10 and 20.
-    for (Case c : {Case{2, 4, 2}, Case{3, 5, 3}, Case{4, 9, 3}, Case{5, 10, 4}, Case{7, 1, 2}, Case{10, 10, 4},
-                   Case{11, 9, 2}, Case{11, 10, 3}, Case{12, 19, 3}, Case{12, 20, 4}, Case{13, 20, 4},
-                   Case{14, 10, 3}, Case{14, 5, 2}}) {
+    for (Case c : {Case{2, 1, -1}, Case{3, 1, 0}, Case{4, 2, -1}, Case{5, 2, 0}, Case{7, 0, 0}, Case{10, 2, 0},
+                   Case{11, 1, -1}, Case{11, 1, 0}, Case{12, 2, -1}, Case{12, 2, 0}, Case{13, 2, 0},
+                   Case{14, 1, 0}, Case{14, 1, -5}}) {
+        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
         PlainGame g(c.lev, 23);
-        g.completeWith(c.left);
+        g.completeWith(left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], c.rate) << "level " << c.lev << " with " << c.left << " s";
+        EXPECT_EQ(g.main().rate[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after phase 4";
     }
 }

@@ -20,13 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped settings and language tables, copied to a fresh folder to be damaged.
+// The shipped settings, level table and language tables, copied to a fresh folder to be damaged.
 struct AssetCopy {
     fs::path dir;
     AssetCopy() {
         std::string tmpl = (fs::temp_directory_path() / "lagoonette-tables-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
-        fs::copy_file(fs::path(LAGOONETTE_ASSET_DIR) / "settings.json", dir / "settings.json");
+        for (const char* f : {"settings.json", "level_table.json"}) fs::copy_file(fs::path(LAGOONETTE_ASSET_DIR) / f, dir / f);
         fs::copy(fs::path(LAGOONETTE_ASSET_DIR) / "lang", dir / "lang");
     }
     ~AssetCopy() {
