@@ -1,6 +1,8 @@
 // The cost of drawing one frame of a busy scene (200 images, 20 texts, 1280x720) with the
 // window host's painter and the software renderer, against drawing the same textures at the
-// same places with plain SDL calls. Reported as the ratio painter / plain.
+// same places with plain SDL calls. Reported as the ratio painter / plain. Then one frame of the
+// real game at 1280x720 on the software renderer: level 27 in its last phase, reached by a
+// careful player on the headless host (the game tests' own player).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "late_b/late_b_fixture.hpp"
 #include "platform/headless/headless_host.hpp"
 #include "platform/sdl/painter.hpp"
 
@@ -144,6 +147,50 @@ void BM_PlainSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
+// Level 27 a few seconds into its fourth phase, drawn as the window host draws a frame.
+struct LevelFrame {
+    lateb::LateGame game{27};
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<sdlhost::Painter> painter;
+    std::vector<eng::DrawItem> items;
+
+    LevelFrame() {
+        game.reachPhase(game.L().lastPhase());
+        game.waitUntil([&] { return game.sincePhaseStart() > 6000; });
+        SDL_Init(SDL_INIT_VIDEO);
+        target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        painter = std::make_unique<sdlhost::Painter>(renderer, LAGOONETTE_ASSET_DIR, [](std::string_view) {});
+        paint();  // fills the caches
+    }
+    ~LevelFrame() {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    void paint() {
+        const eng::StageSettings& st = game.host->runtime().library().stage();
+        items.clear();
+        eng::collectDrawList(game.host->runtime().stage(), items);
+        painter->clear(st.background);
+        painter->draw(items, sdlhost::Stretch::of(st.width, st.height, 1280, 720));
+        SDL_RenderPresent(renderer);
+        painter->endFrame();
+    }
+};
+
+void BM_Level27Frame(benchmark::State& state) {
+    static LevelFrame f;
+    if (f.game.L().phase != f.game.L().lastPhase()) {
+        state.SkipWithError("the player did not reach the last phase");
+        return;
+    }
+    for (auto _ : state) f.paint();
+    state.counters["items"] = static_cast<double>(f.items.size());
+}
+BENCHMARK(BM_Level27Frame)->Unit(benchmark::kMillisecond);
+
 // Prints the ratio of the two after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -164,6 +211,8 @@ int main(int argc, char** argv) {
     auto p = reporter.times.find("BM_PainterFrame"), q = reporter.times.find("BM_PlainSdlFrame");
     if (p != reporter.times.end() && q != reporter.times.end() && q->second > 0)
         std::printf("painter / plain SDL: %.2f (target at most 1.5)\n", p->second / q->second);
+    if (auto l = reporter.times.find("BM_Level27Frame"); l != reporter.times.end())
+        std::printf("level 27 frame at 1280x720: %.2f ms (target at most 3)\n", l->second);
     benchmark::Shutdown();
     return 0;
 }

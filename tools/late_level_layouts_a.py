@@ -7,6 +7,7 @@ import plain_level_layouts as P
 from layout_kit import write_files
 from late_level_layouts_b import clear_spot
 from level_table import level
+import scene_fit
 
 A = P.A
 S = {}
@@ -40,10 +41,10 @@ def write(out=P.OUT):
         couple, cues = T['couple'], T['cues']
         move = ('jump', 'stretch', 'wave')[(n - 15) % 3]
         # Each watcher under his cue spot, clear of the couple and of the advert banner.
-        stands = {w: clear_spot(cues[w - 1], couple) for w in range(1, 5)}
+        stands = {w: clear_spot(cues[w - 1], couple, scene_fit.drawn_couple_box(n, T)) for w in range(1, 5)}
         L = dict(T, stands=stands, cue=CUES[i % len(CUES)],
                  bg=FALLBACK[i % len(FALLBACK)], symbols={4: 'lt_watcher_busy_' + move})
-        files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: P.level_symbol(n, L)})
+        files['level%d' % n] = (LEVEL_COMMENT % n, P.level_symbols(n, L, dict(P.KNOWN, **S)))
     write_files(out, files)
 
 if __name__ == '__main__':

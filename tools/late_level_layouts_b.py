@@ -3,8 +3,10 @@
 # use in levels/late_b_common.json, and adds their include lines to assets/layout/levels.json.
 # make_level_layouts.py runs it at its end; it can also be run alone. Pictures not drawn yet fall
 # back to the nearest existing ones.
+import collections
 from layout_kit import OUT, A, have, pic, img, fill, text, write_files
 from level_table import level, parked, hidden
+import scene_fit
 
 W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
 HIT = {'name': 'hit', 'symbol': 'lv_hit'}
@@ -91,17 +93,18 @@ def under_cue(cx, cy):
     return cx, min(cy + 30 + 240 * SCALE, 712)
 
 BANNER = (480, 670, 800, 720)        # the advert banner at the bottom centre: left, top, right, bottom
-COUPLE = (-96, -190, 156, 80)        # the couple's box around its spot: left, top, right, bottom
+COUPLE = (-96, -190, 156, 80)        # the full-size couple's box around its spot: left, top, right, bottom
 HALF, TALL = 60 * SCALE, 240 * SCALE
 
-def clear_spot(cue, couple):
+def clear_spot(cue, couple, box=COUPLE):
     # Where a standing watcher goes for his cue spot: under it, but never with his feet under the
-    # advert banner, and never behind the couple, which is drawn above him. A graze at the
-    # couple's top lifts him a little; more moves him aside to the nearer edge of the couple.
+    # advert banner, and never behind the couple (its box about its spot as drawn), which is drawn
+    # above him. A graze at the couple's top lifts him a little; more moves him aside to the
+    # nearer edge of the couple.
     x, feet = under_cue(*cue)
     if x + HALF > BANNER[0] and x - HALF < BANNER[2] and feet > BANNER[1]:
         feet = BANNER[1] - 2
-    l, t, r, b = couple[0] + COUPLE[0], couple[1] + COUPLE[1], couple[0] + COUPLE[2], couple[1] + COUPLE[3]
+    l, t, r, b = couple[0] + box[0], couple[1] + box[1], couple[0] + box[2], couple[1] + box[3]
     if x + HALF > l and x - HALF < r and feet > t and feet - TALL < b:
         if feet - t <= 20:
             feet = t
@@ -122,7 +125,7 @@ def standing_level(n, bg):
                  {'name': 'con_mc', 'symbol': 'lb_scene_piece', 'x': 200, 'y': 600},
                  {'name': 'con1_mc', 'symbol': 'lb_scene_piece', 'x': 1000, 'y': 600}]
     for w in range(1, 5):
-        x, feet = clear_spot(L['cues'][w - 1], L['couple'])
+        x, feet = clear_spot(L['cues'][w - 1], L['couple'], scene_fit.drawn_couple_box(n, L))
         sym = 'lv_watcher_%d' % w
         if w == 4: sym = 'lb_stand2' if n == 32 else 'lb_watcher_busy'
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
@@ -157,6 +160,9 @@ WALK_COMMENT = ('Level %d. Stacking, back to front: the scene, %s, the exit mark
                 'the edges, the watch cue, the couple, %sthe heads-up display, the input shield, the phase panel, '
                 'the home dialog and the pause overlay.')
 
+# The watcher symbols these levels place, by name (S gains the walkers as their levels are made).
+KNOWN = collections.ChainMap(S, {'lv_watcher_%d' % w: scene_fit.watcher_symbol(w) for w in range(1, 5)})
+
 def write(out=OUT):
     files = {'late_b_common': ('Scene clips of levels 23 to 33: the busy fourth watcher, the standing watchers '
                                'of levels 31 and 32, the walking watchers with their own cues, the exit marks.', S)}
@@ -166,9 +172,11 @@ def write(out=OUT):
                 comment = WALK_COMMENT % (n, 'the standing watcher man1 and the walkers man2 to man4', '')
             else:
                 comment = WALK_COMMENT % (n, 'nothing else', 'the walkers man1 to man4, ')
-            files['level%d' % n] = (comment, {'level%d' % n: walking_level(n, WALKERS[n])})
+            clip = walking_level(n, WALKERS[n])
         else:
-            files['level%d' % n] = (COMMENT % n, {'level%d' % n: standing_level(n, LEVELS[n])})
+            comment, clip = COMMENT % n, standing_level(n, LEVELS[n])
+        own = scene_fit.fit(n, level(n), clip['children'], KNOWN)
+        files['level%d' % n] = (comment, dict({'level%d' % n: clip}, **own))
     write_files(out, files)
 
 if __name__ == '__main__':

@@ -7,6 +7,7 @@
 import json, sys
 from layout_kit import OUT, img, fill, text
 from level_table import level, parked, hidden
+from scene_fit import COUPLE_RECT, couple_symbol, hit_symbol, watcher_symbol, fit
 
 out = sys.argv[1] if len(sys.argv) > 1 else OUT
 
@@ -46,17 +47,11 @@ S['heart'] = {'class': 'Decoration', 'graphics': [img('heart', [-30, -27, 60, 54
 S['lips'] = {'class': 'Decoration', 'graphics': [img('lips', [-55, -32, 110, 64])]}
 S['lips1'] = {'class': 'Decoration', 'graphics': [img('lips1', [-55, -32, 110, 64])]}
 
-# ---- the couple and the watchers
-# The couple stands on its spot with its feet above the advert banner (bottom centre).
-R = [-96, -190, 252, 270]
-S['lv_couple'] = {'frames': 5, 'stops': [1, 2, 3, 4, 5],
-                  'graphics': [img(n, R, f) for f, n in enumerate(['couple_idle', 'couple_kiss', 'couple_caught', 'couple_look_up', 'couple_dazed'], 1)]}
-S['lv_hit'] = {'graphics': [fill([-60, -240, 120, 240], '#ffffff00')]}
+# ---- the couple and the watchers (see scene_fit.py for how they are fitted to each scene)
+S['lv_couple'] = couple_symbol(COUPLE_RECT)
+S['lv_hit'] = hit_symbol()
 for w in range(1, 5):
-    S['lv_watcher_%d' % w] = {'class': 'StandingWatcher', 'frames': 12,
-                              'graphics': [img('watcher%d_idle' % w, [-60, -240, 120, 240], 1),
-                                           img('watcher%d_look' % w, [-60, -240, 120, 240], [2, 12])],
-                              'children': [{'name': 'hit', 'symbol': 'lv_hit'}]}
+    S['lv_watcher_%d' % w] = watcher_symbol(w)
 
 # ---- watch cues, one of each class
 S['lv_cue_eye'] = {'class': 'WatchCue', 'frames': 42,
@@ -143,9 +138,10 @@ for n, L in LEVELS.items():
              {'name': 'level_pan', 'symbol': 'lv_phase_panel', **hidden('level_pan')},
              {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
              {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
-    files['level%d' % n] = {'level%d' % n: {
+    own = fit(n, T, kids, S, shown=3 if n == 1 else 4)
+    files['level%d' % n] = dict({'level%d' % n: {
         'class': 'Level%d' % n, 'frames': T['try'], 'labels': {'play': 1, 'try': T['try']},
-        'graphics': [img('bg_level%d' % n, [0, 0, 1280, 720])], 'children': kids}}
+        'graphics': [img('bg_level%d' % n, [0, 0, 1280, 720])], 'children': kids}}, **own)
 
 COMMENTS = {
     'common': 'What the level scenes share: the heads-up display, the shield, the panels and dialogs, the couple, '

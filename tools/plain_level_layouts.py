@@ -5,6 +5,7 @@
 # can also be run alone. Pictures not drawn yet fall back to the nearest existing ones.
 from layout_kit import OUT, A, have, pic, img, fill, text, write_files
 from level_table import level, parked, hidden
+import scene_fit
 
 W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
 HIT = {'name': 'hit', 'symbol': 'lv_hit'}
@@ -100,6 +101,15 @@ def level_symbol(n, L):
     return {'class': 'Level%d' % n, 'frames': L['try'], 'labels': {'play': 1, 'try': L['try']},
             'graphics': [img(bg, [0, 0, 1280, 720])], 'children': kids}
 
+# The watcher symbols a plain or later level may place, by name.
+KNOWN = dict({'lv_watcher_%d' % w: scene_fit.watcher_symbol(w) for w in range(1, 5)}, **S)
+
+def level_symbols(n, L, known=KNOWN):
+    # The level's clip and the symbols of its own that fitting its scene needs (scene_fit.py).
+    clip = level_symbol(n, L)
+    own = scene_fit.fit(n, level(n), clip['children'], known)
+    return dict({'level%d' % n: clip}, **own)
+
 LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, the watch cue, the couple, the heads-up '
                  'display, the input shield, the phase panel, the home dialog and the pause overlay.')
 
@@ -109,7 +119,7 @@ def write(out=OUT):
     for n, L in LEVELS.items():
         T = level(n)
         L = dict(L, **{k: T[k] for k in ('try', 'couple', 'cues')})
-        files['level%d' % n] = (LEVEL_COMMENT % n, {'level%d' % n: level_symbol(n, L)})
+        files['level%d' % n] = (LEVEL_COMMENT % n, level_symbols(n, L))
     write_files(out, files)
 
 if __name__ == '__main__':

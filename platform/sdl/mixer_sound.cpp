@@ -10,9 +10,11 @@ MixerSound::MixerSound(const eng::Library& library, LogFn log) : library_(librar
         log_(std::string("sound: no audio (") + SDL_GetError() + "); playing silent");
         return;
     }
+    audioStarted_ = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        // The audio subsystem is let go with the rest at the end: quitting it waits for SDL's
+        // device watcher to wake (a tenth of a second), which must not hold up the first frame.
         log_(std::string("sound: no audio device (") + Mix_GetError() + "); playing silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(16);
@@ -20,13 +22,14 @@ MixerSound::MixerSound(const eng::Library& library, LogFn log) : library_(librar
 }
 
 MixerSound::~MixerSound() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerSound::chunk(const std::string& sound) {

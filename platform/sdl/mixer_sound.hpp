@@ -29,6 +29,7 @@ private:
 
     const eng::Library& library_;
     LogFn log_;
+    bool audioStarted_ = false;  // SDL's audio subsystem, let go in the destructor
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be loaded (said once)
 };

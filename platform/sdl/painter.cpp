@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/text_field.hpp"
-#include "text_layout.hpp"
+#include "line_breaks.hpp"
 
 namespace sdlhost {
 
@@ -35,6 +37,34 @@ int bucket(double v) {
     int step = 1;
     while (step * 64 < n) step *= 2;
     return (n + step - 1) / step * step;
+}
+
+// How far outside the output a shape's edge may lie and still reach no pixel: renderers round a
+// rectangle to whole pixels, and a one-pixel sliver is drawn a pixel wide.
+constexpr float kEdge = 2;
+
+// Left, top, right and bottom in output pixels; a side may be infinite.
+struct Extent {
+    float l, t, r, b;
+};
+
+bool outside(const Extent& e, int w, int h) {
+    return e.r <= -kEdge || e.b <= -kEdge || e.l >= static_cast<float>(w) + kEdge || e.t >= static_cast<float>(h) + kEdge;
+}
+
+Extent grown(SDL_FRect r, float dx, float dy) { return {r.x - dx, r.y - dy, r.x + r.w + dx, r.y + r.h + dy}; }
+
+// The screens' worth of pixels the image textures not in use may hold before the oldest go.
+constexpr std::size_t kImageScreens = 4;
+
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
 }
 
 // The bytes of a picture file; false with the reason when it is not a readable, non-empty file.
@@ -72,10 +102,121 @@ void whiten(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+// An item as it lands on the output.
+struct Placed {
+    SDL_FRect r;
+    double unitX, unitY;  // pixels per clip unit
+    float blurX, blurY;   // how far its glow reaches
+};
+
+Placed place(const eng::DrawItem& d, const Stretch& st) {
+    const eng::Rect wr = st.toWindow(d.rect);
+    Placed p;
+    p.r = {static_cast<float>(wr.x), static_cast<float>(wr.y), static_cast<float>(wr.w), static_cast<float>(wr.h)};
+    p.unitX = std::abs(d.scaleX) * st.sx;
+    p.unitY = std::abs(d.scaleY) * st.sy;
+    p.blurX = d.glow ? static_cast<float>(d.glow->blurX * st.sx) : 0;
+    p.blurY = d.glow ? static_cast<float>(d.glow->blurY * st.sy) : 0;
+    return p;
+}
+
+// The size a picture item is rasterised at; false when it shows nothing on an output of outW by outH.
+bool pictureSize(const eng::DrawItem& d, const Placed& p, int outW, int outH, int& w, int& h) {
+    if (!d.image || p.r.w <= 0 || p.r.h <= 0 || outside(grown(p.r, p.blurX, p.blurY), outW, outH)) return false;
+    w = bucket(p.r.w);
+    h = bucket(p.r.h);
+    return true;
+}
+
+// How a text item is laid out: at the vertical scale, then stretched to the horizontal one. False
+// when it shows nothing, or lies off screen on a side of its box it never grows past.
+bool textLayout(const eng::DrawItem& d, const Placed& p, int outW, int outH, TextRequest& req) {
+    if (!d.text) return false;
+    const eng::TextStyle& s = d.text->style();
+    const int px = static_cast<int>(std::lround(s.size * p.unitY));
+    if (px <= 0 || p.unitY <= 0) return false;
+    const int boxW = static_cast<int>(std::lround(s.width * p.unitY));
+    // Before it is laid out, a text's size is not known: only the side of its box that it never
+    // grows past can tell it is off screen (a text may wrap to any height).
+    const float inf = std::numeric_limits<float>::infinity();
+    const float right = p.r.x + static_cast<float>(boxW) * static_cast<float>(p.unitX / p.unitY) + p.blurX;
+    const Extent reach{s.align == eng::Align::Left ? p.r.x - p.blurX : -inf, -inf, s.align == eng::Align::Right ? right : inf, inf};
+    if (outside(reach, outW, outH)) return false;
+    req = {s.text, px, s.bold, s.align, boxW};
+    return true;
+}
+
+std::string pictureKey(const std::string& path, int w, int h, bool silhouette) {
+    std::string key = path;
+    if (isSvg(path)) key.append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
+    if (silhouette) key.append("#s");
+    return key;
+}
+
+std::string textKey(const TextRequest& r) {
+    std::string key = r.text;
+    key.append("\x1f").append(std::to_string(r.px)).append(r.bold ? "b" : "r").append(std::to_string(static_cast<int>(r.align)));
+    key.append("/").append(std::to_string(r.boxWidth));
+    return key;
+}
+
+// The picture at `file` in ARGB8888 (an SVG rasterised at w by h); null, with the reason, when it
+// cannot be read.
+SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, int h, std::string& why) {
+    std::string bytes;
+    SDL_Surface* s = nullptr;
+    if (readPicture(file, bytes, why)) {
+        // The loaders see only bytes in memory: never a folder, a pipe or a file that fails mid-read.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (rw) s = isSvg(path) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+        if (rw) SDL_RWclose(rw);  // the sized loader leaves the stream open
+        if (!s) why = IMG_GetError();
+    }
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(log), fonts_(log) {
+Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& st, int w, int h) {
+    // What the items ask for is copied here: the clips they point into belong to this thread.
+    struct Picture {
+        std::string file, path;
+        int w, h;
+    };
+    std::map<std::string, Picture> pictures;
+    std::map<std::string, TextRequest> texts;
+    for (const eng::DrawItem& d : items) {
+        const Placed p = place(d, st);
+        int pw = 0, ph = 0;
+        TextRequest req;
+        if (d.kind == eng::DrawItem::Kind::Image && pictureSize(d, p, w, h, pw, ph))
+            pictures.emplace(pictureKey(*d.image, pw, ph, false), Picture{assetDir + "/" + *d.image, *d.image, pw, ph});
+        else if (d.kind == eng::DrawItem::Kind::Text && textLayout(d, p, w, h, req) && !req.text.empty())
+            texts.emplace(textKey(req), req);
+    }
+    HeadStart head;
+    head.text = std::async(std::launch::async, [texts = std::move(texts)] {
+        TextStart t{std::make_unique<FontSet>(), {}};
+        for (const auto& [key, req] : texts)
+            if (SDL_Surface* s = layoutText(*t.fonts, req)) t.texts[key].reset(s);
+        if (texts.empty()) lineBreaksOf(U"a b");  // ICU loads its data once for the whole process
+        return t;
+    });
+    head.pictures = std::async(std::launch::async, [pictures = std::move(pictures)] {
+        Surfaces out;
+        std::string why;  // a picture that cannot be read is tried again, and told, when it is drawn
+        for (const auto& [key, pic] : pictures)
+            if (SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h, why)) out[key].reset(s);
+        return out;
+    });
+    return head;
+}
+
+Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log, HeadStart head)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(std::move(log)), head_(std::move(head)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -85,11 +226,33 @@ void Painter::clear(eng::Color background) {
     SDL_RenderClear(renderer_);
 }
 
+void Painter::takeHeadStart() {
+    if (head_.text.valid()) {
+        TextStart t = head_.text.get();
+        if (!fonts_) fonts_ = std::move(t.fonts);
+        readyTexts_ = std::move(t.texts);
+    }
+    if (head_.pictures.valid()) readyPictures_ = head_.pictures.get();
+}
+
+FontSet& Painter::fonts() {
+    if (!fonts_) takeHeadStart();
+    if (!fonts_) fonts_ = std::make_unique<FontSet>(log_);
+    return *fonts_;
+}
+
 void Painter::endFrame() {
-    images_.endFrame();
-    texts_.endFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+    images_.endFrame(kImageScreens * screen);
+    texts_.endFrame(screen);
+    // What the head start made and the first frame did not use.
+    takeHeadStart();
+    readyPictures_.clear();
+    readyTexts_.clear();
     // Texts scaled by a tween open a font per size; past a few dozen, start afresh.
-    if (fonts_.openFonts() > 48) fonts_.trim();
+    if (fonts_ && fonts_->openFonts() > 48) fonts_->trim();
 }
 
 void Painter::fill(SDL_FRect r, eng::Color color, double alpha, float rx, float ry) {
@@ -97,11 +260,19 @@ void Painter::fill(SDL_FRect r, eng::Color color, double alpha, float rx, float 
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     rx = std::min(rx, r.w / 2);
     ry = std::min(ry, r.h / 2);
+    // Fully opaque, blending would give the fill's own colour: it is written as it is, far faster.
+    const bool opaque = c.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (rx < 0.5f || ry < 0.5f) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
-        return;
+    } else {
+        fillRounded(r, c, rx, ry);
     }
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry) {
     // A fan from the centre round the four corner arcs.
     constexpr int kSteps = 8;
     std::vector<SDL_Vertex> v;
@@ -125,49 +296,54 @@ SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
     // A picture that failed once is not tried again at every size it is drawn at.
     if (reported_.count(path)) return nullptr;
     const std::string file = assetDir_ + "/" + path;
-    std::string bytes, why;
-    SDL_Surface* s = nullptr;
-    if (readPicture(file, bytes, why)) {
-        // The loaders see only bytes in memory: never a folder, a pipe or a file that fails mid-read.
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (rw) s = isSvg(path) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
-        if (rw) SDL_RWclose(rw);  // the sized loader leaves the stream open
-        if (!s) why = IMG_GetError();
-    }
+    std::string why;
+    SDL_Surface* s = rasterise(file, path, w, h, why);
     if (!s) {
         reported_.insert(path);
         log_("image: cannot load " + file + " (" + why + "); it is not drawn");
-        return nullptr;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return argb;
+    return s;
 }
 
-SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) {
-    const bool svg = isSvg(path);
-    std::string key = path;
-    if (svg) key.append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
-    if (silhouette) key.append("#s");
-    if (auto* e = images_.find(key)) return e->tex;
-    SDL_Texture* tex = nullptr;
-    if (SDL_Surface* s = loadSurface(path, w, h)) {
-        if (silhouette) whiten(s);
-        tex = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) { return imageEntry(path, w, h, silhouette).tex; }
+
+TextureCache::Entry& Painter::imageEntry(const std::string& path, int w, int h, bool silhouette) {
+    const std::string key = pictureKey(path, w, h, silhouette);
+    if (auto* e = images_.find(key)) return *e;
+    TextureCache::Entry e{nullptr, w, h, false};
+    // Joined first, whatever is asked for: the picture thread may be reading files with SDL_image.
+    takeHeadStart();
+    SDL_Surface* ready = nullptr;
+    if (auto it = readyPictures_.find(key); !silhouette && it != readyPictures_.end()) {
+        ready = it->second.release();
+        readyPictures_.erase(it);
     }
-    return images_.put(key, {tex, w, h}).tex;
+    if (SDL_Surface* s = ready ? ready : loadSurface(path, w, h)) {
+        if (silhouette) whiten(s);
+        else e.opaque = everyPixelOpaque(s);
+        e.tex = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    }
+    return images_.put(key, e);
 }
 
 TextureCache::Entry* Painter::text(const std::string& text, int px, bool bold, eng::Align align, int boxW) {
-    if (text.empty() || px <= 0) return nullptr;
-    std::string key = text;
-    key.append("\x1f").append(std::to_string(px)).append(bold ? "b" : "r").append(std::to_string(static_cast<int>(align)));
-    key.append("/").append(std::to_string(boxW));
+    return textEntry({text, px, bold, align, boxW});
+}
+
+TextureCache::Entry* Painter::textEntry(const TextRequest& req) {
+    if (req.text.empty() || req.px <= 0) return nullptr;
+    const std::string key = textKey(req);
     if (auto* e = texts_.find(key)) return e;
     TextureCache::Entry e;
-    if (SDL_Surface* s = layoutText(fonts_, {text, px, bold, align, boxW})) {
+    takeHeadStart();
+    SDL_Surface* ready = nullptr;
+    if (auto it = readyTexts_.find(key); it != readyTexts_.end()) {
+        ready = it->second.release();
+        readyTexts_.erase(it);
+    }
+    if (SDL_Surface* s = ready ? ready : layoutText(fonts(), req)) {
         e.tex = SDL_CreateTextureFromSurface(renderer_, s);
         e.w = s->w;
         e.h = s->h;
@@ -213,25 +389,30 @@ void Painter::drawText(const std::string& str, int px, eng::Color color, SDL_FRe
 }
 
 void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     for (const eng::DrawItem& d : items) {
-        const eng::Rect wr = st.toWindow(d.rect);
-        SDL_FRect r{static_cast<float>(wr.x), static_cast<float>(wr.y), static_cast<float>(wr.w), static_cast<float>(wr.h)};
-        const double unitX = std::abs(d.scaleX) * st.sx, unitY = std::abs(d.scaleY) * st.sy;  // pixels per clip unit
-        const float blurX = d.glow ? static_cast<float>(d.glow->blurX * st.sx) : 0;
-        const float blurY = d.glow ? static_cast<float>(d.glow->blurY * st.sy) : 0;
+        const Placed p = place(d, st);
+        const SDL_FRect r = p.r;
+        const float blurX = p.blurX, blurY = p.blurY;
         switch (d.kind) {
             case eng::DrawItem::Kind::Fill: {
-                const float rx = static_cast<float>(d.radius * unitX), ry = static_cast<float>(d.radius * unitY);
+                if (outside(grown(r, blurX, blurY), outW, outH)) break;
+                const float rx = static_cast<float>(d.radius * p.unitX), ry = static_cast<float>(d.radius * p.unitY);
                 if (d.glow) glowBehindFill(r, *d.glow, d.alpha, blurX, blurY, rx, ry);
                 fill(r, d.color, d.alpha, rx, ry);
                 break;
             }
             case eng::DrawItem::Kind::Image: {
-                if (!d.image || r.w <= 0 || r.h <= 0) break;
-                const int w = bucket(r.w), h = bucket(r.h);
+                int w = 0, h = 0;
+                if (!pictureSize(d, p, outW, outH, w, h)) break;
                 if (d.glow) glowBehind(image(*d.image, w, h, true), r, *d.glow, d.alpha, blurX, blurY);
-                if (SDL_Texture* tex = image(*d.image, w, h, false)) {
-                    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0, 1.0) * 255)));
+                const TextureCache::Entry& e = imageEntry(*d.image, w, h, false);
+                if (SDL_Texture* tex = e.tex) {
+                    const auto alpha = static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0, 1.0) * 255));
+                    SDL_SetTextureAlphaMod(tex, alpha);
+                    // An opaque picture at full alpha covers what is under it exactly as blending would.
+                    SDL_SetTextureBlendMode(tex, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     // A negative scale shows the picture mirrored.
                     const int flip = (d.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
                     SDL_RenderCopyExF(renderer_, tex, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -239,15 +420,13 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 break;
             }
             case eng::DrawItem::Kind::Text: {
-                if (!d.text) break;
+                TextRequest req;
+                if (!textLayout(d, p, outW, outH, req)) break;
                 const eng::TextStyle& s = d.text->style();
-                // Laid out at the vertical scale, then stretched to the horizontal one.
-                const int px = static_cast<int>(std::lround(s.size * unitY));
-                if (px <= 0 || unitY <= 0) break;
-                const int boxW = static_cast<int>(std::lround(s.width * unitY));
-                TextureCache::Entry* t = text(s.text, px, s.bold, s.align, boxW);
+                const int boxW = req.boxWidth;
+                const float stretchX = static_cast<float>(p.unitX / p.unitY);
+                TextureCache::Entry* t = textEntry(req);
                 if (!t || !t->tex) break;
-                const float stretchX = static_cast<float>(unitX / unitY);
                 // The laid-out lines are centred on the field's box.
                 SDL_FRect dst{r.x, r.y + (r.h - static_cast<float>(t->h)) / 2, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};
                 if (t->w > boxW) {
@@ -256,6 +435,7 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                     if (s.align == eng::Align::Center) dst.x -= extra / 2;
                     else if (s.align == eng::Align::Right) dst.x -= extra;
                 }
+                if (outside(grown(dst, blurX, blurY), outW, outH)) break;
                 if (d.glow) {
                     const SDL_Color g = colorOf(d.glow->color | 0xff, d.glow->alpha * d.alpha);
                     SDL_SetTextureColorMod(t->tex, g.r, g.g, g.b);

@@ -1,9 +1,13 @@
 #pragma once
 // Draws the runtime's draw list with an SDL renderer, stretched over the output: filled (rounded)
 // rectangles, PNG and SVG images (an SVG rasterised at the size it is shown at), texts, alpha and
-// the glow filter, back to front.
+// the glow filter, back to front. What lies wholly outside the output is skipped before anything is
+// made for it, so a panel parked off screen costs nothing until it shows.
 #include <SDL.h>
 
+#include <future>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,20 +15,42 @@
 #include "engine/draw_list.hpp"
 #include "font_set.hpp"
 #include "stretch.hpp"
+#include "text_layout.hpp"
 #include "texture_cache.hpp"
 
 namespace sdlhost {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log = logToStderr);
+    struct FreeSurface {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    // Pictures or laid-out texts made ahead, by the keys of the painter's caches.
+    using Surfaces = std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>>;
+    struct TextStart {
+        std::unique_ptr<FontSet> fonts;
+        Surfaces texts;
+    };
+    struct HeadStart {
+        std::future<TextStart> text;
+        std::future<Surfaces> pictures;
+    };
+    // The slow part of a first frame, begun on two other threads before there is a renderer to
+    // draw it with: finding the fonts (fontconfig, ICU's line breaking data) and laying out the
+    // texts of `items`, and rasterising their pictures, for an output of w by h pixels. What the
+    // first frame does not use is dropped after it.
+    static HeadStart headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& stretch, int w, int h);
+
+    // Without a head start the fonts are found on first use.
+    Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log = logToStderr, HeadStart head = {});
 
     void clear(eng::Color background);
     void draw(const std::vector<eng::DrawItem>& items, const Stretch& stretch);
     // A text in device pixels, tinted; for what the host itself shows (adverts).
     void drawText(const std::string& text, int px, eng::Color color, SDL_FRect box, eng::Align align, double alpha = 1);
     void fill(SDL_FRect r, eng::Color color, double alpha = 1, float rx = 0, float ry = 0);
-    // Drops what was not drawn lately.
+    // Drops what was not drawn lately, and past a few screens' worth of pixels what was drawn
+    // longest ago.
     void endFrame();
 
     // An image texture at a pixel size (SVG: rasterised at that size); white-on-alpha when
@@ -33,18 +59,29 @@ public:
     // The laid-out text; null for an empty text.
     TextureCache::Entry* text(const std::string& text, int px, bool bold, eng::Align align, int boxW);
 
-    FontSet& fonts() { return fonts_; }
+    // Waited for, or found, on first use: a frame without text never waits for fontconfig.
+    FontSet& fonts();
+    // Textures held, for tests.
+    std::size_t heldImages() const { return images_.size(); }
+    std::size_t heldImageBytes() const { return images_.bytes(); }
+    std::size_t heldTexts() const { return texts_.size(); }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     SDL_Surface* loadSurface(const std::string& path, int w, int h);
+    TextureCache::Entry& imageEntry(const std::string& path, int w, int h, bool silhouette);
+    TextureCache::Entry* textEntry(const TextRequest& req);
+    void takeHeadStart();
+    void fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry);
     void glowBehind(SDL_Texture* silhouette, SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY);
     void glowBehindFill(SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY, float rx, float ry);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
     LogFn log_;
-    FontSet fonts_;
+    std::unique_ptr<FontSet> fonts_;
+    HeadStart head_;
+    Surfaces readyPictures_, readyTexts_;
     TextureCache images_, texts_;
     std::set<std::string> reported_;
 };

@@ -1,8 +1,7 @@
 #include "sdl_host.hpp"
 
 #include "platform/headless/headless_host.hpp"
-
-#include <SDL_image.h>
+#include "png_file.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +47,10 @@ bool SdlHost::start(std::string& error) {
     const int h = options_.height > 0 ? options_.height : static_cast<int>(stage.height);
     if (options_.offscreen) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+        if (!target_) {
+            error = std::string("cannot make the picture: ") + SDL_GetError();
+            return false;
+        }
     } else {
         int ww = w, wh = h;
         SDL_Rect usable;
@@ -64,16 +66,11 @@ bool SdlHost::start(std::string& error) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_) {
-        error = std::string("cannot draw: ") + SDL_GetError();
-        return false;
     }
     SDL_DisableScreenSaver();  // held off while the game runs
-    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir());
 
+    // The game starts before there is a renderer: a window's renderer takes a while to make, and
+    // meanwhile the slow part of the first frame (fonts, texts, pictures) is made on other threads.
     sound_ = std::make_unique<MixerSound>(library_);
     record_ = std::make_unique<FileRecordService>(options_.dataDir);
     ads_ = std::make_unique<SimulatedAds>(options_.ads, [this] { return rt_ ? rt_->now() : 0.0; });
@@ -85,6 +82,23 @@ bool SdlHost::start(std::string& error) {
         error = "the library has no root symbol \"" + library_.stage().root + "\"";
         return false;
     }
+    Painter::HeadStart head;
+    if (window_) {
+        int pw = 0, ph = 0;
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+        items_.clear();
+        eng::collectDrawList(rt_->stage(), items_);
+        head = Painter::headStart(library_.assetDir(), items_, Stretch::of(stage.width, stage.height, pw, ph), pw, ph);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+    }
+    if (!renderer_) {
+        error = std::string("cannot draw: ") + SDL_GetError();
+        return false;
+    }
+    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(head));
     return true;
 }
 
@@ -95,12 +109,12 @@ void SdlHost::finish() {
     rt_.reset();
     app_.reset();
     ads_.reset();
-    sound_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr, target_ = nullptr, window_ = nullptr;
+    sound_.reset();  // after the window: letting go of audio may take a moment
     // Counted: another host in the same process keeps its share.
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -339,8 +353,8 @@ bool SdlHost::savePng(const std::string& file, std::string& error) {
         return false;
     }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!ok) error = "cannot write " + file + ": " + SDL_GetError();
+    if (!ok) error = "cannot read the picture back: " + std::string(SDL_GetError());
+    else ok = writePng(shot, file, error);
     SDL_FreeSurface(shot);
     return ok;
 }

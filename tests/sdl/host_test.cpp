@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -235,6 +236,51 @@ TEST(SdlHost, DrawsAlphaGlowAndSkipsHiddenClips) {
     card->visible = false;
     auto hidden = shoot("hidden.png");
     EXPECT_EQ(hidden->at(midX, midY), 0x0b4f6cu);
+}
+
+}  // namespace
+
+namespace {
+
+// A window's first frame is begun on other threads while its renderer is made; it comes out as
+// the same scene drawn into a picture does.
+TEST(SdlHost, AWindowsFirstFrameIsTheSceneAPictureShows) {
+    sdltest::TempDir dir;
+    eng::Library library;
+    std::string error;
+    ASSERT_TRUE(library.loadFile(std::string(SDL_FIXTURE_DIR) + "/library.json", error)) << error;
+    eng::Registry registry;
+    auto firstFrame = [&](bool offscreen) {
+        sdlhost::HostOptions o;
+        o.offscreen = offscreen;
+        o.windowed = true;
+        o.width = 1000;
+        o.height = 500;
+        sdlhost::SdlHost host(library, registry, o);
+        EXPECT_TRUE(host.start(error)) << error;
+        host.tick();
+        const fs::path png = dir.path / (offscreen ? "picture.png" : "window.png");
+        EXPECT_TRUE(host.savePng(png.string(), error)) << error;
+        return std::make_unique<sdltest::Picture>(png);
+    };
+    // Both drawn by the software renderer, so that they may be compared pixel for pixel; the
+    // dummy video driver's windows have no GL behind them.
+    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto window = firstFrame(false);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    auto picture = firstFrame(true);
+    ASSERT_NE(window->s, nullptr);
+    ASSERT_NE(picture->s, nullptr);
+    ASSERT_EQ(window->s->w, picture->s->w);
+    ASSERT_EQ(window->s->h, picture->s->h);
+    int differ = 0;
+    for (int y = 0; y < picture->s->h; ++y)
+        for (int x = 0; x < picture->s->w; ++x) differ += window->at(x, y) != picture->at(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(picture->at(200, 350), 0xe04070u);  // the card: something was drawn
 }
 
 }  // namespace

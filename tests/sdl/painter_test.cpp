@@ -1,18 +1,241 @@
-// The painter's pictures: one that cannot be read draws nothing and is told once.
+// The painter on the software renderer: a picture that cannot be read draws nothing and is told
+// once; what lies off screen makes nothing, opaque shapes are drawn exactly as blending would draw
+// them, and textures dropped from its cache come back the same.
 #include "platform/sdl/painter.hpp"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_host.hpp"
 #include "temp_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kW = 200, kH = 100;
+constexpr eng::Color kBlue = 0x2040c0ff;
+
+// A 200 by 100 picture drawn by a painter, one frame at a time.
+struct Canvas {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<sdlhost::Painter> painter;
+
+    explicit Canvas(const fs::path& assets, sdlhost::Painter::HeadStart head = {}) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        painter = std::make_unique<sdlhost::Painter>(renderer, assets.string(), [](std::string_view) {}, std::move(head));
+    }
+    ~Canvas() {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void frame(const std::vector<eng::DrawItem>& items) {
+        painter->clear(kBlue);
+        painter->draw(items, sdlhost::Stretch::of(kW, kH, kW, kH));
+        SDL_RenderPresent(renderer);
+        painter->endFrame();
+    }
+    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x]; }
+    std::vector<Uint32> pixels() const {
+        const auto* p = static_cast<const Uint32*>(target->pixels);
+        return {p, p + kW * kH};
+    }
+};
+
+eng::DrawItem picture(const std::string& path, eng::Rect r, double alpha = 1) {
+    eng::DrawItem d;
+    d.kind = eng::DrawItem::Kind::Image;
+    d.rect = r;
+    d.alpha = alpha;
+    d.image = &path;
+    return d;
+}
+
+eng::DrawItem fill(eng::Color c, eng::Rect r) {
+    eng::DrawItem d;
+    d.kind = eng::DrawItem::Kind::Fill;
+    d.rect = r;
+    d.color = c;
+    return d;
+}
+
+// PNG pictures made for the test: fully opaque, and opaque with a transparent hole.
+struct Pictures {
+    sdltest::TempDir dir;
+    std::string solid = "solid.png", holed = "holed.png";
+    Pictures() {
+        for (bool hole : {false, true}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                    static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = hole && x >= 10 && x < 30 && y >= 10 && y < 30 ? 0x00ffffffu : 0xffe04070u;
+            IMG_SavePNG(s, (dir.path / (hole ? holed : solid)).c_str());
+            SDL_FreeSurface(s);
+        }
+    }
+};
+
+TEST(Painter, WhatLiesWhollyOffScreenMakesNoTexture) {
+    const std::string sun = "sun.svg";
+    const eng::GlowFilter glow{.color = 0xffffffff, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 4};
+    struct Case {
+        const char* name;
+        eng::Rect rect;
+        bool glowing;
+        std::size_t textures;  // the picture, and its glow's silhouette
+    } cases[] = {
+        {"on screen", {50, 20, 40, 40}, false, 1},
+        {"one row on screen", {50, 99, 40, 40}, false, 1},
+        {"below", {50, 103, 40, 40}, false, 0},
+        {"above", {50, -45, 40, 40}, false, 0},
+        {"left", {-45, 20, 40, 40}, false, 0},
+        {"right", {203, 20, 40, 40}, false, 0},
+        {"below, its glow reaching up onto the screen", {50, 104, 40, 40}, true, 2},
+        {"below, its glow short of the screen", {50, 120, 40, 40}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(SDL_FIXTURE_DIR);
+        eng::DrawItem d = picture(sun, c.rect);
+        if (c.glowing) d.glow = &glow;
+        canvas.frame({d});
+        EXPECT_EQ(canvas.painter->heldImages(), c.textures);
+    }
+}
+
+TEST(Painter, TextOffScreenOnTheSideItNeverGrowsPastIsNotLaidOut) {
+    eng::Library lib;
+    std::string error;
+    ASSERT_TRUE(lib.loadText(R"({"stage": {"root": "main"}, "symbols": {"main": {}}})", ".", error)) << error;
+    eng::Registry reg;
+    headless::HeadlessHost host(lib, reg);
+    struct Case {
+        const char* name;
+        eng::Align align;
+        double x;
+        std::size_t laidOut;
+    } cases[] = {
+        {"left-aligned, right of the screen", eng::Align::Left, 203, 0},
+        {"right-aligned, left of the screen", eng::Align::Right, -125, 0},
+        // A centred text may grow past its box on both sides: it is laid out to be sure.
+        {"centred, right of the screen", eng::Align::Center, 203, 1},
+        {"left-aligned, on the screen", eng::Align::Left, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(SDL_FIXTURE_DIR);
+        eng::TextStyle s{.text = "Hello", .size = 20, .color = 0xffffffff, .align = c.align, .width = 120, .height = 30};
+        eng::ClipPtr field = host.runtime().createText(s);
+        eng::DrawItem d;
+        d.kind = eng::DrawItem::Kind::Text;
+        d.rect = {c.x, 10, 120, 30};
+        d.text = static_cast<const eng::TextField*>(field.get());
+        canvas.frame({d});
+        EXPECT_EQ(canvas.painter->heldTexts(), c.laidOut);
+    }
+}
+
+TEST(Painter, OpaqueShapesCoverExactlyAndTranslucentOnesBlend) {
+    Pictures pics;
+    Canvas canvas(pics.dir.path);
+    canvas.frame({
+        fill(0x10e020ff, {0, 0, 50, 50}),           // opaque fill
+        fill(0xffffff80, {50, 0, 50, 50}),          // half-transparent fill
+        picture(pics.solid, {100, 0, 40, 40}),      // opaque picture
+        picture(pics.solid, {150, 0, 40, 40}, 0.5), // opaque picture at half alpha
+        picture(pics.holed, {100, 50, 40, 40}),     // a picture with a hole
+    });
+    struct Case {
+        const char* name;
+        int x, y;
+        Uint32 argb;
+        int tolerance;
+    } cases[] = {
+        {"opaque fill", 25, 25, 0xff10e020, 0},
+        {"half-transparent fill over the blue", 75, 25, 0xff8fa0df, 2},
+        {"opaque picture", 120, 5, 0xffe04070, 0},
+        {"opaque picture at half alpha", 170, 5, 0xff814098, 2},
+        {"the picture round its hole", 102, 52, 0xffe04070, 0},
+        {"the blue through the hole", 120, 70, 0xff2040c0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Uint32 p = canvas.at(c.x, c.y);
+        for (int shift : {24, 16, 8, 0})
+            EXPECT_NEAR(static_cast<int>(p >> shift & 0xff), static_cast<int>(c.argb >> shift & 0xff), c.tolerance) << std::hex << p;
+    }
+}
+
+TEST(Painter, PicturesDroppedPastTheBudgetAreMadeAgainTheSame) {
+    // Eight full-screen pictures of 80 kB each: more than the four screens' worth kept.
+    sdltest::TempDir dir;
+    std::vector<std::string> names;
+    for (char c = 'a'; c < 'i'; ++c) {
+        names.push_back(std::string(1, c) + ".svg");
+        const int x = 20 + 20 * (c - 'a');
+        std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><circle cx=")";
+        svg += std::to_string(x);
+        svg += R"(" cy="50" r="40" fill="#ffc83c"/></svg>)";
+        sdltest::writeFile(dir.path / names.back(), svg);
+    }
+    Canvas canvas(dir.path);
+    const std::size_t screen = kW * kH * 4;
+    std::vector<Uint32> first;
+    for (const std::string& n : names) {
+        canvas.frame({picture(n, {0, 0, kW, kH})});
+        if (first.empty()) first = canvas.pixels();
+        EXPECT_LE(canvas.painter->heldImageBytes(), 4 * screen);
+    }
+    EXPECT_LT(canvas.painter->heldImages(), names.size());
+    canvas.frame({picture(names[0], {0, 0, kW, kH})});
+    EXPECT_EQ(canvas.pixels(), first);
+}
+
+TEST(Painter, AFirstFrameBegunOnOtherThreadsComesOutTheSame) {
+    eng::Library lib;
+    std::string error;
+    ASSERT_TRUE(lib.loadText(R"({"stage": {"root": "main"}, "symbols": {"main": {}}})", ".", error)) << error;
+    eng::Registry reg;
+    headless::HeadlessHost host(lib, reg);
+    eng::TextStyle s{.text = "Hello مرحبا", .size = 24, .color = 0xffffffff, .align = eng::Align::Center, .width = 180, .height = 40};
+    eng::ClipPtr field = host.runtime().createText(s);
+    s.text = "Level 12";
+    s.align = eng::Align::Right;
+    eng::ClipPtr other = host.runtime().createText(s);
+    eng::DrawItem text, text2;
+    text.kind = text2.kind = eng::DrawItem::Kind::Text;
+    text.rect = {10, 30, 180, 40};
+    text2.rect = {10, 60, 180, 40};
+    text.text = static_cast<const eng::TextField*>(field.get());
+    text2.text = static_cast<const eng::TextField*>(other.get());
+    const std::string sun = "sun.svg", half = "half.svg";
+    eng::DrawItem mirrored = picture(half, {120, 10, 60, 36});
+    mirrored.scaleX = -1;
+    const std::vector<eng::DrawItem> items{picture(sun, {0, 0, kW, kH}), mirrored, picture(sun, {50, 150, 40, 40}), text2, text};
+
+    Canvas here(SDL_FIXTURE_DIR);
+    Canvas early(SDL_FIXTURE_DIR, sdlhost::Painter::headStart(SDL_FIXTURE_DIR, items, sdlhost::Stretch::of(kW, kH, kW, kH), kW, kH));
+    here.frame(items);
+    early.frame(items);
+    EXPECT_EQ(early.pixels(), here.pixels());
+    EXPECT_EQ(early.painter->heldImages(), 2u);  // the picture off screen was not made ahead either
+    EXPECT_EQ(early.painter->heldTexts(), 2u);
+    // The next frame, with nothing made ahead left, is drawn the same way.
+    early.frame(items);
+    EXPECT_EQ(early.pixels(), here.pixels());
+}
 
 struct SoftwarePainter {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -27,8 +250,6 @@ struct SoftwarePainter {
         SDL_FreeSurface(surface);
     }
 };
-
-}  // namespace
 
 TEST(Painter, APictureThatCannotBeReadDrawsNothingAndIsToldOnce) {
     sdltest::TempDir dir;
@@ -53,3 +274,5 @@ TEST(Painter, APictureThatCannotBeReadDrawsNothingAndIsToldOnce) {
     ASSERT_EQ(p.log.size(), bad.size());
     for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_NE(p.log[i].find(bad[i]), std::string::npos) << p.log[i];
 }
+
+}  // namespace

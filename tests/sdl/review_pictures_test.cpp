@@ -1,10 +1,12 @@
 // Runs every review script of the game (tests/game/**/pictures/*.shot) through lagoonette-shot and
 // keeps the pictures in the build folder (pictures/<area>/<script>/) for a person to look at. A script
-// that fails, or a picture that comes out blank, fails the test.
+// that fails, or a picture that comes out blank, fails the test. One test a script, so that they run
+// side by side.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,32 +35,42 @@ std::size_t coloursIn(const sdltest::Picture& pic) {
     return seen.size();
 }
 
-TEST(ReviewPictures, EveryScriptRunsAndDrawsScreensThatAreNotBlank) {
-    const std::vector<fs::path> scripts = reviewScripts();
-    ASSERT_FALSE(scripts.empty()) << "no review scripts under " << GAME_TEST_DIR;
-    for (const fs::path& script : scripts) {
-        SCOPED_TRACE(script.string());
-        // pictures/<area>/<script>/: scripts of two areas may share a name.
-        const fs::path out = fs::path(PICTURE_DIR) / script.parent_path().parent_path().filename() / script.stem();
-        fs::remove_all(out);
-        fs::create_directories(out);
-        // A script's sample record is copied, so the run never changes the one in the sources.
-        sdltest::TempDir data;
-        const fs::path sample = script.parent_path() / "record";
-        if (fs::is_directory(sample)) fs::copy(sample, data.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const fs::path err = out / "log.txt";
-        ASSERT_EQ(sdltest::run({LAGOONETTE_SHOT, "--assets", GAME_ASSET_DIR, "--data-dir", data.path.string(), script.string()}, err, out), 0)
-            << sdltest::readFile(err);
-        int pictures = 0;
-        for (const auto& e : fs::directory_iterator(out)) {
-            if (e.path().extension() != ".png") continue;
-            ++pictures;
-            sdltest::Picture pic(e.path());
-            ASSERT_NE(pic.s, nullptr) << e.path();
-            EXPECT_GT(coloursIn(pic), 16u) << e.path() << " looks blank";
-        }
-        EXPECT_GT(pictures, 0) << "the script took no picture";
+// pictures/<area>/<script>/: scripts of two areas may share a name.
+fs::path pictureDir(const fs::path& script) { return fs::path(PICTURE_DIR) / script.parent_path().parent_path().filename() / script.stem(); }
+
+TEST(ReviewPictureScripts, AreFound) { EXPECT_FALSE(reviewScripts().empty()) << "no review scripts under " << GAME_TEST_DIR; }
+
+class ReviewPictures : public testing::TestWithParam<fs::path> {};
+
+TEST_P(ReviewPictures, RunsAndDrawsScreensThatAreNotBlank) {
+    const fs::path& script = GetParam();
+    const fs::path out = pictureDir(script);
+    fs::remove_all(out);
+    fs::create_directories(out);
+    // A script's sample record is copied, so the run never changes the one in the sources.
+    sdltest::TempDir data;
+    const fs::path sample = script.parent_path() / "record";
+    if (fs::is_directory(sample)) fs::copy(sample, data.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path err = out / "log.txt";
+    ASSERT_EQ(sdltest::run({LAGOONETTE_SHOT, "--assets", GAME_ASSET_DIR, "--data-dir", data.path.string(), script.string()}, err, out), 0)
+        << sdltest::readFile(err);
+    int pictures = 0;
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (e.path().extension() != ".png") continue;
+        ++pictures;
+        sdltest::Picture pic(e.path());
+        ASSERT_NE(pic.s, nullptr) << e.path();
+        EXPECT_GT(coloursIn(pic), 16u) << e.path() << " looks blank";
     }
+    EXPECT_GT(pictures, 0) << "the script took no picture";
 }
+
+// Named <area>_<script>, as the folder of its pictures.
+INSTANTIATE_TEST_SUITE_P(Scripts, ReviewPictures, testing::ValuesIn(reviewScripts()), [](const testing::TestParamInfo<fs::path>& p) {
+    std::string name = p.param.parent_path().parent_path().filename().string() + "_" + p.param.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace

@@ -150,3 +150,28 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     EXPECT_EQ(textFrame(g, "d2"), 4);
     EXPECT_TRUE(shown(g, "rate_mc"));
 }
+
+// The finger that presses the next button is still there when the level select opens, on the page
+// of the level just played: in either form of the scene it must not rest on a level button, which
+// would open the select with that button glowing.
+TEST(RewardScene, TheNextButtonLeavesTheFingerOffEveryLevelButton) {
+    Game g;
+    toLevelSelect(g);
+    const int levelOnPage[] = {3, 12, 18, 27};  // pages 1 to 4
+    for (int level : levelOnPage) {
+        for (int scene = 0; scene < 2; ++scene) {  // the first scene of a pair has one bubble, the next two
+            const std::string what = "level " + std::to_string(level) + ", frame " + std::to_string(playScene(g, level));
+            eng::Clip* next = g.host->clip("bigchar.nextbtn");
+            ASSERT_TRUE(next && next->visible) << what;
+            const eng::Rect button = next->boundsOnStage();
+            leaveScene(g);
+            ASSERT_EQ(pageShown(g), pageOf(level)) << what;
+            for (int i = 1; i <= 33; ++i) {
+                eng::Clip* b = g.host->clip("comm.comlevel.leve" + std::to_string(i));
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(b->filters.empty()) << what << ": level " << i << " glows";
+                EXPECT_FALSE(b->boundsOnStage().overlaps(button)) << what << ": the next button lies over level " << i;
+            }
+        }
+    }
+}

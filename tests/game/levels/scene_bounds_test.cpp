@@ -1,0 +1,75 @@
+// Every level's scene as the player sees it on the default 1280x720 window: the couple and each
+// standing watcher, in every pose they can take, stay on the screen and clear of the advert banner
+// (320x50 at the bottom centre), and no two watchers' tap areas overlap, so a tap meant for one never
+// reaches another. The scene does not move between phases: each phase shows watchers 1 to its number
+// where they were placed, so the placement is checked once the couple has come in.
+#include <string>
+#include <vector>
+
+#include "level_fixture.hpp"
+
+using leveltest::LevelGame;
+
+namespace {
+
+const eng::Rect kScreen{0, 0, 1280, 720};
+const eng::Rect kBanner{480, 670, 320, 50};
+
+bool inside(const eng::Rect& r, const eng::Rect& area) {
+    return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w && r.y + r.h <= area.y + area.h;
+}
+
+std::string text(const eng::Rect& r) {
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " + std::to_string(r.h) + "]";
+}
+
+// Where a clip can draw over all its frames (its tap area and other children included); it is
+// left on its first frame, where every phase starts it.
+eng::Rect everyPose(eng::Clip& c) {
+    eng::Rect all;
+    for (int f = 1; f <= c.totalFrames(); ++f) {
+        c.gotoAndStop(f);
+        all = all.united(c.boundsOnStage());
+    }
+    c.gotoAndStop(1);
+    return all;
+}
+
+}  // namespace
+
+TEST(SceneBounds, TheCoupleAndTheWatchersStayOnScreenClearOfTheBannerWithTapAreasApart) {
+    for (int lev = 1; lev <= 33; ++lev) {
+        LevelGame g(lev, 3);
+        const std::string level = "level " + std::to_string(lev);
+        ASSERT_NE(g.level(), nullptr) << level;
+        const eng::Point spot = g.L().data().coupleSpot;
+        ASSERT_TRUE(g.tickUntil([&] { return g.couple().x == spot.x && g.couple().y == spot.y; }, 30 * 8))
+            << level << ": the couple never came to its spot";
+
+        const eng::Rect couple = everyPose(g.couple());
+        EXPECT_TRUE(inside(couple, kScreen)) << level << ": the couple " << text(couple) << " leaves the screen";
+        EXPECT_FALSE(couple.overlaps(kBanner)) << level << ": the couple " << text(couple) << " reaches the banner";
+
+        std::vector<std::pair<int, eng::Rect>> taps;
+        for (int w = 1; w <= g.L().lastPhase(); ++w) {
+            eng::Clip& m = g.watcher(w);
+            const std::string who = level + " watcher " + std::to_string(w);
+            const eng::Rect drawn = everyPose(m);
+            eng::Clip* hit = m.getChildByName("hit");
+            ASSERT_NE(hit, nullptr) << who;
+            const eng::Rect tap = hit->boundsOnStage();
+            if (m.getChildByName("ind_mc")) {
+                // A walker crosses the scene from beyond its edges: only his height has to fit.
+                EXPECT_GE(drawn.y, 0) << who;
+                EXPECT_LE(drawn.y + drawn.h, kBanner.y) << who << " walks under the banner";
+                continue;
+            }
+            EXPECT_TRUE(inside(drawn, kScreen)) << who << " " << text(drawn) << " leaves the screen";
+            EXPECT_FALSE(drawn.overlaps(kBanner)) << who << " " << text(drawn) << " reaches the banner";
+            EXPECT_TRUE(inside(tap, kScreen)) << who << ": tap area " << text(tap) << " leaves the screen";
+            for (const auto& [other, area] : taps)
+                EXPECT_FALSE(tap.overlaps(area)) << who << ": tap area " << text(tap) << " overlaps watcher " << other << "'s " << text(area);
+            taps.emplace_back(w, tap);
+        }
+    }
+}
