@@ -85,7 +85,7 @@ public:
         const unsigned long long end = ticks() + maxTicks;
         while (ticks() < end && playing() && !done()) {
             game::LevelTemplate& l = *level();
-            eng::Clip& couple = *l.couple();
+            eng::Clip& couple = l.couple();
             eng::Clip* cue = l.getChildByName("indicator_mc");
             const bool cueing = cue && cue->isPlaying();
             if (held_ && (cueing || l.watcherLooking)) {

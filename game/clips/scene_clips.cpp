@@ -21,8 +21,7 @@ void SceneClip::showShield(bool shown) const {
 }
 
 void SceneClip::setCouple(int frame) const {
-    if (LevelTemplate* l = level())
-        if (eng::Clip* c = l->couple()) c->gotoAndStop(frame);
+    if (LevelTemplate* l = level()) l->couple().gotoAndStop(frame);
 }
 
 void SceneClip::clearHearts() const {

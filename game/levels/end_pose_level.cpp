@@ -3,7 +3,7 @@
 namespace game {
 
 void EndPoseLevel::afterRecordWritten() {
-    if (eng::Clip* w = watcher(1)) w->gotoAndStop(9);
+    watcher(1)->gotoAndStop(9);
 }
 
 }  // namespace game

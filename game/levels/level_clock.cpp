@@ -12,9 +12,9 @@ void LevelTemplate::countdownTick() {
     if (!m) return;
     if (!m->inBackground() && !paused) {
         secondsLeft -= 1;
-        if (eng::TextField* t = textField("timer_txt")) t->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft))));
-        eng::Clip* meter = find("Loader_Mc.loder");
-        const bool full = meter && meter->currentFrame() >= 100;
+        parts_.timerText->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft))));
+        // A full meter has won the phase in the same second: its time did not run out.
+        const bool full = parts_.meterBar->currentFrame() >= 100;
         if (secondsLeft == 0 && !phaseLost && !full) {
             phaseLost = true;
             phaseEnded();

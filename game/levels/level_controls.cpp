@@ -1,46 +1,39 @@
-// The home button and its dialog, and the pause toggle.
+// The home button and its dialog, the pause toggle and the mute switch.
 #include "game/levels/level_template.hpp"
 #include "game/shell/level_host.hpp"
 
 namespace game {
 
 void LevelTemplate::showShield(bool shown) {
-    eng::Clip* s = shield();
-    if (!s || (!shown && homeOpen_)) return;
-    s->visible = shown;
+    if (!shown && homeOpen_) return;
+    shield().visible = shown;
 }
 
 void LevelTemplate::onHome(eng::PointerEvent&) {
     if (!active()) return;
-    eng::Clip* dialog = getChildByName("home_p");
+    eng::Clip& dialog = *parts_.homeDialog;
     homeOpen_ = true;
     showShield(true);
-    if (dialog) dialog->visible = true;
+    dialog.visible = true;
     // A second press while the dialog is open must not forget that the first one stopped it.
     homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(countdownTimer);
     runtime().clearInterval(countdownTimer);
     countdownTimer = 0;
-    if (!dialog) return;
-    moveTo(*dialog, data_.screen.homeDialogShown.x, data_.screen.homeDialogShown.y, 1);
-    if (eng::Clip* yes = dialog->getChildByName("yes_btn")) {
-        yes->pointerLook = true;
-        yes->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeYes);
-    }
-    if (eng::Clip* no = dialog->getChildByName("no_btn")) {
-        no->pointerLook = true;
-        no->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeNo);
-    }
+    moveTo(dialog, data_.screen.homeDialogShown.x, data_.screen.homeDialogShown.y, 1);
+    parts_.homeYes->pointerLook = true;
+    parts_.homeYes->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeYes);
+    parts_.homeNo->pointerLook = true;
+    parts_.homeNo->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeNo);
 }
 
 void LevelTemplate::onHomeYes(eng::PointerEvent&) {
     if (!active()) return;
     LevelHost* m = host();
     stopPhaseActivity();
-    eng::Clip* mute = getChildByName("mute_mc");
-    if (m && mute && mute->currentFrame() == 1) m->stopSound();
+    if (m && parts_.mute.clip->currentFrame() == 1) m->stopSound();
     homeOpen_ = false;
     showShield(false);
-    if (eng::Clip* dialog = getChildByName("home_p")) dialog->visible = false;
+    parts_.homeDialog->visible = false;
     if (m) m->holdTotalClock();
     stopTotalClock();
     left_ = true;
@@ -53,16 +46,13 @@ void LevelTemplate::toTitle() {
 
 void LevelTemplate::onHomeNo(eng::PointerEvent&) {
     if (!active()) return;
-    eng::Clip* dialog = getChildByName("home_p");
+    eng::Clip& dialog = *parts_.homeDialog;
     homeOpen_ = false;
     showShield(false);
-    if (dialog) {
-        dialog->visible = false;
-        runtime().tween(*dialog, {.seconds = 1,
-                                  .to = {{eng::Prop::X, data_.screen.homeDialogHidden.x},
-                                         {eng::Prop::Y, data_.screen.homeDialogHidden.y}},
-                                  .ease = eng::Ease::BounceIn});
-    }
+    dialog.visible = false;
+    runtime().tween(dialog, {.seconds = 1,
+                             .to = {{eng::Prop::X, data_.screen.homeDialogHidden.x}, {eng::Prop::Y, data_.screen.homeDialogHidden.y}},
+                             .ease = eng::Ease::BounceIn});
     if (homeStoppedCountdown_) startCountdown();
     homeStoppedCountdown_ = false;
 }
@@ -74,21 +64,16 @@ void LevelTemplate::onMutePressed(eng::PointerEvent& e) {
 }
 
 void LevelTemplate::togglePause() {
-    if (!paused) {
-        LevelHost* m = host();
-        eng::Clip* couple = this->couple();
-        if (couple && (couple->currentFrame() == 1 || couple->currentFrame() == 2)) {
-            runtime().clearInterval(heartTimer);
-            heartTimer = 0;
-            couple->gotoAndStop(1);
-        }
-        if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = true;
-        paused = true;
-        if (m) m->stopSound();
-        runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
-    } else {
-        resume();
+    if (paused) return resume();
+    // Paused mid-kiss, the couple lets go.
+    if (couple().currentFrame() == 1 || couple().currentFrame() == 2) {
+        stopHearts();
+        couple().gotoAndStop(1);
     }
+    parts_.pauseOverlay->visible = true;
+    paused = true;
+    if (LevelHost* m = host()) m->stopSound();
+    runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
 }
 
 void LevelTemplate::resume() {
@@ -96,7 +81,7 @@ void LevelTemplate::resume() {
         m->stopSound();
         m->startMusic();
     }
-    if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = false;
+    parts_.pauseOverlay->visible = false;
     paused = false;
 }
 

@@ -15,11 +15,14 @@ void LevelTemplate::startHearts() {
     heartTimer = runtime().setInterval(this, 400, [this] { addHeart(); });
 }
 
+void LevelTemplate::stopHearts() {
+    runtime().clearInterval(heartTimer);
+    heartTimer = 0;
+}
+
 void LevelTemplate::onCouplePressed(eng::PointerEvent&) {
-    eng::Clip* couple = this->couple();
-    if (!couple) return;
-    if (kissStartFrame(couple->currentFrame())) {
-        couple->gotoAndStop(2);
+    if (kissStartFrame(couple().currentFrame())) {
+        couple().gotoAndStop(2);
         if (data_.extras) startHearts();
         runtime().addFrameHandler(this, &LevelTemplate::kissTick);
     } else if (watcherLooking) {
@@ -31,30 +34,28 @@ void LevelTemplate::onCouplePressed(eng::PointerEvent&) {
 void LevelTemplate::onReleased(eng::PointerEvent&) {
     // No kiss goes on without a finger on the couple, also when a distraction has posed the
     // couple during the kiss; the pose itself stays.
-    runtime().clearInterval(heartTimer);
-    heartTimer = 0;
+    stopHearts();
     runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
-    if (eng::Clip* couple = this->couple(); couple && couple->currentFrame() == 2) couple->gotoAndStop(1);
+    if (couple().currentFrame() == 2) couple().gotoAndStop(1);
 }
 
 void LevelTemplate::kissTick() {
     LevelHost* m = host();
     const PhaseRow* r = phaseRow();
-    eng::Clip* meter = find("Loader_Mc.loder");
-    if (!m || !r || !meter) {
+    if (!m || !r) {
         runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
         return;
     }
+    eng::Clip& meter = *parts_.meterBar;
     m->addKissPoint();
     meterSum += r->meterStep;
     const int shown = static_cast<int>(std::floor(meterSum + 0.5));
-    meter->gotoAndStop(shown < 1 ? 1 : shown);
-    if (meter->currentFrame() >= 100 || shown >= 100) {
+    meter.gotoAndStop(shown < 1 ? 1 : shown);
+    if (meter.currentFrame() >= 100 || shown >= 100) {
         meterSum = 0;
         livesLost = 0;
         stopPhaseActivity();
-        runtime().clearInterval(heartTimer);
-        heartTimer = 0;
+        stopHearts();
         runtime().setTimeout(this, 120, [this] { phaseWon(); });
     }
     if (watcherLooking) caught();
@@ -81,13 +82,13 @@ void LevelTemplate::addHeart() {
 }
 
 void LevelTemplate::caught() {
-    runtime().clearInterval(heartTimer);
-    heartTimer = 0;
+    stopHearts();
     runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
-    if (eng::Clip* couple = this->couple()) couple->gotoAndStop(3);
+    couple().gotoAndStop(3);
     if (livesLost < 3) {
-        eng::Clip* extra = getChildByName("exlife");
+        eng::Clip* extra = parts_.extraLife;
         if (extra) {
+            // Offered in the last phase; armed in every phase.
             if (phase == lastPhase()) {
                 extra->visible = true;
                 extra->filters = {extraLifeGlow};
@@ -101,8 +102,8 @@ void LevelTemplate::caught() {
             extraLifeHeld = false;
         } else {
             livesLost += 1;
-            if (eng::Clip* life = getChildByName("life" + std::to_string(livesLost)))
-                runtime().tween(*life, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
+            eng::Clip& life = *parts_.lives[static_cast<std::size_t>(livesLost - 1)].clip;
+            runtime().tween(life, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
         }
     }
     if (!phaseLost && livesLost >= 3) {
@@ -113,20 +114,20 @@ void LevelTemplate::caught() {
 }
 
 void LevelTemplate::onExtraLifeTapped(eng::PointerEvent&) {
-    eng::Clip* extra = getChildByName("exlife");
+    eng::Clip* extra = parts_.extraLife;
     if (!extra || livesLost < 1) return;
     extra->filters.clear();
     extra->pointerLook = false;
     extra->off(eng::PointerKind::Press, this, &LevelTemplate::onExtraLifeTapped);
     raiseExtraLife(*extra);
     extraLifeHeld = true;
-    // It takes the slot of the first life still standing.
+    // It takes the place of the first life lost, or of the second once two are.
     if (livesLost == 1) moveTo(*extra, 829.7, 52, 1, [this] { pulseExtraLife(); });
     else moveTo(*extra, 934.8, 52, 1, [this] { pulseExtraLife(); });
 }
 
 void LevelTemplate::pulseExtraLife() {
-    if (eng::Clip* extra = getChildByName("exlife")) pulse(*extra);
+    if (parts_.extraLife) pulse(*parts_.extraLife);
 }
 
 }  // namespace game

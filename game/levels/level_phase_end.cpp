@@ -19,14 +19,11 @@ void LevelTemplate::phaseWon() {
     watcherLooking = false;
     phase += 1;
     if (phase > lastPhase()) return levelComplete();
-    if (eng::Clip* s = shield()) s->visible = true;
+    shield().visible = true;
     panelShowsScore = true;
-    eng::Clip* panel = getChildByName("level_pan");
-    if (panel) panel->gotoAndStop(2);
+    parts_.panel->gotoAndStop(2);
     if (data_.extras) startLips();
-    runtime().setTimeout(this, 2000, [this] {
-        if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, data_.screen.panelShown.x, data_.screen.panelShown.y, 1);
-    });
+    runtime().setTimeout(this, 2000, [this] { moveTo(*parts_.panel, data_.screen.panelShown.x, data_.screen.panelShown.y, 1); });
 }
 
 void LevelTemplate::startLips() {
@@ -66,16 +63,18 @@ void LevelTemplate::onNextPhase(eng::PointerEvent&) {
     extraLifeHeld = false;
     restoreLives();
     parkHud();
-    if (eng::Clip* meter = find("Loader_Mc.loder")) meter->gotoAndStop(1);
-    if (eng::Clip* btn = find("level_pan.next_btn")) {
-        btn->pointerLook = false;
-        btn->off(eng::PointerKind::Press, this, &LevelTemplate::onNextPhase);
-    }
+    parts_.meterBar->gotoAndStop(1);
+    parts_.panelNext->pointerLook = false;
+    parts_.panelNext->off(eng::PointerKind::Press, this, &LevelTemplate::onNextPhase);
+    replayPhase();
+    moveTo(*parts_.panel, data_.screen.panelHidden.x, data_.screen.panelHidden.y, 1);
+}
+
+void LevelTemplate::replayPhase() {
     // A phase always starts unpaused, with the music as the mute switch says.
     if (paused) resume();
     gotoAndStop("try");
     startPhase();
-    if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, data_.screen.panelHidden.x, data_.screen.panelHidden.y, 1);
 }
 
 void LevelTemplate::levelComplete() {
@@ -88,7 +87,7 @@ void LevelTemplate::levelComplete() {
     if (s >= data_.thresholds[2]) rating = 4;
     // The seconds left are spent on the rating.
     secondsLeft = 0;
-    if (eng::Clip* shield = this->shield()) shield->visible = true;
+    shield().visible = true;
     stopTotalClock();
     m->holdTotalClock();
     stopPhaseActivity();
@@ -115,15 +114,13 @@ void LevelTemplate::coupleLeaves() {
         if (LevelHost* m = host()) m->toLevelSelect();
         return;
     }
-    eng::Clip* couple = this->couple();
-    if (!couple) return levelEnded();
-    runtime().tween(*couple, {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { levelEnded(); }, .caller = this});
+    runtime().tween(couple(), {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { levelEnded(); }, .caller = this});
 }
 
 void LevelTemplate::showFailedPanel() {
     LevelHost* m = host();
     if (!active() || !m) return;
-    if (eng::Clip* shield = this->shield()) shield->visible = true;
+    shield().visible = true;
     watcherLooking = false;
     eng::Clip* panel = m->failedPanel();
     if (!panel) return;
@@ -144,16 +141,13 @@ void LevelTemplate::onTryAgain(eng::PointerEvent&) {
     livesLost = 0;
     phaseLost = false;
     stopPhaseActivity();
-    if (eng::Clip* meter = find("Loader_Mc.loder")) meter->gotoAndStop(1);
+    parts_.meterBar->gotoAndStop(1);
     eng::Clip* panel = m ? m->failedPanel() : nullptr;
     if (eng::Clip* btn = panel ? panel->getChildByName("try_btn") : nullptr) {
         btn->pointerLook = false;
         btn->off(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);
     }
-    // A phase always starts unpaused, with the music as the mute switch says.
-    if (paused) resume();
-    gotoAndStop("try");
-    startPhase();
+    replayPhase();
     if (panel) moveTo(*panel, 489.75, 1380.2, 1);
 }
 

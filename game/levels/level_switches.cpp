@@ -5,10 +5,9 @@
 namespace game {
 
 void LevelTemplate::resetWatchers() {
-    for (int w = 1; w <= 4; ++w)
-        if (eng::Clip* c = watcher(w)) c->gotoAndStop(1);
+    for (eng::Clip* w : parts_.watchers) w->gotoAndStop(1);
     // Stopped where it stands: a cue under way never reaches its end, so nobody turns.
-    if (eng::Clip* cue = getChildByName("indicator_mc")) cue->gotoAndStop(1);
+    parts_.cue->gotoAndStop(1);
     runtime().clearInterval(cueTimer);
     cueTimer = 0;
 }
@@ -19,7 +18,7 @@ void LevelTemplate::phaseEnded() {
 
 void LevelTemplate::beforeLivesIn() {
     if (!data_.busyWatcher) return;
-    if (eng::Clip* w = watcher(4)) w->gotoAndPlay(2);
+    watcher(4)->gotoAndPlay(2);
 }
 
 void LevelTemplate::raiseExtraLife(eng::Clip& extra) {

@@ -11,13 +11,19 @@ namespace game {
 LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelData data)
     : Clip(rt, &symbol), data_(std::move(data)) {
     setName("level" + std::to_string(data_.number));  // reachable as cont_mc.level<n>
+    stop();
+    const std::string level = "level " + std::to_string(data_.number);
+    const std::optional<int> tryFrame = symbol.frameOfLabel("try");
+    if (!tryFrame) rt.log(level + ": its layout has no frame labelled \"try\"");
+    std::vector<std::string> missing;
+    whole_ = findLevelParts(*this, data_, parts_, missing);
+    // A level with a part missing would fail at some later step, far from the cause: it is not
+    // built at all (makeLevel), and says why.
+    for (const std::string& m : missing) rt.log(level + " cannot be built: its layout's child " + m);
+    if (!whole_) return;
     addFrameScript(1, [this] { frame1Script(); });
     // Each phase starts again from the frame labelled "try".
-    if (std::optional<int> f = symbol.frameOfLabel("try"))
-        addFrameScript(*f, [this] { tryFrameScript(); });
-    else
-        rt.log("level " + std::to_string(data_.number) + ": its layout has no frame labelled \"try\"");
-    stop();
+    if (tryFrame) addFrameScript(*tryFrame, [this] { tryFrameScript(); });
 }
 
 LevelHost* LevelTemplate::host() const { return levelHostOf(*this); }
@@ -43,13 +49,12 @@ void LevelTemplate::frame1Script() {
         startPhase();
     }
     LevelHost* m = host();
-    eng::Clip* mute = getChildByName("mute_mc");
-    if (!m || !mute) return;
+    if (!m) return;
     if (!m->muted()) {
-        mute->gotoAndStop(1);
+        parts_.mute.clip->gotoAndStop(1);
     } else {
         m->stopSound();
-        mute->gotoAndStop(2);
+        parts_.mute.clip->gotoAndStop(2);
     }
 }
 
@@ -64,36 +69,27 @@ void LevelTemplate::startPhase() {
     LevelHost* m = host();
     const PhaseRow* r = phaseRow();
     if (!m || !r) return;
-    for (int w = 1; w <= lastPhase(); ++w)
-        if (eng::Clip* c = watcher(w)) c->gotoAndStop(1);
-    eng::Clip* overlay = getChildByName("pauseBg_mc");
-    if (overlay) overlay->visible = false;
+    for (int w = 1; w <= lastPhase(); ++w) watcher(w)->gotoAndStop(1);
+    parts_.pauseOverlay->visible = false;
     watcherLooking = false;
-    if (eng::Clip* c = couple()) c->visible = false;
+    couple().visible = false;
     runtime().setTimeout(this, 100, [this] { bringMeterIn(); });
     // Phase k shows watchers 1 to k; a three-phase level leaves its fourth watcher as placed.
-    for (int w = 1; w <= lastPhase(); ++w)
-        if (eng::Clip* c = watcher(w)) c->visible = w <= phase;
-    if (eng::Clip* x = getChildByName("exlife")) x->visible = false;
-    eng::Clip* pause = getChildByName("pause_mc");
-    if (pause) pause->pointerLook = true;
+    for (int w = 1; w <= lastPhase(); ++w) watcher(w)->visible = w <= phase;
+    if (parts_.extraLife) parts_.extraLife->visible = false;
+    parts_.pause.clip->pointerLook = true;
     showShield(false);
     if (eng::Random* rnd = runtime().services().random)
         shuffle::shuffleRange(*rnd, 1, r->watchers, cueOrder);
-    eng::Clip* overlayBtn = find("pauseBg_mc.pause_btngea");
-    if (overlayBtn) overlayBtn->pointerLook = true;
+    parts_.resume->pointerLook = true;
 
     runtime().stage().on(eng::PointerKind::Release, this, &LevelTemplate::onReleased);
-    if (pause) pause->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
-    if (eng::Clip* mute = getChildByName("mute_mc")) {
-        mute->pointerLook = true;
-        mute->on(eng::PointerKind::Press, this, &LevelTemplate::onMutePressed);
-    }
-    if (eng::Clip* home = getChildByName("home_mc")) {
-        home->pointerLook = true;
-        home->on(eng::PointerKind::Press, this, &LevelTemplate::onHome);
-    }
-    if (overlayBtn) overlayBtn->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
+    parts_.pause.clip->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
+    parts_.mute.clip->pointerLook = true;
+    parts_.mute.clip->on(eng::PointerKind::Press, this, &LevelTemplate::onMutePressed);
+    parts_.home.clip->pointerLook = true;
+    parts_.home.clip->on(eng::PointerKind::Press, this, &LevelTemplate::onHome);
+    parts_.resume->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
     afterPhaseStart();
 }
 
@@ -114,49 +110,40 @@ void LevelTemplate::moveTo(eng::Clip& c, double x, double y, double seconds, std
                         .caller = this});
 }
 
+void LevelTemplate::moveTo(HudPart& part, std::function<void()> done) {
+    moveTo(*part.clip, part.shown.x, part.shown.y, 1, std::move(done));
+}
+
 void LevelTemplate::bringMeterIn() {
     if (!active()) return;
-    eng::Clip* loader = getChildByName("Loader_Mc");
-    const eng::Point* spot = data_.screen.hudSpot("Loader_Mc");
-    if (!loader || !spot) return bringLivesIn();
-    pulse(*loader);
-    moveTo(*loader, spot->x, spot->y, 1, [this] { bringLivesIn(); });
+    pulse(*parts_.meter.clip);
+    moveTo(parts_.meter, [this] { bringLivesIn(); });
 }
 
 void LevelTemplate::bringLivesIn() {
     if (!active()) return;
     beforeLivesIn();
-    bool chained = false;
-    for (const char* name : {"life1", "life2", "life3"}) {
-        eng::Clip* life = getChildByName(name);
-        const eng::Point* spot = data_.screen.hudSpot(name);
-        if (!life || !spot) continue;
-        pulse(*life);
-        const bool last = std::string_view(name) == "life3";
-        moveTo(*life, spot->x, spot->y, 1, last ? std::function<void()>([this] { bringButtonsIn(); }) : nullptr);
-        chained = chained || last;
+    for (HudPart& life : parts_.lives) {
+        pulse(*life.clip);
+        // The last one to arrive goes on with the chain.
+        moveTo(life, &life == &parts_.lives.back() ? std::function<void()>([this] { bringButtonsIn(); }) : nullptr);
     }
-    if (!chained) bringButtonsIn();
 }
 
 void LevelTemplate::bringButtonsIn() {
     if (!active()) return;
-    for (const char* name : {"home_mc", "mute_mc", "pause_mc", "tbox", "timer_txt"})
-        if (eng::Clip* c = getChildByName(name))
-            if (const eng::Point* spot = data_.screen.hudSpot(name)) moveTo(*c, spot->x, spot->y, 1);
+    for (HudPart* part : {&parts_.home, &parts_.mute, &parts_.pause, &parts_.timerBox, &parts_.timer}) moveTo(*part);
     runtime().setTimeout(this, 1500, [this] { bringCoupleIn(); });
 }
 
 void LevelTemplate::bringCoupleIn() {
-    LevelHost* m = host();
     const PhaseRow* r = phaseRow();
-    if (!active() || !m || !r) return;
-    if (eng::Clip* c = couple()) {
-        c->visible = true;
-        moveTo(*c, data_.coupleSpot.x, data_.coupleSpot.y, 1);
-        c->pointerLook = true;
-        c->on(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
-    }
+    if (!active() || !host() || !r) return;
+    eng::Clip& c = couple();
+    c.visible = true;
+    moveTo(c, data_.coupleSpot.x, data_.coupleSpot.y, 1);
+    c.pointerLook = true;
+    c.on(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
     startCountdown();
     runtime().clearInterval(totalClockTimer);
     totalClockTimer = runtime().setInterval(this, 1000, [this] { totalClockTick(); });
@@ -173,16 +160,14 @@ void LevelTemplate::startCues() {
 
 void LevelTemplate::parkHud() {
     // Above the screen, each at its x in play.
-    for (const LevelScreen::HudSpot& s : data_.screen.hud)
-        if (eng::Clip* c = getChildByName(s.child)) {
-            c->x = s.shown.x;
-            c->y = -s.shown.y;
-        }
+    for (HudPart* part : parts_.hud()) {
+        part->clip->x = part->shown.x;
+        part->clip->y = -part->shown.y;
+    }
 }
 
 void LevelTemplate::restoreLives() {
-    for (const char* name : {"life1", "life2", "life3"})
-        if (eng::Clip* c = getChildByName(name)) c->scaleX = c->scaleY = 0.9;
+    for (HudPart& life : parts_.lives) life.clip->scaleX = life.clip->scaleY = 0.9;
 }
 
 // ---- the end of a phase's activity
@@ -198,12 +183,10 @@ void LevelTemplate::stopPhaseActivity() {
     // A phase end comes between the home press and the dialog's answer: nothing to restart.
     homeStoppedCountdown_ = false;
     runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
-    if (eng::Clip* c = couple()) {
-        c->pointerLook = false;
-        c->off(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
-    }
+    couple().pointerLook = false;
+    couple().off(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
     runtime().stage().off(eng::PointerKind::Release, this, &LevelTemplate::onReleased);
-    if (eng::Clip* pause = getChildByName("pause_mc")) pause->off(eng::PointerKind::Press, this, &LevelTemplate::onPause);
+    parts_.pause.clip->off(eng::PointerKind::Press, this, &LevelTemplate::onPause);
 }
 
 void LevelTemplate::stopTotalClock() {

@@ -1,12 +1,16 @@
 #pragma once
 // The level template: the kiss-and-watchers gameplay every level class follows. A level class
 // only hands its LevelData to this class; later levels change behaviour through the virtual
-// steps below, each the one place where a level may play differently.
+// steps below, each the one place where a level may play differently. The children it drives
+// are found once, when it is built (level_parts.hpp); the main clip is reached through its
+// LevelHost only.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/runtime.hpp"
 #include "game/levels/level_data.hpp"
+#include "game/levels/level_parts.hpp"
 
 namespace game {
 
@@ -39,19 +43,28 @@ public:
     // where it stands, the cue interval cleared. Hits stay armed.
     virtual void resetWatchers();
     void stopTotalClock();
-
-    eng::Clip* couple() const { return getChildByName("char_mc"); }
-    eng::Clip* shield() const { return getChildByName("action_mc"); }
+    void stopHearts();
     // Shows or hides the input shield. While the home dialog is open it stays up, whoever asks it
     // down: play under the dialog must wait for its answer.
     void showShield(bool shown);
     bool homeDialogOpen() const { return homeOpen_; }
-    eng::Clip* distraction() const { return getChildByName("bird_mc"); }
-    eng::Clip* watcher(int w) const { return getChildByName("man" + std::to_string(w)); }
 
-    // False once the home dialog's yes has been pressed: the level is on its way out and every
-    // step still due (chain, banner, distraction, cue ends) must leave it alone.
-    bool active() const { return !left_; }
+    // The children it drives. Their clips live as long as the level; only the extra life, the
+    // distraction, the phone and the walkers' cues and exits may be null, where a level has none.
+    const LevelParts& parts() const { return parts_; }
+    eng::Clip& couple() const { return *parts_.couple; }
+    eng::Clip& shield() const { return *parts_.shield; }
+    eng::Clip* distraction() const { return parts_.distraction; }
+    // Watcher w (1 to 4), or null for any other number.
+    eng::Clip* watcher(int w) const { return w >= 1 && w <= 4 ? parts_.watchers[static_cast<std::size_t>(w - 1)] : nullptr; }
+    eng::Clip* hit(int w) const { return w >= 1 && w <= 4 ? parts_.hits[static_cast<std::size_t>(w - 1)] : nullptr; }
+
+    // False when its layout lacks a child it needs (told when it was made; such a level is
+    // never put on the stage, see makeLevel), and once the home dialog's yes has been pressed:
+    // the level is on its way out and every step still due (chain, banner, distraction, cue
+    // ends) must leave it alone.
+    bool active() const { return whole_ && !left_; }
+    bool whole() const { return whole_; }
     // The row of the phase being played; null once the last phase is won.
     const PhaseRow* phaseRow() const;
     int lastPhase() const { return data_.phaseCount(); }
@@ -94,7 +107,8 @@ protected:
     virtual void afterRecordWritten() {}      // level complete has written the record
 
     LevelHost* host() const;                  // null off the stage
-    void cueTick();                         // the cue interval's tick
+    void cueTick();                           // the cue interval's tick
+    void disarm(eng::Clip& hit);              // a watcher's tap target no longer answers
 
 private:
     void frame1Script();
@@ -128,12 +142,16 @@ private:
     void disarmDistraction();
     void parkHud();
     void restoreLives();
+    void replayPhase();                       // from the frame labelled "try", unpaused
     void pulse(eng::Clip& c);
     void raiseExtraLife(eng::Clip& extra);
     void moveTo(eng::Clip& c, double x, double y, double seconds, std::function<void()> done = {});
+    void moveTo(HudPart& part, std::function<void()> done = {});  // to where it stands in play
     bool kissStartFrame(int f) const;
 
     LevelData data_;
+    LevelParts parts_;
+    bool whole_ = false;                 // every child it needs is in its layout
     bool left_ = false;
     bool homeStoppedCountdown_ = false;  // the open home dialog's press stopped a running countdown
     bool homeOpen_ = false;              // from the home button's press until the dialog's answer

@@ -19,35 +19,37 @@ void LevelTemplate::cueTick() {
 }
 
 void LevelTemplate::startCue(int w) {
-    eng::Clip* cue = getChildByName("indicator_mc");
-    if (!cue || w < 1 || w > 4) return;
+    if (w < 1 || w > 4) return;
+    eng::Clip& cue = *parts_.cue;
     const eng::Point& spot = data_.cueSpots[static_cast<std::size_t>(w - 1)];
-    cue->x = spot.x;
-    cue->y = spot.y;
-    cue->gotoAndPlay(2);
+    cue.x = spot.x;
+    cue.y = spot.y;
+    cue.gotoAndPlay(2);
 }
 
 void LevelTemplate::cueEnded() {
-    if (eng::Clip* cue = getChildByName("indicator_mc")) {
-        cue->x = kCueParkX;
-        cue->y = kCueParkY;
-    }
+    if (!whole_) return;
+    parts_.cue->x = kCueParkX;
+    parts_.cue->y = kCueParkY;
     // A cue that ends after its phase was won, the last one included, turns the first watcher of
     // that phase's order (the count went back to 0); a level that was left turns nobody.
     if (!active() || nextCue < 0 || nextCue >= static_cast<int>(cueOrder.size())) return;
     const int w = cueOrder[static_cast<std::size_t>(nextCue)];
     cueEnding(w);
-    eng::Clip* watcher = this->watcher(w);
-    if (!watcher || !watcherTurns(w)) return;
+    eng::Clip* turned = watcher(w);
+    if (!turned || !watcherTurns(w)) return;
     watcherLooking = true;
     lastTurned = w;
-    if (const int f = lookingFrame(w)) watcher->gotoAndStop(f);
-    if (eng::Clip* hit = watcher->getChildByName("hit")) {
-        hit->pointerLook = true;
-        hit->on(eng::PointerKind::Press, this, &LevelTemplate::onWatcherTapped);
-    }
+    if (const int f = lookingFrame(w)) turned->gotoAndStop(f);
+    hit(w)->pointerLook = true;
+    hit(w)->on(eng::PointerKind::Press, this, &LevelTemplate::onWatcherTapped);
     nextCue += 1;
     if (nextCue >= static_cast<int>(cueOrder.size())) nextCue = 0;
+}
+
+void LevelTemplate::disarm(eng::Clip& target) {
+    target.pointerLook = false;
+    target.off(eng::PointerKind::Press, this, &LevelTemplate::onWatcherTapped);
 }
 
 void LevelTemplate::onWatcherTapped(eng::PointerEvent& e) {
@@ -55,18 +57,12 @@ void LevelTemplate::onWatcherTapped(eng::PointerEvent& e) {
     if (!r) return;
     if (watcherLooking && currentLabel() == "play") {
         // The one who turned last turns back, whichever armed watcher was tapped.
-        if (eng::Clip* watcher = this->watcher(lastTurned)) {
-            turnBack(*watcher, lastTurned);
-            if (eng::Clip* hit = watcher->getChildByName("hit")) {
-                hit->pointerLook = false;
-                hit->off(eng::PointerKind::Press, this, &LevelTemplate::onWatcherTapped);
-            }
+        if (eng::Clip* turned = watcher(lastTurned)) {
+            turnBack(*turned, lastTurned);
+            disarm(*hit(lastTurned));
         }
         watcherLooking = false;
-        if (data_.tappedHitDisarmed && e.currentTarget) {
-            e.currentTarget->pointerLook = false;
-            e.currentTarget->off(eng::PointerKind::Press, this, &LevelTemplate::onWatcherTapped);
-        }
+        if (data_.tappedHitDisarmed && e.currentTarget) disarm(*e.currentTarget);
     }
     const double ms = nextCueDelayMs(*r);
     runtime().clearInterval(cueTimer);
@@ -76,8 +72,8 @@ void LevelTemplate::onWatcherTapped(eng::PointerEvent& e) {
 void LevelTemplate::turnBack(eng::Clip& watcher, int) { watcher.gotoAndStop(1); }
 
 bool LevelTemplate::watcherTurns(int w) const {
-    eng::Clip* watcher = this->watcher(w);
-    return watcher && watcher->currentFrame() == 1;
+    eng::Clip* turning = watcher(w);
+    return turning && turning->currentFrame() == 1;
 }
 
 double LevelTemplate::nextCueDelayMs(const PhaseRow& r) {

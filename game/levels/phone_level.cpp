@@ -2,18 +2,14 @@
 
 namespace game {
 
-void PhoneLevel::stopPhone() {
-    if (eng::Clip* cell = getChildByName("cell")) cell->gotoAndStop(1);
-}
+void PhoneLevel::stopPhone() { parts().phone->gotoAndStop(1); }
 
 void PhoneLevel::afterPhaseStart() { stopPhone(); }
 
 void PhoneLevel::startCue(int w) {
     // The ring is never called off: a pause or the phase's end in that half second lets it ring.
     if (w == 1)
-        runtime().setTimeout(this, kPhoneRingDelayMs, [this] {
-            if (eng::Clip* cell = getChildByName("cell")) cell->gotoAndPlay(2);
-        });
+        runtime().setTimeout(this, kPhoneRingDelayMs, [this] { parts().phone->gotoAndPlay(2); });
     LevelTemplate::startCue(w);
 }
 

@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-LevelTemplate* makeLevel(eng::Runtime& rt, const eng::Symbol& s, const LevelData& d) {
+LevelTemplate* makeLevelOfKind(eng::Runtime& rt, const eng::Symbol& s, const LevelData& d) {
     switch (d.kind) {
         case LevelKind::Standard: break;
         case LevelKind::ClockHeldInBackground: return new ClockHeldLevel(rt, s, d);
@@ -25,6 +25,13 @@ LevelTemplate* makeLevel(eng::Runtime& rt, const eng::Symbol& s, const LevelData
     }
     return new LevelTemplate(rt, s, d);
 }
+
+// Null when its layout lacks a child the level needs: the level has logged which.
+eng::ClipPtr makeLevel(eng::Runtime& rt, const eng::Symbol& s, const LevelData& d) {
+    LevelTemplate* level = makeLevelOfKind(rt, s, d);
+    eng::ClipPtr made(level);
+    return level->whole() ? std::move(made) : nullptr;
+}
 }  // namespace
 
 void registerLevels(eng::Registry& registry, const LevelTable& table) {
@@ -32,7 +39,7 @@ void registerLevels(eng::Registry& registry, const LevelTable& table) {
     registerWalkingClips(registry);
     for (const LevelData& d : table.levels)
         registry.add("Level" + std::to_string(d.number),
-                     [&d](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(makeLevel(rt, s, d)); });
+                     [&d](eng::Runtime& rt, const eng::Symbol& s) { return makeLevel(rt, s, d); });
 }
 
 }  // namespace game

@@ -4,15 +4,13 @@ namespace game {
 
 void RestlessWatcherLevel::afterPhaseStart() {
     // In phase 4 he is seen, so he moves from the moment the phase starts.
-    if (phase == 4)
-        if (eng::Clip* w = watcher(4)) w->gotoAndPlay(2);
+    if (phase == 4) watcher(4)->gotoAndPlay(2);
 }
 
-void RestlessWatcherLevel::beforeLivesIn() {
-    if (eng::Clip* w = watcher(4)) w->gotoAndPlay(2);
-}
+void RestlessWatcherLevel::beforeLivesIn() { watcher(4)->gotoAndPlay(2); }
 
-bool RestlessWatcherLevel::watcherTurns(int w) const { return w == 4 ? watcher(4) != nullptr : LevelTemplate::watcherTurns(w); }
+// Whatever he is doing, his cue's end catches him.
+bool RestlessWatcherLevel::watcherTurns(int w) const { return w == 4 || LevelTemplate::watcherTurns(w); }
 
 int RestlessWatcherLevel::lookingFrame(int w) const { return w == 4 ? kLookingFrame : LevelTemplate::lookingFrame(w); }
 

@@ -40,7 +40,8 @@ void WalkingLevel::playWalkerCue() {
     runtime().clearInterval(walkDelayTimer);
     walkDelayTimer = 0;
     if (eng::Clip* walker = cuedWalker.get())
-        if (eng::Clip* cue = walker->getChildByName("ind_mc")) cue->gotoAndPlay(2);
+        for (std::size_t i = 0; i < parts().watchers.size(); ++i)
+            if (parts().watchers[i] == walker && parts().walkerCues[i]) parts().walkerCues[i]->gotoAndPlay(2);
 }
 
 void WalkingLevel::startWalk() { runtime().addFrameHandler(this, &WalkingLevel::walkStep); }
@@ -51,8 +52,8 @@ void WalkingLevel::walkStep() {
     if (!walker) return stopWalk();
     walker->x += walkingRight ? kWalkStep : -kWalkStep;
     // Only the mark on the side he walks to counts.
-    eng::Clip* mark = getChildByName(walkingRight ? "bl1" : "bl2");
-    if (mark && walker->hitTestObject(*mark)) {
+    eng::Clip& mark = walkingRight ? *parts().exitRight : *parts().exitLeft;
+    if (walker->hitTestObject(mark)) {
         walker->visible = false;
         stopWalk();
         if (!walkerGone) scheduleNextCue();
@@ -75,19 +76,12 @@ bool WalkingLevel::watcherTurns(int w) const {
 void WalkingLevel::onWatcherTapped(eng::PointerEvent& e) {
     // Only a look is answered; a press on a hit left armed while nobody looks schedules nothing.
     if (!watcherLooking || currentLabel() != "play" || !phaseRow()) return;
-    LevelTemplate* self = this;
-    auto disarm = [self](eng::Clip* hit) {
-        if (!hit) return;
-        hit->pointerLook = false;
-        hit->off(eng::PointerKind::Press, self, &LevelTemplate::onWatcherTapped);
-    };
-    eng::Clip* watcher = this->watcher(lastTurned);
-    if (watcher) {
-        turnBack(*watcher, lastTurned);
-        disarm(watcher->getChildByName("hit"));
+    if (eng::Clip* turned = watcher(lastTurned)) {
+        turnBack(*turned, lastTurned);
+        disarm(*hit(lastTurned));
     }
     watcherLooking = false;
-    disarm(e.currentTarget);
+    if (e.currentTarget) disarm(*e.currentTarget);
     if (lastTurned >= 1 && lastTurned <= 4 && way(lastTurned) == WalkWay::Stands) return scheduleNextCue();
     if (cuedWalker.get()) startWalk();
 }

@@ -99,8 +99,9 @@ void MainClip::gamePageScript() {
 }
 
 void MainClip::makeLevel() {
-    // The level's symbol is "level1" to "level33". A level that cannot be made leaves the game
-    // page empty; the player can still leave it with the back key.
+    // The level's symbol is "level1" to "level33". A level that cannot be made (no such symbol,
+    // or a layout without a child the level needs, each told where it was found) leaves the
+    // game page empty; the player can still leave it with the back key.
     eng::Clip* container = levelContainer();
     if (!container) {
         runtime().log("game page: it has no level container");
@@ -109,7 +110,7 @@ void MainClip::makeLevel() {
     eng::ClipPtr made = runtime().create("level" + std::to_string(levelToPlay));
     auto* madeLevel = dynamic_cast<LevelTemplate*>(made.get());
     if (!madeLevel) {
-        runtime().log("game page: no level " + std::to_string(levelToPlay) + " to show");
+        runtime().log("game page: level " + std::to_string(levelToPlay) + " could not be made; the page stays empty");
         return;
     }
     level = madeLevel;

@@ -200,7 +200,7 @@ std::uint64_t Monkey::stateKey() const {
             mix(h, level->watcherLooking);
             mix(h, level->paused);
             mix(h, level->phaseLost);
-            mix(h, shows(level->shield()));
+            mix(h, shows(&level->shield()));
             mix(h, shows(level->getChildByName("home_p")));
             mix(h, y(level->getChildByName("level_pan")));
             break;

@@ -91,12 +91,12 @@ bool playStep(Recorder& r) {
     for (int w = 1; w <= 4; ++w)
         if (eng::Clip* man = level->watcher(w); man && man->visible && man->currentFrame() == 2 && level->watcherLooking && level->lastTurned == w)
             return r.letGo(), r.tap(L + "man" + std::to_string(w) + ".hit"), true;
-    const bool shielded = level->shield() && level->shield()->visible;
+    const bool shielded = level->shield().visible;
     if (eng::Clip* bird = level->distraction(); bird && bird->pointerLook && bird->boundsOnStage().overlaps({0, 0, 1280, 720}) && !shielded)
         return r.letGo(), r.tap(L + "bird_mc"), true;
-    eng::Clip* couple = level->couple();
-    if (r.held && couple->currentFrame() != 2) return r.release(), true;
-    if (!r.held && couple->pointerLook && couple->visible && !shielded) {
+    const eng::Clip& couple = level->couple();
+    if (r.held && couple.currentFrame() != 2) return r.release(), true;
+    if (!r.held && couple.pointerLook && couple.visible && !shielded) {
         r.press(L + "char_mc");
         r.held = true;
         return true;

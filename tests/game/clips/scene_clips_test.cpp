@@ -8,6 +8,7 @@
 #include "game/levels/level_template.hpp"
 #include "game/shell/main.hpp"
 #include "game_fixture.hpp"
+#include "levels/damaged_layout.hpp"
 
 namespace {
 
@@ -33,8 +34,10 @@ public:
             {"name": "self29", "symbol": "t_self29", "x": 900, "y": 600},
             {"name": "indicator_mc", "symbol": "t_cue_parent", "x": 1477.5, "y": 379},
             {"name": "cue2", "symbol": "t_cue_main", "x": 1477.5, "y": 379}]}}})";
+        nlohmann::json layout = nlohmann::json::parse(extra);
+        for (const nlohmann::json& part : leveltest::levelPartsBesideWatchers()) layout["symbols"]["t_level"]["children"].push_back(part);
         std::string error;
-        if (!library_.loadText(extra, LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
+        if (!library_.loadText(layout.dump(), LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
         game::registerGame(registry_, a.assets);
         registry_.add("clipTestLevel", [&a](eng::Runtime& rt, const eng::Symbol& s) {
             game::LevelData d = *a.assets.levels.level(6);

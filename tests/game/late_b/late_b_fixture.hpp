@@ -45,7 +45,7 @@ public:
         if (held) release();
         waitUntil([&] { return L().secondsLeft == secondsLeft; });
         ASSERT_EQ(L().secondsLeft, secondsLeft);
-        ASSERT_TRUE(tickUntil([&] { return !L().shield()->visible; }, 900)) << "the shield never went down";
+        ASSERT_TRUE(tickUntil([&] { return !L().shield().visible; }, 900)) << "the shield never went down";
         pressCouple();
         release();
         ASSERT_EQ(meterFrame(), 100);

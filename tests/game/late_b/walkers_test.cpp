@@ -229,7 +229,7 @@ std::vector<WalkerCue> walkerCuesOfAWholeLevel(LateGame& g) {
     eng::Clip* prev = nullptr;
     double prevX = 0;
     for (int i = 0; i < 60000 && g.L().phase <= 4; ++i) {
-        if (g.L().phase > 1 && g.panelIn() && g.L().shield()->visible) {
+        if (g.L().phase > 1 && g.panelIn() && g.L().shield().visible) {
             g.nextPhase();
             continue;
         }
@@ -471,7 +471,7 @@ TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThat
         if (c.turns) {
             EXPECT_EQ(g.L().lastTurned, first);
         }
-        EXPECT_TRUE(g.L().shield()->visible) << "the shield is up for the phase panel";
+        EXPECT_TRUE(g.L().shield().visible) << "the shield is up for the phase panel";
         // The next phase start leaves nobody looking.
         g.nextPhase();
         g.host->tick();

@@ -43,7 +43,7 @@ TEST(Catches, EachCatchCostsALifeAndTheThirdFailsThePhaseASecondLater) {
     EXPECT_EQ(g.L().totalClockTimer, 0);
     // showFailedPanel came 1000 ms after the third catch: the failed panel slides in.
     g.host->advance(1000);
-    EXPECT_TRUE(g.L().shield()->visible);
+    EXPECT_TRUE(g.L().shield().visible);
     EXPECT_FALSE(g.L().watcherLooking);
     EXPECT_EQ(g.main().failedPanel()->x, 646.15);
     EXPECT_EQ(g.main().failedPanel()->y, 362.1);
@@ -158,7 +158,7 @@ TEST(Catches, TheExtraLifeCannotBeArmedBeforeALifeIsLost) {
     g.release();
     ASSERT_EQ(g.meterFrame(), 100);
     ASSERT_EQ(g.L().livesLost, 0);
-    ASSERT_FALSE(g.L().shield()->visible);
+    ASSERT_FALSE(g.L().shield().visible);
     const double x = extra.x, y = extra.y;
     g.host->tap(extra);
     EXPECT_FALSE(g.L().extraLifeHeld);

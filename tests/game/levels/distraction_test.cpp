@@ -45,7 +45,7 @@ TEST(Distraction, LevelOneFliesInPosesTheCoupleAndFliesOff) {
     EXPECT_LE(bird(g).currentFrame(), 4);
     EXPECT_TRUE(bird(g).pointerLook);
     untilBirdFrame(g, 56);
-    EXPECT_TRUE(g.L().shield()->visible);
+    EXPECT_TRUE(g.L().shield().visible);
     untilBirdFrame(g, 59);
     EXPECT_FALSE(bird(g).isPlaying());
     // The arrival clip's frame 8 poses the couple; 300 ms later the fly-off.
@@ -54,7 +54,7 @@ TEST(Distraction, LevelOneFliesInPosesTheCoupleAndFliesOff) {
     const double posed = g.host->now();
     EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= g.L().data().flyOffFrame; }, 30));
     EXPECT_NEAR(g.host->now() - posed, 300, 40);
-    EXPECT_FALSE(g.L().shield()->visible);
+    EXPECT_FALSE(g.L().shield().visible);
     EXPECT_FALSE(bird(g).pointerLook);
     untilBirdFrame(g, 87);
     g.host->advance(2900);
@@ -76,7 +76,7 @@ TEST(Distraction, ATapSendsItToRestAndHidesTheShield) {
         EXPECT_EQ(bird(g).currentFrame(), 1) << lev;
         EXPECT_FALSE(bird(g).isPlaying()) << lev;
         EXPECT_FALSE(bird(g).pointerLook) << lev;
-        EXPECT_FALSE(g.L().shield()->visible) << lev;
+        EXPECT_FALSE(g.L().shield().visible) << lev;
         g.host->advance(5000);
         EXPECT_EQ(g.couple().currentFrame(), 1) << lev;
     }
@@ -186,12 +186,12 @@ TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThrough
     EXPECT_EQ(g.L().livesLost, 0);
     EXPECT_GE(bird(g).currentFrame(), 86);  // sent off at once
     for (int i = 0; i < 40 && bird(g).currentFrame() < 119; ++i) {
-        EXPECT_TRUE(g.L().shield()->visible) << bird(g).currentFrame();
+        EXPECT_TRUE(g.L().shield().visible) << bird(g).currentFrame();
         g.host->tick();
     }
     untilBirdFrame(g, 119);
     g.host->tick(2);
-    EXPECT_FALSE(g.L().shield()->visible);
+    EXPECT_FALSE(g.L().shield().visible);
     EXPECT_EQ(bird(g).currentFrame(), 1);
     g.waitUntil([&] { return !g.L().watcherLooking; });
     g.pressCouple();
@@ -219,7 +219,7 @@ TEST(Distraction, LevelSixSpotsTheCoupleUnlessTappedAway) {
             EXPECT_EQ(bird(g).currentFrame(), 3);
             EXPECT_TRUE(g.L().watcherLooking);
             EXPECT_EQ(g.couple().currentFrame(), 3);
-            EXPECT_TRUE(g.L().shield()->visible);
+            EXPECT_TRUE(g.L().shield().visible);
             g.host->advance(6050);
         } else {
             // Tapped away in time: its delay still runs out, but finds it at rest.
@@ -230,7 +230,7 @@ TEST(Distraction, LevelSixSpotsTheCoupleUnlessTappedAway) {
             EXPECT_FALSE(g.L().watcherLooking);
             EXPECT_EQ(g.couple().currentFrame(), 1);
         }
-        EXPECT_FALSE(g.L().shield()->visible) << tapped;
+        EXPECT_FALSE(g.L().shield().visible) << tapped;
         EXPECT_EQ(bird(g).currentFrame(), 1) << tapped;
         EXPECT_FALSE(bird(g).pointerLook) << tapped;
         // The watch state outlives the spotting: the next kiss is caught at its first tick.
@@ -312,7 +312,7 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
         LevelGame g(c.lev);
         toThirtyLeft(g);
         if (c.lev != 6) untilBirdFrame(g, c.openAt);
-        ASSERT_FALSE(g.L().shield()->visible) << c.lev << " " << c.step;
+        ASSERT_FALSE(g.L().shield().visible) << c.lev << " " << c.step;
         g.host->tap(*g.child("home_mc"));
         ASSERT_TRUE(g.L().homeDialogOpen()) << c.lev << " " << c.step;
         const double left = g.L().secondsLeft;
@@ -324,7 +324,7 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
         }
         g.host->advance(c.untilMs);
         EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y) << c.lev << " " << c.step;
-        EXPECT_TRUE(g.L().shield()->visible) << c.lev << " " << c.step;
+        EXPECT_TRUE(g.L().shield().visible) << c.lev << " " << c.step;
         // Nothing under the dialog takes a press: the couple is not kissed on frozen seconds. The
         // finger goes where the couple shows below the dialog.
         const double score = g.main().kissScore;
@@ -338,7 +338,7 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
         EXPECT_EQ(g.L().secondsLeft, left) << c.lev << " " << c.step;
         // Answered no, the play goes on.
         g.host->tap(*g.child("home_p.no_btn"));
-        EXPECT_FALSE(g.L().shield()->visible) << c.lev << " " << c.step;
+        EXPECT_FALSE(g.L().shield().visible) << c.lev << " " << c.step;
         g.host->advance(1100);
         EXPECT_EQ(g.L().secondsLeft, left - 1) << c.lev << " " << c.step;
     }

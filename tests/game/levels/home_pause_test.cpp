@@ -19,7 +19,7 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     g.host->advance(2500);
     g.host->tap(*g.child("home_mc"));
     const double left = g.L().secondsLeft;
-    EXPECT_TRUE(g.L().shield()->visible);
+    EXPECT_TRUE(g.L().shield().visible);
     EXPECT_TRUE(g.child("home_p")->visible);
     const int clock = g.main().totalSeconds;
     g.host->advance(4000);
@@ -29,7 +29,7 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.child("home_p")->visible);
-    EXPECT_FALSE(g.L().shield()->visible);
+    EXPECT_FALSE(g.L().shield().visible);
     const double no = g.host->now();
     ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft != left; }, 60));
     EXPECT_NEAR(g.host->now() - no, 1000, 40);
@@ -48,9 +48,9 @@ TEST(HomeDialog, OpenedDuringTheChainNoStartsNothingAndTheChainStartsOneCountdow
         g.host->tap(*g.child("home_mc"));
         ASSERT_TRUE(g.tickUntil([&] { return g.sincePhaseStart() >= c.answerAt; }, 30 * 5)) << c.what;
         // The chain's last step leaves the shield up while the dialog is open.
-        EXPECT_TRUE(g.L().shield()->visible) << c.what;
+        EXPECT_TRUE(g.L().shield().visible) << c.what;
         g.host->tap(*g.child("home_p.no_btn"));
-        EXPECT_FALSE(g.L().shield()->visible) << c.what;
+        EXPECT_FALSE(g.L().shield().visible) << c.what;
         g.toPlay();
         g.host->advance(500);
         EXPECT_EQ(countdownTicks(g, 6000), 6) << c.what;
@@ -76,7 +76,7 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         ASSERT_NE(g.level(), nullptr);
         EXPECT_EQ(g.L().countdownTimer, 0) << duringChain;
         EXPECT_EQ(g.L().cueTimer, 0) << duringChain;
-        EXPECT_FALSE(g.L().couple()->pointerLook);
+        EXPECT_FALSE(g.L().couple().pointerLook);
         g.host->tap(*g.child("home_mc"));  // too late to open the dialog again
         ASSERT_NE(g.level(), nullptr);
         EXPECT_FALSE(g.child("home_p")->visible);

@@ -16,7 +16,7 @@ void completeWith(LevelGame& g, double secondsLeft) {
     g.fillAlmost();
     g.waitUntil([&] { return g.L().secondsLeft == secondsLeft; });
     ASSERT_EQ(g.L().secondsLeft, secondsLeft);
-    ASSERT_TRUE(g.tickUntil([&] { return !g.L().shield()->visible; }, 900));
+    ASSERT_TRUE(g.tickUntil([&] { return !g.L().shield().visible; }, 900));
     g.pressCouple();
     g.release();
     ASSERT_EQ(g.meterFrame(), 100);
@@ -54,12 +54,12 @@ TEST(LevelComplete, ThePanelShowsThreeSecondsThenTheCoupleDropsAway) {
     EXPECT_TRUE(g.main().totalClockHeld);
     EXPECT_EQ(g.L().totalClockTimer, 0);
     EXPECT_EQ(g.host->ads.fullscreenRequests, 3);  // one per won phase, the last included
-    EXPECT_TRUE(g.L().shield()->visible);
+    EXPECT_TRUE(g.L().shield().visible);
     const int clock = g.main().totalSeconds;
     while (g.couple().y != 1200 && g.host->now() - filled < 6000) g.host->tick();
     EXPECT_NEAR(g.host->now() - filled, 4620, 70);
     EXPECT_EQ(g.main().completePanel()->y, 1122.9);
-    EXPECT_FALSE(g.L().shield()->visible);
+    EXPECT_FALSE(g.L().shield().visible);
     EXPECT_EQ(g.main().totalSeconds, clock);
 }
 

@@ -36,7 +36,7 @@ public:
     game::LevelTemplate* level() { return main().level.get(); }
     game::LevelTemplate& L() { return *main().level.get(); }
     eng::Clip* child(const std::string& path) { return L().find(path); }
-    eng::Clip& couple() { return *L().couple(); }
+    eng::Clip& couple() { return L().couple(); }
     eng::Clip& watcher(int w) { return *L().watcher(w); }
     int meterFrame() { return child("Loader_Mc.loder")->currentFrame(); }
     std::string timerText() { return L().textField("timer_txt")->text(); }
@@ -88,13 +88,13 @@ public:
             tapWatcher(w);
             return;
         }
-        if (tapBird && birdArmed() && !L().shield()->visible) {
+        if (tapBird && birdArmed() && !L().shield().visible) {
             if (held) release();
             host->tap(*L().distraction());
             return;
         }
         if (held && couple().currentFrame() != 2) return release();
-        if (kiss && !held && L().couple()->pointerLook && couple().visible) return pressCouple();
+        if (kiss && !held && L().couple().pointerLook && couple().visible) return pressCouple();
         if (!kiss && held) return release();
         host->tick();
     }

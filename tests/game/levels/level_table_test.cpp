@@ -120,17 +120,3 @@ TEST(LevelTable, ADamagedOrInconsistentTableIsRefusedNamingTheLevelAndTheField) 
     }
 }
 
-TEST(LevelTable, ALevelWhoseLayoutHasNoTryFrameSaysSo) {
-    eng::Library library;
-    std::string error;
-    ASSERT_TRUE(library.loadText(R"({"include": ["library.json"], "symbols": {
-        "t_level": {"class": "Level5", "frames": 4, "labels": {"play": 1}}}})",
-                                 LAGOONETTE_ASSET_DIR, error))
-        << error;
-    gametest::Game g(library, 1, nullptr);
-    g.toTitle();
-    ASSERT_NE(g.host->runtime().create("t_level"), nullptr);
-    bool said = false;
-    for (const std::string& line : g.log) said = said || line.find("level 5: its layout has no frame labelled \"try\"") != std::string::npos;
-    EXPECT_TRUE(said);
-}

@@ -48,7 +48,7 @@ TEST(PhaseStart, TheTweenInChainBringsTheDisplayThenTheCoupleThenTheClocks) {
     EXPECT_FALSE(g.watcher(2).visible);
     EXPECT_FALSE(g.watcher(3).visible);
     EXPECT_FALSE(g.child("exlife")->visible);
-    EXPECT_FALSE(L.shield()->visible);
+    EXPECT_FALSE(L.shield().visible);
 }
 
 TEST(PhaseStart, TheCoupleCanBePressedWhileItStillMovesIn) {

@@ -27,7 +27,7 @@ TEST(PhaseWon, ThePanelShowsTheScorePlusTheSecondsLeftAndComesInAfterTwoSeconds)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), std::to_string(static_cast<long long>(score + left)));
     EXPECT_EQ(g.main().kissScore, score);  // the seconds are shown, not kept
-    EXPECT_TRUE(g.L().shield()->visible);
+    EXPECT_TRUE(g.L().shield().visible);
     EXPECT_FALSE(g.L().panelShowsScore);
     EXPECT_EQ(g.L().totalClockTimer, 0);
     // In place 2000 ms plus a 1 s move later, with the lips coming and going meanwhile.
@@ -77,7 +77,7 @@ TEST(PhaseWon, NextStartsTheNextPhaseOnceEvenPressedTwiceWhileThePanelComesIn) {
     // Lost lives back, meter empty, display parked and the lips stopped.
     EXPECT_EQ(g.meterFrame(), 1);
     EXPECT_EQ(g.child("Loader_Mc")->y, -gametest::hudSpot("Loader_Mc").y);
-    EXPECT_FALSE(g.L().shield()->visible);
+    EXPECT_FALSE(g.L().shield().visible);
     g.host->advance(1100);
     EXPECT_EQ(g.panel().x, gametest::tableScreen().panelHidden.x);
     EXPECT_EQ(g.panel().y, gametest::tableScreen().panelHidden.y);
