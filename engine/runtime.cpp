@@ -64,6 +64,11 @@ int Runtime::setTimeout(const Clip* owner, double ms, std::function<void()> fn) 
 
 void Runtime::tick() {
     ++ticks_;
+    ++tickDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{tickDepth_};
     // Input queued while this batch runs waits for the next tick. The two queues trade places,
     // keeping their room; a tick run from inside a handler finds the spare taken and makes its own.
     std::vector<Input> batch = takeSpare(inputSpare_);
@@ -206,7 +211,9 @@ void Runtime::bury(Clip* c) {
 }
 
 void Runtime::drainGraveyard() {
-    if (draining_) return;
+    // A tick run from inside another leaves the dead to the outer one, whose snapshots still
+    // point at them.
+    if (draining_ || tickDepth_ > 1) return;
     draining_ = true;
     while (!graveyard_.empty()) {
         std::vector<Clip*> dead = takeSpare(graveyardSpare_);

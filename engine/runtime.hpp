@@ -182,6 +182,7 @@ private:
     std::vector<std::vector<Clip*>*> buildLogs_;
     std::vector<Clip*> graveyard_, graveyardSpare_;
     bool draining_ = false;
+    int tickDepth_ = 0;  // ticks running, a tick run from inside a handler included
     bool shuttingDown_ = false;
     std::function<void(std::string_view)> log_;
     std::vector<Clip*> tickOrder_;  // spare buffer, see frameScripts
