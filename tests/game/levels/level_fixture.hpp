@@ -1,14 +1,21 @@
 #pragma once
 // A level on the game page, and a player who knows its rules: hold the couple, let go and tap a
-// watcher the moment he looks, tap a distraction away while it can be tapped.
+// watcher the moment he looks, tap a distraction away while it can be tapped. He knows each
+// level's watchers: a looking watcher shows his frame 2, a restless one his frozen look, a
+// self-turning one the end of his own turn, a walker his frame 2 wherever his cue ended.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <variant>
 
 #include "engine/text_field.hpp"
 #include "game/levels/level_template.hpp"
+#include "game/levels/restless_watcher_level.hpp"
+#include "game/levels/walking_level.hpp"
 #include "game/shell/main.hpp"
 #include "game_fixture.hpp"
+#include "shell/shell_steps.hpp"
 
 namespace leveltest {
 
@@ -17,7 +24,6 @@ public:
     explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
         if (lev > 0) open(lev);
     }
-    virtual ~LevelGame() = default;
     // On the game page from wherever the game stands: the level's first phase has started.
     void entered() {
         for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
@@ -52,8 +58,13 @@ public:
         ASSERT_TRUE(tickUntil([&] { return L().cueTimer != 0 && sincePhaseStart() >= 3700; }, 3000))
             << "the tween-in chain never started the cues";
     }
-    // The frame a looking watcher shows; levels with watchers of their own say otherwise.
-    virtual int lookingFrame(int /*w*/) { return 2; }
+    // The frame a looking watcher shows.
+    int lookingFrame(int w) {
+        const game::LevelData& d = L().data();
+        if (d.kind == game::LevelKind::RestlessWatcher && w == 4) return game::RestlessWatcherLevel::kLookingFrame;
+        if (w >= 1 && w <= 4 && d.selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).totalFrames();
+        return 2;
+    }
     // The watcher the player sees looking at the couple, 0 if none.
     int lookingWatcher() {
         const int w = L().lastTurned;
@@ -134,11 +145,11 @@ public:
         phaseStart = host->now();
         held = false;
     }
-    // Plays up to phase `phase`, winning the phases before it.
+    // Plays phases 1 to `phase - 1` and lands on `phase`, its chain run up to the first cue.
     void reachPhase(int phase) {
         toPlay();
         while (L().phase < phase) {
-            ASSERT_TRUE(winPhase());
+            ASSERT_TRUE(winPhase()) << "phase " << L().phase;
             nextPhase();
             toPlay();
         }
@@ -151,8 +162,133 @@ public:
         held = false;
     }
 
+    int looking() { return lookingWatcher(); }
+    eng::Clip& hit(int w) { return *watcher(w).getChildByName("hit"); }
+    bool armed(int w) { return hit(w).pointerLook; }
+    eng::Clip& cue() { return *child("indicator_mc"); }
+
+    // Keeps the watchers at bay until the cue of watcher w has started and is under way.
+    void untilCueOf(int w) {
+        waitUntil([&] {
+            const auto& order = L().cueOrder;
+            const int at = L().nextCue;
+            if (L().cueTimer != 0 || L().watcherLooking || at < 0 || at >= static_cast<int>(order.size())) return false;
+            if (order[static_cast<std::size_t>(at)] != w) return false;
+            return cueRunning(w);
+        });
+    }
+    bool cueRunning(int w) {
+        // A watcher who turns by himself plays his own turn instead of the watch cue.
+        if (w >= 1 && w <= 4 && L().data().selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).currentFrame() > 1;
+        return child("indicator_mc")->currentFrame() > 1;
+    }
+    // Taps every other watcher back (without kissing) until watcher w looks.
+    void untilLooking(int w, int maxTicks = 20000) {
+        for (int i = 0; i < maxTicks && looking() != w; ++i) {
+            if (looking()) {
+                tapWatcher(looking());
+                continue;
+            }
+            if (held) release();
+            host->tick();
+        }
+        ASSERT_EQ(looking(), w);
+    }
+    // Waits, without kissing or tapping, until some watcher looks; returns him.
+    int untilAnyLooking(int maxTicks = 20000) {
+        if (held) release();
+        for (int i = 0; i < maxTicks && !looking(); ++i) host->tick();
+        return looking();
+    }
+    // One press of the couple that fills the meter: the meter must be one tick short of full.
+    void fillNow() {
+        pressCouple();
+        release();
+        ASSERT_EQ(meterFrame(), 100);
+    }
+    // Wins every phase, the last one with exactly `secondsLeft` to spare: the meter is filled to
+    // one kissing tick short of full, and that tick is given when the countdown shows the seconds.
+    void completeWith(double secondsLeft) {
+        reachPhase(L().lastPhase());
+        const double inc = L().phaseRow()->meterStep;
+        ASSERT_TRUE(playUntil([&] { return std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
+        if (held) release();
+        waitUntil([&] { return L().secondsLeft == secondsLeft; });
+        ASSERT_EQ(L().secondsLeft, secondsLeft);
+        ASSERT_TRUE(tickUntil([&] { return !L().shield().visible; }, 900)) << "the shield never went down";
+        fillNow();
+    }
+    // Wins every phase as a careful player.
+    void playAll() {
+        for (int phase = 1; phase <= L().lastPhase(); ++phase) {
+            toPlay();
+            ASSERT_TRUE(winPhase()) << "level " << L().data().number << " phase " << phase;
+            if (phase < L().lastPhase()) nextPhase();
+        }
+    }
+    // Presses the phase panel's next button with the next phase's cue order in descending
+    // order from its highest watcher (each draw of the shuffle fed to take the last remaining
+    // number).
+    void nextPhaseDescending() {
+        EXPECT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
+        host->random.script({0.99, 0.99, 0.99, 0.99});
+        host->tap(*child("level_pan.next_btn"));
+        phaseStart = host->now();
+        held = false;
+    }
+
+    // From the title onto level `lev`, picked on the level select as a player picks it.
+    void fromLevelSelect(int lev) {
+        toTitle();
+        shelltest::toLevelSelect(*this);
+        shelltest::pickLevel(*this, lev);
+        entered();
+    }
+    // Level `lev`'s rating as the record holds it after a restart, -1 for none.
+    double storedRating(int lev) {
+        host->record.restart();
+        auto stored = host->record.store("levels").get("rate" + std::to_string(lev));
+        return stored && std::holds_alternative<double>(*stored) ? std::get<double>(*stored) : -1;
+    }
+
+    // ---- the walking levels
+    game::WalkingLevel& W() { return dynamic_cast<game::WalkingLevel&>(L()); }
+    bool walking() { return dynamic_cast<game::WalkingLevel*>(level()) != nullptr; }
+    // The walker the walk is moving on this tick, or null.
+    eng::Clip* walkerOnHisWay() {
+        if (!walking()) return nullptr;
+        eng::Clip* m = W().cuedWalker.get();
+        if (!m) return nullptr;
+        const double x = m->x;
+        host->tick();
+        return m->x != x ? m : nullptr;
+    }
+    eng::Clip* walkerCue(int w) { return watcher(w).getChildByName("ind_mc"); }
+
+    // ---- what the level shows
+    bool lifeShown(int n) { return child("life" + std::to_string(n))->scaleX > 0.5; }
+    int heartsUp() { return countUp({"heart"}); }
+    int lipsUp() { return countUp({"lips", "lips1"}); }
+    // The index of the clip among the level's children (the last is drawn on top).
+    int stackIndex(const eng::Clip* c) {
+        const auto& kids = L().children();
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == c) return static_cast<int>(i);
+        return -1;
+    }
+    int topIndex() { return static_cast<int>(L().children().size()) - 1; }
+
     double phaseStart = 0;
     bool held = false;
+
+private:
+    // Clips of these symbols in the level container (where hearts and lips rise).
+    int countUp(std::initializer_list<const char*> symbols) {
+        int n = 0;
+        for (const auto& c : main().levelContainer()->children())
+            for (const char* name : symbols) n += c->symbol() && c->symbol()->name == name;
+        return n;
+    }
 };
 
 }  // namespace leveltest

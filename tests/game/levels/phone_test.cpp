@@ -1,15 +1,15 @@
 // Level 11's phone: it rings for watcher 1 half a second after his watch cue starts off the
 // stage, and a tap that turns watcher 1 back silences it.
-#include "plain_fixture.hpp"
+#include "level_fixture.hpp"
 
-using plaintest::PlainGame;
+using leveltest::LevelGame;
 
 namespace {
 
-eng::Clip& cell(PlainGame& g) { return *g.child("cell"); }
+eng::Clip& cell(LevelGame& g) { return *g.child("cell"); }
 
 // Until the cue interval starts watcher 1's cue; returns the time it started.
-double untilCueOfWatcher1(PlainGame& g) {
+double untilCueOfWatcher1(LevelGame& g) {
     g.waitUntil([&] {
         return g.L().cueTimer != 0 && !g.L().watcherLooking && g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)] == 1;
     });
@@ -19,8 +19,8 @@ double untilCueOfWatcher1(PlainGame& g) {
 
 }  // namespace
 
-TEST(Level11, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTurns) {
-    PlainGame g(11, 2);
+TEST(Phone, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTurns) {
+    LevelGame g(11, 2);
     g.toPlay();
     EXPECT_EQ(g.L().cueOrder, std::vector<int>{1}) << "every cue of phase 1 is announced by the phone";
     for (int cue = 1; cue <= 2; ++cue) {
@@ -49,8 +49,8 @@ TEST(Level11, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTur
     }
 }
 
-TEST(Level11, APauseNeitherKeepsThePhoneFromRingingNorStopsIt) {
-    PlainGame g(11, 2);
+TEST(Phone, APauseNeitherKeepsThePhoneFromRingingNorStopsIt) {
+    LevelGame g(11, 2);
     g.toPlay();
     const double started = untilCueOfWatcher1(g);
     g.host->advance(200);
@@ -63,8 +63,8 @@ TEST(Level11, APauseNeitherKeepsThePhoneFromRingingNorStopsIt) {
     EXPECT_EQ(cell(g).currentFrame(), f + 3);
 }
 
-TEST(Level11, TapsOnOtherWatchersLeaveThePhoneAndEveryPhaseStartRestsIt) {
-    PlainGame g(11, 4);
+TEST(Phone, TapsOnOtherWatchersLeaveThePhoneAndEveryPhaseStartRestsIt) {
+    LevelGame g(11, 4);
     g.reachPhase(2);
     // Watcher 2's cue plays on his own spot; the phone is not called.
     g.untilCueOf(2);

@@ -1,16 +1,16 @@
 // Level 2's total-time clock stands still while the game is in the background; the other plain
 // levels' clocks count on, while every level's countdown holds.
-#include "plain_fixture.hpp"
+#include "level_fixture.hpp"
 
-using plaintest::PlainGame;
+using leveltest::LevelGame;
 
-TEST(Level2Clock, DeactivationHoldsTheClockOnlyInLevel2) {
+TEST(ClockHeld, DeactivationHoldsTheClockOnlyInLevel2) {
     struct Case {
         int lev;
         bool clockHolds;
     };
     for (Case c : {Case{2, true}, Case{3, false}, Case{4, false}, Case{5, false}, Case{7, false}, Case{11, false}}) {
-        PlainGame g(c.lev);
+        LevelGame g(c.lev);
         g.toPlay();
         g.host->advance(2500);
         const double left = g.L().secondsLeft;
@@ -30,8 +30,8 @@ TEST(Level2Clock, DeactivationHoldsTheClockOnlyInLevel2) {
     }
 }
 
-TEST(Level2Clock, PausedAndThenDeactivatedNothingCountsUntilThePauseEnds) {
-    PlainGame g(2);
+TEST(ClockHeld, PausedAndThenDeactivatedNothingCountsUntilThePauseEnds) {
+    LevelGame g(2);
     g.toPlay();
     g.host->advance(1500);
     const double left = g.L().secondsLeft;

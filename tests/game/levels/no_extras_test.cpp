@@ -1,12 +1,12 @@
 // Levels 31 to 33 have no hearts, no lips and no extra life; level 32 keeps standing watchers,
 // its fourth one a watcher like the others.
-#include "late_b_fixture.hpp"
+#include "level_fixture.hpp"
 
-using lateb::LateGame;
+using leveltest::LevelGame;
 
 TEST(NoExtras, KissingRaisesNoHeartWhileTheKissScoreStillGrows) {
     for (int lev : {31, 32, 33}) {
-        LateGame g(lev, 3);
+        LevelGame g(lev, 3);
         g.toPlay();
         g.pressCouple();
         const double score = g.main().kissScore;
@@ -21,7 +21,7 @@ TEST(NoExtras, KissingRaisesNoHeartWhileTheKissScoreStillGrows) {
 }
 
 TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
-    LateGame g(32, 4);
+    LevelGame g(32, 4);
     g.toPlay();
     g.pressCouple();
     g.host->tick(3);
@@ -44,7 +44,7 @@ TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
 }
 
 TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives) {
-    LateGame g(32, 5);
+    LevelGame g(32, 5);
     g.toPlay();
     // One life lost in phase 1.
     g.waitUntil([&] { return g.L().watcherLooking; });
@@ -68,7 +68,7 @@ TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives
 }
 
 TEST(NoExtras, EveryCatchOfTheLastPhaseCostsALifeAndTheThirdFailsIt) {
-    LateGame g(32, 6);
+    LevelGame g(32, 6);
     g.reachPhase(4);
     for (int catchNo = 1; catchNo <= 3; ++catchNo) {
         g.waitUntil([&] { return g.looking() != 0; });
@@ -93,7 +93,7 @@ TEST(NoExtras, EveryCatchOfTheLastPhaseCostsALifeAndTheThirdFailsIt) {
 }
 
 TEST(NoExtras, Level32sFourthWatcherRestsFromThePhaseStartAndTurnsAtHisCue) {
-    LateGame g(32, 8);
+    LevelGame g(32, 8);
     g.reachPhase(4);
     EXPECT_EQ(g.watcher(4).currentFrame(), 1) << "not set playing by the tween-in";
     EXPECT_TRUE(g.watcher(4).visible);
@@ -109,7 +109,7 @@ TEST(NoExtras, Level32sFourthWatcherRestsFromThePhaseStartAndTurnsAtHisCue) {
 }
 
 TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {
-    LateGame g(32, 9);
+    LevelGame g(32, 9);
     g.main().ratings[32] = 3;
     g.toPlay();
     g.tap(*g.child("home_mc"));

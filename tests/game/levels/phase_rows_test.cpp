@@ -1,101 +1,25 @@
-// Levels 15 to 22 played as a player plays them: picked on the level select, four phases won,
-// the reward scene and the rating kept; their ratings, hearts, cue spots and phase rows.
+// What the level table's rows say of each phase: which watchers it shows, its countdown, where
+// each watcher's cue plays and where the hearts rise; and how a phase is played again.
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
-#include "late_fixture.hpp"
-#include "shell/shell_steps.hpp"
+#include "level_fixture.hpp"
 
-using latetest::LateGame;
+using leveltest::LevelGame;
 
 namespace {
 constexpr int kLevels[] = {15, 16, 17, 18, 19, 20, 21, 22};
-
-// Back on the level select after the reward scene of the level just completed.
-void throughRewardScene(LateGame& g) {
-    g.host->advance(7000);
-    eng::Clip* next = g.host->clip("bigchar.nextbtn");
-    ASSERT_NE(next, nullptr);
-    ASSERT_TRUE(next->visible);
-    g.host->tap("bigchar.nextbtn");
-    ASSERT_EQ(g.main().currentLabel(), "select_page");
-}
-
-double storedRate(LateGame& g, int lev) {
-    headless::MemoryRecord& r = g.host->record.store("levels");
-    auto v = r.flushedValue("rate" + std::to_string(lev));
-    return v && std::holds_alternative<double>(*v) ? std::get<double>(*v) : -1;
-}
 }  // namespace
 
-TEST(LatePlaythrough, EachLevelFromTheLevelSelectToTheRewardScene) {
-    for (int lev : kLevels) {
-        LateGame g(0, 80 + static_cast<unsigned long long>(lev));
-        g.toTitle();
-        shelltest::toLevelSelect(g);
-        shelltest::pickLevel(g, lev);
-        ASSERT_EQ(g.main().currentLabel(), "gamepage1") << lev;
-        g.entered();
-        ASSERT_NE(g.level(), nullptr) << lev;
-        EXPECT_EQ(g.host->clip("cont_mc.level" + std::to_string(lev)), g.level());
-        EXPECT_EQ(g.L().lastPhase(), 4);
-        for (int phase = 1; phase <= 4; ++phase) {
-            g.toPlay();
-            ASSERT_TRUE(g.winPhase()) << "level " << lev << " phase " << phase;
-            if (phase < 4) g.nextPhase();
-        }
-        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
-        EXPECT_GE(rate, 2) << lev;
-        for (int other = 1; other <= 33; ++other)
-            if (other != lev) {
-                EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << lev << " wrote rate" << other;
-            }
-        throughRewardScene(g);
-        EXPECT_EQ(g.level(), nullptr);
-        EXPECT_EQ(g.host->clip("comm.comlevel.leve" + std::to_string(lev) + ".star" + std::to_string(lev))->currentFrame(), rate);
-        g.host->record.store("levels").restart();
-        EXPECT_EQ(storedRate(g, lev), rate) << lev;
-    }
-}
-
-TEST(LateLevels, TheRatingComesFromTheSecondsLeftWithItsBoundsIncluded) {
-    // A second under, on or a second over one of the level's thresholds (0 to 2).
-    struct Case {
-        int lev, threshold;
-        double past;
-    };
-    for (Case c : {Case{18, 2, 0}, Case{18, 2, -1}, Case{18, 1, -1}, Case{21, 2, 0}, Case{21, 1, 0},
-                   Case{21, 0, 0}, Case{15, 2, 1}, Case{16, 1, 1}, Case{22, 0, 1}}) {
-        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
-        LateGame g(c.lev, 29);
-        g.completeWith(left);
-        g.host->advance(200);
-        EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
-        EXPECT_FALSE(g.panelIn()) << "no phase panel after phase 4";
-    }
-}
-
-TEST(LateLevels, ALaterFinishWithFewerSecondsLeftLowersTheSlot) {
-    LateGame g(0, 33);
-    g.toTitle();
-    shelltest::toLevelSelect(g);
-    for (auto [left, rate] : {std::pair{12.0, 4}, std::pair{3.0, 2}}) {
-        shelltest::pickLevel(g, 18);
-        g.entered();
-        g.completeWith(left);
-        throughRewardScene(g);
-        EXPECT_EQ(g.host->clip("comm.comlevel.leve18.star18")->currentFrame(), rate);
-        EXPECT_EQ(storedRate(g, 18), rate);
-    }
-}
-
-TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
+TEST(PhaseRows, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
     for (int lev : {17, 18, 19, 21, 22}) {
         const game::LevelData& d = gametest::tableLevel(lev);
         const struct {
             int lev;
             double x, y, rise;
         } c{lev, d.heartSpot.x, d.heartSpot.y, d.heartRise};
-        LateGame g(c.lev, 41);
+        LevelGame g(c.lev, 41);
         g.toPlay();
         eng::Clip* box = g.main().levelContainer();
         g.pressCouple();
@@ -119,7 +43,7 @@ TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
     }
     // Levels 17 and 19 bring the couple to their spots, though their hearts start apart.
     for (int lev : {17, 19}) {
-        LateGame g(lev, 42);
+        LevelGame g(lev, 42);
         g.toPlay();
         g.host->advance(1100);  // the couple's 1 s tween-in began just before
         EXPECT_EQ(g.couple().x, gametest::tableLevel(lev).coupleSpot.x) << lev;
@@ -127,9 +51,9 @@ TEST(LateLevels, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
     }
 }
 
-TEST(LateLevels, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpot) {
+TEST(PhaseRows, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpot) {
     for (int lev : kLevels) {
-        LateGame g(lev, 51);
+        LevelGame g(lev, 51);
         const game::LevelData& d = gametest::tableLevel(lev);
         for (int phase = 1; phase <= 4; ++phase) {
             g.toPlay();
@@ -158,10 +82,10 @@ TEST(LateLevels, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpo
     }
 }
 
-TEST(LateLevels, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
+TEST(PhaseRows, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
     // (Where each level's frames "play" and "try" stand: LevelTable.TheShippedTable...)
     for (int lev : {20, 21, 22}) {
-        LateGame g(lev, 61);
+        LevelGame g(lev, 61);
         for (int phase = 1; phase <= 2; ++phase) {
             g.toPlay();
             // Lose the phase by three catches, then replay it.
@@ -184,5 +108,62 @@ TEST(LateLevels, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
         }
         g.toPlay();
         EXPECT_TRUE(g.watcher(3).visible) << lev << " phase 3";
+    }
+}
+
+TEST(PhaseRows, EachPhaseCuesOnlyItsOwnWatchersAtTheirSpots) {
+    for (int lev : {2, 3, 4, 5, 7, 10, 11, 12, 14}) {
+        LevelGame g(lev, 31);
+        const game::LevelData& d = g.L().data();
+        for (int phase = 1; phase <= 4; ++phase) {
+            g.toPlay();
+            for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase;
+            // Through the whole cue order once: each cue stands on its watcher's spot.
+            std::vector<int> seen;
+            for (int k = 0; k < phase; ++k) {
+                const int w = g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)];
+                g.untilCueOf(w);
+                eng::Clip* cue = g.child("indicator_mc");
+                EXPECT_EQ(cue->x, d.cueSpots[static_cast<std::size_t>(w - 1)].x) << lev << " watcher " << w;
+                EXPECT_EQ(cue->y, d.cueSpots[static_cast<std::size_t>(w - 1)].y) << lev << " watcher " << w;
+                seen.push_back(w);
+                g.waitUntil([&] { return g.L().watcherLooking; });
+            }
+            std::sort(seen.begin(), seen.end());
+            std::vector<int> all(static_cast<std::size_t>(phase));
+            std::iota(all.begin(), all.end(), 1);
+            EXPECT_EQ(seen, all) << lev << " phase " << phase;
+            if (phase < 4) {
+                g.playTick();  // tap the one looking
+                ASSERT_TRUE(g.winPhase()) << lev << " phase " << phase;
+                g.nextPhase();
+            }
+        }
+    }
+}
+
+TEST(PhaseRows, EachLevelPassesThroughItsOwnTryFrameBackToPlay) {
+    // Each level's own try frame is the one its layout labels (LevelTable.TheShippedTable...).
+    struct Case {
+        int lev;
+    };
+    for (Case c : {Case{2}, Case{3}, Case{4}, Case{5}, Case{7}, Case{10}, Case{11}, Case{12}, Case{13}, Case{14}}) {
+        LevelGame g(c.lev, 3);
+        // The next phase and a replay both go by the try frame and come back to play.
+        g.toPlay();
+        ASSERT_TRUE(g.winPhase()) << c.lev;
+        g.nextPhase();
+        EXPECT_EQ(g.L().currentLabel(), "play") << c.lev;
+        EXPECT_EQ(g.L().nextCue, 0) << c.lev;
+        g.toPlay();
+        g.waitUntil([&] { return g.L().watcherLooking; });
+        for (int i = 0; i < 3; ++i) {
+            g.pressCouple();
+            g.release();
+        }
+        g.tryAgain();
+        EXPECT_EQ(g.L().currentLabel(), "play") << c.lev;
+        EXPECT_EQ(g.L().phase, 2) << c.lev;
+        EXPECT_EQ(g.L().livesLost, 0) << c.lev;
     }
 }

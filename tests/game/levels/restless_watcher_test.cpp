@@ -2,22 +2,22 @@
 // his looking pose by his cue's end whatever he is doing, and set moving again by a tap.
 #include <cmath>
 
-#include "plain_fixture.hpp"
+#include "level_fixture.hpp"
 
-using plaintest::PlainGame;
+using leveltest::LevelGame;
 
 namespace {
 
 // Until the cue of watcher 4 has ended; returns false if it never did.
-bool untilFrozen(PlainGame& g) {
+bool untilFrozen(LevelGame& g) {
     for (int i = 0; i < 2000 && !g.L().watcherLooking; ++i) g.host->tick();
     return g.L().watcherLooking && g.L().lastTurned == 4;
 }
 
 }  // namespace
 
-TEST(Level10, InPhasesOneToThreeTheFourthWatcherMovesUnseenAndIsNeverCued) {
-    PlainGame g(10, 5);
+TEST(RestlessWatcher, InPhasesOneToThreeTheFourthWatcherMovesUnseenAndIsNeverCued) {
+    LevelGame g(10, 5);
     for (int phase = 1; phase <= 3; ++phase) {
         eng::Clip& w4 = g.watcher(4);
         EXPECT_EQ(w4.currentFrame(), 1) << phase;
@@ -35,8 +35,8 @@ TEST(Level10, InPhasesOneToThreeTheFourthWatcherMovesUnseenAndIsNeverCued) {
     }
 }
 
-TEST(Level10, Phase4SetsHimMovingAtOnceAndAgainFromTheTweenIn) {
-    PlainGame g(10, 5);
+TEST(RestlessWatcher, Phase4SetsHimMovingAtOnceAndAgainFromTheTweenIn) {
+    LevelGame g(10, 5);
     g.reachPhase(3);
     ASSERT_TRUE(g.winPhase());
     ASSERT_TRUE(g.tickUntil([&] { return g.panelIn(); }, 30 * 5));
@@ -60,14 +60,14 @@ TEST(Level10, Phase4SetsHimMovingAtOnceAndAgainFromTheTweenIn) {
     EXPECT_NEAR(restartedAt, 1100, 70);
 }
 
-TEST(Level10, HisCueFreezesHimOnFrame20FromAnyFrameAndHoldingTheCoupleIsThenACatch) {
+TEST(RestlessWatcher, HisCueFreezesHimOnFrame20FromAnyFrameAndHoldingTheCoupleIsThenACatch) {
     struct Case {
         const char* what;
         int frame;  // 0: as his clip stands when the cue ends (running on, on its frame 19)
         bool play;
     };
     for (Case c : {Case{"running on", 0, false}, Case{"back at rest", 1, false}, Case{"mid-movement", 6, true}}) {
-        PlainGame g(10, 8);
+        LevelGame g(10, 8);
         g.reachPhase(4);
         g.untilCueOf(4);
         eng::Clip& w4 = g.watcher(4);
@@ -88,9 +88,9 @@ TEST(Level10, HisCueFreezesHimOnFrame20FromAnyFrameAndHoldingTheCoupleIsThenACat
     }
 }
 
-TEST(Level10, ATapSetsHimMovingAgainAndTheNextCueFollowsAfterOneToSixSeconds) {
+TEST(RestlessWatcher, ATapSetsHimMovingAgainAndTheNextCueFollowsAfterOneToSixSeconds) {
     for (unsigned long long seed : {3ULL, 4ULL, 9ULL}) {
-        PlainGame g(10, seed);
+        LevelGame g(10, seed);
         g.reachPhase(4);
         g.untilCueOf(4);
         ASSERT_TRUE(untilFrozen(g));
@@ -114,8 +114,8 @@ TEST(Level10, ATapSetsHimMovingAgainAndTheNextCueFollowsAfterOneToSixSeconds) {
     }
 }
 
-TEST(Level10, PauseLeavesHisMovementRunning) {
-    PlainGame g(10, 5);
+TEST(RestlessWatcher, PauseLeavesHisMovementRunning) {
+    LevelGame g(10, 5);
     g.reachPhase(4);
     g.untilCueOf(4);
     ASSERT_TRUE(untilFrozen(g));
@@ -127,8 +127,8 @@ TEST(Level10, PauseLeavesHisMovementRunning) {
     EXPECT_EQ(g.watcher(4).currentFrame(), f + 5);
 }
 
-TEST(Level10, ReplayingPhase4AfterAFailureWhileFrozenSetsHimMovingAtOnce) {
-    PlainGame g(10, 5);
+TEST(RestlessWatcher, ReplayingPhase4AfterAFailureWhileFrozenSetsHimMovingAtOnce) {
+    LevelGame g(10, 5);
     g.reachPhase(4);
     g.untilCueOf(4);
     ASSERT_TRUE(untilFrozen(g));
@@ -152,9 +152,9 @@ TEST(Level10, ReplayingPhase4AfterAFailureWhileFrozenSetsHimMovingAtOnce) {
     EXPECT_EQ(w4.currentFrame(), f + 4);
 }
 
-TEST(Level10, WatchersOneToThreeKeepTheIdleTestOfTheirCuesEnd) {
+TEST(RestlessWatcher, WatchersOneToThreeKeepTheIdleTestOfTheirCuesEnd) {
     for (int w : {1, 2, 3}) {
-        PlainGame g(10, 8);
+        LevelGame g(10, 8);
         g.reachPhase(4);
         g.untilCueOf(w);
         eng::Clip& man = g.watcher(w);

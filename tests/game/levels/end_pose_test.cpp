@@ -1,11 +1,11 @@
 // Levels 12 and 14: level 12's first watcher takes his end pose when the level is complete, and
 // its cue's end takes the cued watcher as the one a tap turns back even when he was not idle;
-// level 14 keeps the template's ways. Also each plain level's try frame.
-#include "plain_fixture.hpp"
+// level 14 keeps the template's ways.
+#include "level_fixture.hpp"
 
-using plaintest::PlainGame;
+using leveltest::LevelGame;
 
-TEST(Level12, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
+TEST(EndPose, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
     struct Case {
         int lev;
         bool cueEndsFirst;  // watcher 1's cue ends in the moment between the full meter and level complete
@@ -14,7 +14,7 @@ TEST(Level12, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
     };
     // With this seed phase 4's order is 2, 1, 3, 4 in level 12 and 1, 3, 2, 4 in level 14.
     for (Case c : {Case{12, true, 9, 0}, Case{12, false, 9, 2}, Case{14, true, 2, 0}, Case{14, false, 1, 1}}) {
-        PlainGame g(c.lev, 12);
+        LevelGame g(c.lev, 12);
         g.reachPhase(4);
         const double inc = g.L().phaseRow()->meterStep;
         ASSERT_TRUE(g.playUntil([&] { return g.L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << c.lev;
@@ -60,13 +60,13 @@ TEST(Level12, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
     }
 }
 
-TEST(Level12, ACueEndingOnABusyWatcherMakesHimTheOneATapTurnsBack) {
+TEST(EndPose, ACueEndingOnABusyWatcherMakesHimTheOneATapTurnsBack) {
     struct Case {
         int lev;
         bool busyOneTurnsBack;
     };
     for (Case c : {Case{12, true}, Case{14, false}}) {
-        PlainGame g(c.lev, 7);
+        LevelGame g(c.lev, 7);
         g.reachPhase(2);
         const int first = g.L().cueOrder[0], second = g.L().cueOrder[1];
         g.untilCueOf(first);
@@ -86,31 +86,5 @@ TEST(Level12, ACueEndingOnABusyWatcherMakesHimTheOneATapTurnsBack) {
         EXPECT_FALSE(g.watcher(back).getChildByName("hit")->pointerLook) << c.lev;
         EXPECT_EQ(g.watcher(still).currentFrame(), 2) << c.lev;
         EXPECT_FALSE(g.L().watcherLooking);
-    }
-}
-
-TEST(PlainLevels, EachLevelPassesThroughItsOwnTryFrameBackToPlay) {
-    // Each level's own try frame is the one its layout labels (LevelTable.TheShippedTable...).
-    struct Case {
-        int lev;
-    };
-    for (Case c : {Case{2}, Case{3}, Case{4}, Case{5}, Case{7}, Case{10}, Case{11}, Case{12}, Case{13}, Case{14}}) {
-        PlainGame g(c.lev, 3);
-        // The next phase and a replay both go by the try frame and come back to play.
-        g.toPlay();
-        ASSERT_TRUE(g.winPhase()) << c.lev;
-        g.nextPhase();
-        EXPECT_EQ(g.L().currentLabel(), "play") << c.lev;
-        EXPECT_EQ(g.L().nextCue, 0) << c.lev;
-        g.toPlay();
-        g.waitUntil([&] { return g.L().watcherLooking; });
-        for (int i = 0; i < 3; ++i) {
-            g.pressCouple();
-            g.release();
-        }
-        g.tryAgain();
-        EXPECT_EQ(g.L().currentLabel(), "play") << c.lev;
-        EXPECT_EQ(g.L().phase, 2) << c.lev;
-        EXPECT_EQ(g.L().livesLost, 0) << c.lev;
     }
 }

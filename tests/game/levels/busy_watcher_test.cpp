@@ -1,11 +1,11 @@
 // The busy fourth watcher of levels 15 on: set going at every phase start, seen only in phase 4,
 // and cued like any watcher, so a cue that finds him still busy turns nobody and ends the cues.
-#include "late_fixture.hpp"
+#include "level_fixture.hpp"
 
-using latetest::LateGame;
+using leveltest::LevelGame;
 
 TEST(BusyWatcher, HeIsSetGoingAtEveryPhaseStartButHiddenAndNeverCuedBeforePhase4) {
-    LateGame g(17, 11);
+    LevelGame g(17, 11);
     for (int phase = 1; phase <= 4; ++phase) {
         g.host->advance(1150 - g.sincePhaseStart());
         EXPECT_GT(g.watcher(4).currentFrame(), 1) << "phase " << phase;
@@ -23,7 +23,7 @@ TEST(BusyWatcher, HeIsSetGoingAtEveryPhaseStartButHiddenAndNeverCuedBeforePhase4
 }
 
 TEST(BusyWatcher, FirstInPhase4HeIsIdleAgainWhenHisCueEndsAndTurns) {
-    LateGame g(15, 12);
+    LevelGame g(15, 12);
     g.reachPhase(3);
     ASSERT_TRUE(g.winPhase());
     g.nextPhaseDescending();
@@ -37,7 +37,7 @@ TEST(BusyWatcher, FirstInPhase4HeIsIdleAgainWhenHisCueEndsAndTurns) {
 }
 
 TEST(BusyWatcher, ACueThatFindsHimStillBusyTurnsNobodyAndNoFurtherCueComes) {
-    LateGame g(15, 13);
+    LevelGame g(15, 13);
     g.reachPhase(3);
     ASSERT_TRUE(g.winPhase());
     g.nextPhaseDescending();
@@ -63,7 +63,7 @@ TEST(BusyWatcher, ACueThatFindsHimStillBusyTurnsNobodyAndNoFurtherCueComes) {
 }
 
 TEST(BusyWatcher, TheLastPhaseWonLeavesAllFourIdleBeforeTheRatingIsWritten) {
-    LateGame g(19, 14);
+    LevelGame g(19, 14);
     g.reachPhase(4);
     g.fillAlmost();
     const int w = g.untilAnyLooking();
@@ -77,7 +77,7 @@ TEST(BusyWatcher, TheLastPhaseWonLeavesAllFourIdleBeforeTheRatingIsWritten) {
 }
 
 TEST(ExtraLife, OnceItMovesItIsDrawnAboveTheWholeLevelForGood) {
-    LateGame g(15, 15);
+    LevelGame g(15, 15);
     g.reachPhase(4);
     eng::Clip* extra = g.child("exlife");
     ASSERT_LT(g.stackIndex(extra), g.stackIndex(g.child("pauseBg_mc"))) << "placed below the overlay";

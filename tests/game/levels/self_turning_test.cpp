@@ -1,20 +1,20 @@
 // Level 13: watchers 2 and 4 turn by themselves. Their cue plays their own turn with the watch
 // cue left parked, and the turn's end reports to the level, which takes them as looking.
-#include "plain_fixture.hpp"
+#include "level_fixture.hpp"
 
-using plaintest::PlainGame;
+using leveltest::LevelGame;
 
 namespace {
 
-bool parked(PlainGame& g) {
+bool parked(LevelGame& g) {
     eng::Clip* cue = g.child("indicator_mc");
     return cue->x == 1477.5 && cue->y == 379;
 }
 
 }  // namespace
 
-TEST(Level13, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
-    PlainGame g(13, 6);
+TEST(SelfTurning, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
+    LevelGame g(13, 6);
     for (int phase = 1; phase <= 4; ++phase) {
         g.toPlay();
         for (int k = 0; k < phase; ++k) {
@@ -52,10 +52,10 @@ TEST(Level13, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
     }
 }
 
-TEST(Level13, KissingWhileHeTurnsIsNoCatchTheFirstTickAfterHisTurnIs) {
+TEST(SelfTurning, KissingWhileHeTurnsIsNoCatchTheFirstTickAfterHisTurnIs) {
     for (int w = 1; w <= 4; ++w) {
         if (!gametest::tableLevel(13).selfTurning[static_cast<std::size_t>(w - 1)]) continue;
-        PlainGame g(13, 6);
+        LevelGame g(13, 6);
         g.reachPhase(w);
         g.untilCueOf(w);
         g.pressCouple();
@@ -76,8 +76,8 @@ TEST(Level13, KissingWhileHeTurnsIsNoCatchTheFirstTickAfterHisTurnIs) {
     }
 }
 
-TEST(Level13, AfterATapHisNextCuePlaysTheWholeTurnAgain) {
-    PlainGame g(13, 6);
+TEST(SelfTurning, AfterATapHisNextCuePlaysTheWholeTurnAgain) {
+    LevelGame g(13, 6);
     g.reachPhase(2);
     for (int round = 0; round < 2; ++round) {
         g.untilCueOf(2);
@@ -96,10 +96,10 @@ TEST(Level13, AfterATapHisNextCuePlaysTheWholeTurnAgain) {
     }
 }
 
-TEST(Level13, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhasesOrder) {
+TEST(SelfTurning, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhasesOrder) {
     bool sawSelf = false, sawStanding = false;
     for (unsigned long long seed = 1; seed < 20 && !(sawSelf && sawStanding); ++seed) {
-        PlainGame g(13, seed);
+        LevelGame g(13, seed);
         g.reachPhase(2);
         const double inc = g.L().phaseRow()->meterStep;
         ASSERT_TRUE(g.playUntil([&] { return g.L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << seed;
@@ -134,8 +134,8 @@ TEST(Level13, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhasesOrde
     EXPECT_TRUE(sawStanding);
 }
 
-TEST(Level13, AWatchCueEndingOnAWatcherWhoStillLooksOnlyMakesHimTheOneATapTurnsBack) {
-    PlainGame g(13, 6);
+TEST(SelfTurning, AWatchCueEndingOnAWatcherWhoStillLooksOnlyMakesHimTheOneATapTurnsBack) {
+    LevelGame g(13, 6);
     g.reachPhase(3);
     // Watcher 1 or 3, whichever the cue order names first.
     const int w = g.L().cueOrder[0] == 2 ? g.L().cueOrder[1] : g.L().cueOrder[0];

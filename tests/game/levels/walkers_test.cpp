@@ -1,13 +1,13 @@
 // Levels 31 and 33: watchers who walk in from beyond an edge, look where their own cue ends,
 // walk on when tapped and, once they have left, let the next cue be scheduled.
 #include "engine/draw_list.hpp"
-#include "late_b_fixture.hpp"
+#include "level_fixture.hpp"
 
-using lateb::LateGame;
+using leveltest::LevelGame;
 
 namespace {
 // Waits (keeping any looking watcher at bay unless told not to) until a walker is on his way.
-eng::Clip* untilWalkerCued(LateGame& g, bool tapLookers = true, int maxTicks = 20000) {
+eng::Clip* untilWalkerCued(LevelGame& g, bool tapLookers = true, int maxTicks = 20000) {
     // A cue sends him to his entry x: another walker, or the same one jumping there.
     eng::Clip* before = g.W().cuedWalker.get();
     double x = before ? before->x : 0;
@@ -21,7 +21,7 @@ eng::Clip* untilWalkerCued(LateGame& g, bool tapLookers = true, int maxTicks = 2
     return nullptr;
 }
 // Keeps the watchers at bay until a walker is on his way with his walk delay pending.
-eng::Clip* untilWalkDelayPending(LateGame& g, int maxTicks = 20000) {
+eng::Clip* untilWalkDelayPending(LevelGame& g, int maxTicks = 20000) {
     for (int i = 0; i < maxTicks; ++i) {
         if (g.W().cuedWalker.get() && !g.W().walkerGone && g.host->runtime().timerActive(g.W().walkDelayTimer)) return g.W().cuedWalker.get();
         g.playTick(false);
@@ -29,14 +29,14 @@ eng::Clip* untilWalkDelayPending(LateGame& g, int maxTicks = 20000) {
     return nullptr;
 }
 // Ticks until the walker stops, turned to look.
-bool untilLooking(LateGame& g, int maxTicks = 2000) {
+bool untilLooking(LevelGame& g, int maxTicks = 2000) {
     for (int i = 0; i < maxTicks && !g.L().watcherLooking; ++i) g.host->tick();
     return g.L().watcherLooking;
 }
 }  // namespace
 
 TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeavesAfterTheTap) {
-    LateGame g(33, 7);
+    LevelGame g(33, 7);
     g.toPlay();
     eng::Clip* m = untilWalkerCued(g);
     ASSERT_EQ(m, &g.watcher(1)) << "phase 1 cues man1 alone";
@@ -86,7 +86,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
 }
 
 TEST(Walkers, HisCueShowsOnlyWhileItPlaysNotOverHisLookNorHisWalkOnAndBack) {
-    LateGame g(33, 7);
+    LevelGame g(33, 7);
     g.toPlay();
     eng::Clip* m = untilWalkerCued(g);
     ASSERT_EQ(m, &g.watcher(1));
@@ -117,7 +117,7 @@ TEST(Walkers, HisCueShowsOnlyWhileItPlaysNotOverHisLookNorHisWalkOnAndBack) {
 }
 
 TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
-    LateGame g(31, 5);
+    LevelGame g(31, 5);
     g.toPlay();
     const game::LevelData& d = g.L().data();
     g.waitUntil([&] { return g.child("indicator_mc")->currentFrame() > 1; });
@@ -139,7 +139,7 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
 }
 
 TEST(Walkers, PausedWhileAWalkerWalksHeWalksOnAndLooksWhenHisCueEnds) {
-    LateGame g(33, 11);
+    LevelGame g(33, 11);
     g.toPlay();
     eng::Clip* m = untilWalkerCued(g);
     ASSERT_NE(m, nullptr);
@@ -158,7 +158,7 @@ TEST(Walkers, PausedWhileAWalkerWalksHeWalksOnAndLooksWhenHisCueEnds) {
 
 TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
     for (bool delayPending : {true, false}) {
-        LateGame g(33, 13);
+        LevelGame g(33, 13);
         g.toPlay();
         eng::Clip* m = untilWalkerCued(g);
         ASSERT_NE(m, nullptr);
@@ -185,7 +185,7 @@ TEST(Walkers, HomeThenYesStopsTheWalkerAndDropsHisWalkDelay) {
 }
 
 TEST(Walkers, TheThirdCatchLeavesTheWalkerLookingAndAnArmedHitThatBringsNoCueWhenNobodyLooks) {
-    LateGame g(33, 17);
+    LevelGame g(33, 17);
     g.toPlay();
     eng::Clip* m = untilWalkerCued(g);
     ASSERT_NE(m, nullptr);
@@ -224,7 +224,7 @@ struct WalkerCue {
     double enteredAt;
 };
 // Plays the whole level as a careful player and notes every walker cue: who, which way, from where.
-std::vector<WalkerCue> walkerCuesOfAWholeLevel(LateGame& g) {
+std::vector<WalkerCue> walkerCuesOfAWholeLevel(LevelGame& g) {
     std::vector<WalkerCue> cues;
     eng::Clip* prev = nullptr;
     double prevX = 0;
@@ -260,7 +260,7 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
     for (Case c : {Case{31, {0, 1, 2, 3}}, Case{33, {1, 2, 3, 1}}}) {
         int againstSeen = 0;
         for (unsigned long long seed = 1; seed <= 4; ++seed) {
-            LateGame g(c.lev, seed);
+            LevelGame g(c.lev, seed);
             const std::vector<WalkerCue> cues = walkerCuesOfAWholeLevel(g);
             ASSERT_EQ(g.L().phase, 5) << c.lev << " seed " << seed;
             for (std::size_t i = 0; i < cues.size(); ++i) {
@@ -294,7 +294,7 @@ TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLe
             int lev;
             double unit, least, most;
         } c{lev, data.cueUnitMs, r.cueWait * data.cueUnitMs, (r.cueWait + r.cueSpread) * data.cueUnitMs};
-        LateGame g(c.lev, 19);
+        LevelGame g(c.lev, 19);
         g.reachPhase(4);
         int measured = 0;
         double least = 1e9, most = 0;
@@ -324,7 +324,7 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
     bool pressed = false;
     // A seed whose replay lets the other walker look first.
     for (unsigned long long seed = 21; seed < 31 && !pressed; ++seed) {
-        LateGame g(33, seed);
+        LevelGame g(33, seed);
         g.reachPhase(2);
         g.waitUntil([&] { return g.L().watcherLooking; });
         const int first = g.L().lastTurned;
@@ -353,14 +353,14 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
 
 namespace {
 // Fills the meter to one kissing tick short of full, keeping the watchers at bay.
-void almostFull(LateGame& g) {
+void almostFull(LevelGame& g) {
     const double inc = g.L().phaseRow()->meterStep;
     EXPECT_TRUE(g.playUntil([&] { return std::floor(g.L().meterSum + inc + 0.5) >= 100; }, 20000));
     if (g.held) g.release();
 }
 // Keeps the watchers at bay until the walker at `position` of the phase's cue order is cued and
 // his own cue is under way; his number, 0 when that never came.
-int untilCueUnderWayOf(LateGame& g, int position) {
+int untilCueUnderWayOf(LevelGame& g, int position) {
     for (int cues = 0; cues < 8; ++cues) {
         eng::Clip* m = untilWalkerCued(g);
         if (!m) return 0;
@@ -373,7 +373,7 @@ int untilCueUnderWayOf(LateGame& g, int position) {
     return 0;
 }
 // The last kissing tick, given now whoever looks (the filling tick is no catch).
-void fill(LateGame& g) {
+void fill(LevelGame& g) {
     g.pressCouple();
     g.release();
     ASSERT_EQ(g.meterFrame(), 100);
@@ -381,7 +381,7 @@ void fill(LateGame& g) {
 }  // namespace
 
 TEST(Walkers, APhaseWonWhileAWalkerWalksStopsHimWhereHeIsUntilHisNextCue) {
-    LateGame g(33, 25);
+    LevelGame g(33, 25);
     g.toPlay();
     almostFull(g);
     eng::Clip* m = untilWalkDelayPending(g);
@@ -418,7 +418,7 @@ TEST(Walkers, APhaseWonWhileAWalkerWalksStopsHimWhereHeIsUntilHisNextCue) {
 TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
     bool seen = false;
     for (unsigned long long seed = 1; seed <= 20 && !seen; ++seed) {
-        LateGame g(33, seed);
+        LevelGame g(33, seed);
         g.toPlay();
         // Nobody kisses: the time runs out with the watchers kept at bay.
         bool walking = false;
@@ -452,7 +452,7 @@ TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThat
     // The first walker's own cue: he stands where the phase's end stopped him, and turns. The
     // second's: the first has already left the scene, and out of sight he does not look.
     for (Case c : {Case{0, true}, Case{1, false}}) {
-        LateGame g(33, 29);
+        LevelGame g(33, 29);
         g.reachPhase(2);
         almostFull(g);
         const int w = untilCueUnderWayOf(g, c.position);
@@ -481,7 +481,7 @@ TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThat
 }
 
 TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelCompletePanel) {
-    LateGame g(33, 31);
+    LevelGame g(33, 31);
     g.reachPhase(4);
     almostFull(g);
     const int w = untilCueUnderWayOf(g, 0);
@@ -501,5 +501,5 @@ TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelComple
     g.host->advance(2700);
     EXPECT_EQ(g.main().currentLabel(), "select_page");
     EXPECT_EQ(g.main().ratings[33], rate);
-    EXPECT_EQ(lateb::storedRating(g, 33), rate);
+    EXPECT_EQ(g.storedRating(33), rate);
 }

@@ -1,12 +1,12 @@
 // The revised template's switches as levels 15 and 16 play them: the watcher reset at a won
 // phase and at time up, hits left armed by it and what a tap on them does, the busy fourth
 // watcher, and the extra life raised above the level.
-#include "late_fixture.hpp"
+#include "level_fixture.hpp"
 
-using latetest::LateGame;
+using leveltest::LevelGame;
 
 TEST(WatcherReset, APhaseWonWhileACuePlaysStopsTheCueWhereItStandsAndNobodyTurns) {
-    LateGame g(15, 3);
+    LevelGame g(15, 3);
     g.toPlay();
     g.fillAlmost();
     g.untilCueOf(1);
@@ -23,7 +23,7 @@ TEST(WatcherReset, APhaseWonWhileACuePlaysStopsTheCueWhereItStandsAndNobodyTurns
 }
 
 TEST(WatcherReset, TheMeterFilledWhileAWatcherLooksIsNoCatchAndLeavesHisHitArmed) {
-    LateGame g(15, 4);
+    LevelGame g(15, 4);
     g.toPlay();
     g.fillAlmost();
     g.untilLooking(1);
@@ -39,7 +39,7 @@ TEST(WatcherReset, TheMeterFilledWhileAWatcherLooksIsNoCatchAndLeavesHisHitArmed
 }
 
 TEST(WatcherReset, TimeUpTurnsTheLookingWatcherBackBeforeTheBannerComesIn) {
-    LateGame g(15, 5);
+    LevelGame g(15, 5);
     g.reachPhase(2);
     g.untilLooking(2);
     ASSERT_TRUE(g.tickUntil([&] { return g.L().phaseLost; }, 30 * 80));
@@ -55,7 +55,7 @@ TEST(WatcherReset, TimeUpTurnsTheLookingWatcherBackBeforeTheBannerComesIn) {
 }
 
 TEST(WatcherReset, TheThirdCatchResetsNobodyUntilTheReplayStartsThePhaseAgain) {
-    LateGame g(15, 6);
+    LevelGame g(15, 6);
     g.toPlay();
     g.untilLooking(1);
     for (int i = 0; i < 3 && !g.L().phaseLost; ++i) {
@@ -78,7 +78,7 @@ TEST(WatcherReset, TheThirdCatchResetsNobodyUntilTheReplayStartsThePhaseAgain) {
 TEST(TappedHit, ALeftArmedHitTurnsTheLookerBackAndIsDisarmedByThatExceptInLevel16) {
     for (int lev : {15, 16}) {
         const bool disarms = lev == 15;
-        LateGame g(lev, 7);
+        LevelGame g(lev, 7);
         g.reachPhase(2);
         g.fillAlmost();
         g.untilLooking(1);
@@ -116,7 +116,7 @@ TEST(TappedHit, ALeftArmedHitTurnsTheLookerBackAndIsDisarmedByThatExceptInLevel1
 // A tap on an armed hit between the filling tick and the phase's end schedules a cue all the
 // same; the watcher reset clears it, so no cue plays behind the phase panel.
 TEST(WatcherReset, ACueScheduledInTheLast120MsBeforeAWonPhaseNeverPlays) {
-    LateGame g(15, 8);
+    LevelGame g(15, 8);
     g.toPlay();
     g.fillAlmost();
     g.untilLooking(1);
