@@ -1,8 +1,8 @@
 #pragma once
 // The child clips a level drives, found once when it is built. Each must be placed over the whole
 // timeline of its parent, so that it lives as long as the level does and the level's steps can
-// use it without asking again. A layout without one of them is told by name, and the level stays
-// inert (LevelTemplate::active).
+// use it without asking again. A layout without one of them is told by name, and the level is
+// not built (LevelTemplate::whole).
 #include <array>
 #include <string>
 #include <vector>
