@@ -20,7 +20,9 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
         const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2);
         for (int other = 1; other <= 33; ++other)
-            if (other != lev) EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
+            if (other != lev) {
+                EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
+            }
         EXPECT_EQ(g.storedRating(lev), rate) << "written before the level ends";
         if (d.endOnLevelSelect) {
             // The panel shows for 3 s and leaves in 0.5 s; then the level select, with no reward scene.

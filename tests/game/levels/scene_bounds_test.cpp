@@ -79,11 +79,12 @@ TEST(SceneBounds, TheCoupleAndTheWatchersStayOnScreenClearOfTheBannerWithTapArea
             // The couple is drawn above the watchers: none stands behind them. From level 15 on
             // none comes under them in any pose; in the scenes before, a corner of his box under
             // theirs as he rests may hide up to a tenth of him.
-            if (lev >= 15)
+            if (lev >= 15) {
                 EXPECT_EQ(overlapArea(drawn, coupleAtRest), 0) << who << " " << text(drawn) << " behind the couple " << text(coupleAtRest);
-            else
+            } else {
                 EXPECT_LT(overlapArea(atRest, coupleAtRest), 0.1 * atRest.w * atRest.h)
                     << who << " " << text(atRest) << " behind the couple " << text(coupleAtRest);
+            }
             for (const auto& [other, area] : taps)
                 EXPECT_FALSE(tap.overlaps(area)) << who << ": tap area " << text(tap) << " overlaps watcher " << other << "'s " << text(area);
             taps.emplace_back(w, tap);
