@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-#include "late_b/late_b_fixture.hpp"
+#include "levels/level_fixture.hpp"
 #include "platform/headless/headless_host.hpp"
 #include "platform/sdl/painter.hpp"
 
@@ -149,7 +149,7 @@ BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
 // Level 27 a few seconds into its fourth phase, drawn as the window host draws a frame.
 struct LevelFrame {
-    lateb::LateGame game{27};
+    leveltest::LevelGame game{27};
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<sdlhost::Painter> painter;
@@ -182,7 +182,7 @@ struct LevelFrame {
 
 void BM_Level27Frame(benchmark::State& state) {
     static LevelFrame f;
-    if (f.game.L().levels != f.game.L().lastPhase()) {
+    if (f.game.L().phase != f.game.L().lastPhase()) {
         state.SkipWithError("the player did not reach the last phase");
         return;
     }

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(d.phaseCount() >= 1 && d.phaseCount() <= 4);
             for (int k = 1; k <= d.phaseCount(); ++k) {
                 const game::PhaseRow& r = d.phases[static_cast<std::size_t>(k - 1)];
-                check(r.ManCnt >= 1 && r.ManCnt <= k && r.charCnt >= 1 && r.levelTime >= 1 && r.loadInc > 0);
+                check(r.watchers >= 1 && r.watchers <= k && r.cueWait >= 1 && r.seconds >= 1 && r.meterStep > 0);
             }
             check(d.thresholds[0] <= d.thresholds[1] && d.thresholds[1] <= d.thresholds[2]);
             check(d.screen.hud.size() == 9);

@@ -20,7 +20,7 @@ MOVES = {'jump': ('watcher4_busy_a', 'watcher4_busy_b'), 'stretch': ('watcher4_s
          'wave': ('watcher4_wave_a', 'watcher4_wave_b')}
 for move, poses in MOVES.items():
     S['lt_watcher_busy_' + move] = {
-        'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': BUSY_END,
+        'class': 'BusyWatcher', 'frames': BUSY_END,
         'graphics': [P.img('watcher4_idle', P.W, 1), P.img('watcher4_look', P.W, 2)]
                     + [P.img(P.pic(poses[i % 2], 'watcher4_idle'), P.W, [f, min(f + 5, BUSY_END)])
                        for i, f in enumerate(range(3, BUSY_END + 1, 6))],

@@ -17,14 +17,14 @@ S = {}
 # The busy fourth watcher of levels 23 to 30: frame 1 idle, frame 2 looking; played from frame 2
 # he runs through his busy poses and comes back to rest on frame 1 when the clip wraps.
 busy = [pic('watcher4_busy_a', 'watcher4_idle'), pic('watcher4_busy_b', 'watcher4_idle')]
-S['lb_watcher_busy'] = {'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': BUSY_FRAMES,
+S['lb_watcher_busy'] = {'class': 'BusyWatcher', 'frames': BUSY_FRAMES,
                         'graphics': [img('watcher4_idle', W, 1), img('watcher4_look', W, 2)]
                                     + [img(busy[(i // 6) % 2], W, [3 + i * 6, min(8 + i * 6, BUSY_FRAMES)])
                                        for i in range((BUSY_FRAMES - 2 + 5) // 6)],
                         'children': [HIT]}
 # The standing watchers of levels 31 (man1) and 32 (man4): frame 1 idle, frame 2 looking.
-for sym, cls, w in (('lb_stand1', 'stand1', 1), ('lb_stand2', 'stand2', 4)):
-    S[sym] = {'class': cls, 'frames': 12,
+for sym, w in (('lb_stand1', 1), ('lb_stand2', 4)):
+    S[sym] = {'class': 'StandingWatcher', 'frames': 12,
               'graphics': [img('watcher%d_idle' % w, W, 1), img('watcher%d_look' % w, W, [2, 12])],
               'children': [HIT]}
 # A walker's own cue: rests on frame 1 (drawing nothing); played from frame 2 it runs over his
@@ -32,7 +32,7 @@ for sym, cls, w in (('lb_stand1', 'stand1', 1), ('lb_stand2', 'stand2', 4)):
 # frame and moves with him, so the last frame draws nothing either: no bubble over his look or
 # his walk back.
 CUE = [-50, -40, 100, 80]
-S['lb_walker_cue'] = {'class': 'walker_cue', 'frames': 28,
+S['lb_walker_cue'] = {'class': 'WatchCue', 'frames': 28,
                       'graphics': [img(pic('cue_walk_1', 'cue_think_1'), CUE, [2, 10]),
                                    img(pic('cue_walk_2', 'cue_think_2'), CUE, [11, 19]),
                                    img(pic('cue_walk_3', 'cue_think_3'), CUE, [20, 27])]}
@@ -42,7 +42,7 @@ S['lb_walker_cue'] = {'class': 'walker_cue', 'frames': 28,
 def walker(w, way):
     pose = {'left': 'watcher%d_walk_left_a', 'right': 'watcher%d_walk_right_a', 'step': 'watcher%d_step_a'}[way] % w
     sym = 'lb_walker_%d_%s' % (w, way)
-    S[sym] = {'class': 'walker', 'frames': 2,
+    S[sym] = {'class': 'WalkingWatcher', 'frames': 2,
               'graphics': [img(pic(pose, 'watcher%d_idle' % w), W, 1), img('watcher%d_look' % w, W, 2)],
               'children': [HIT, {'name': 'ind_mc', 'symbol': 'lb_walker_cue', 'x': 0, 'y': -278}]}
     return sym
@@ -114,7 +114,7 @@ def clear_spot(cue, couple, box=COUPLE):
 
 def level_clip(n, bg, kids):
     t = level(n)['try']
-    return {'class': 'level%d' % n, 'frames': t, 'labels': {'play': 1, 'try': t},
+    return {'class': 'Level%d' % n, 'frames': t, 'labels': {'play': 1, 'try': t},
             'graphics': [img(pic('bg_level%d' % n, bg), [0, 0, 1280, 720])], 'children': kids}
 
 def standing_level(n, bg):
@@ -165,7 +165,7 @@ KNOWN = collections.ChainMap(S, {'lv_watcher_%d' % w: scene_fit.watcher_symbol(w
 
 def write(out=OUT):
     files = {'late_b_common': ('Scene clips of levels 23 to 33: the busy fourth watcher, the standing watchers '
-                               'stand1 and stand2, the walking watchers with their own cues, the exit marks.', S)}
+                               'of levels 31 and 32, the walking watchers with their own cues, the exit marks.', S)}
     for n in range(23, 34):
         if n in WALKERS:
             if n == 31:

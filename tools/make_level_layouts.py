@@ -32,13 +32,13 @@ S['lv_pause_overlay'] = {'graphics': [img('pause_overlay', [0, 0, 1280, 720])],
 S['lv_btn_yes'] = {'graphics': [img('button_yes', [-80, -40, 160, 80])]}
 S['lv_btn_no'] = {'graphics': [img('button_no', [-80, -40, 160, 80])]}
 S['lv_home_dialog'] = {'graphics': [img('home_dialog', [-280, -170, 560, 340])],
-                       'children': [{'name': 'sure', 'symbol': 'Symbol21copy2_8', 'x': 0, 'y': -35},
+                       'children': [{'name': 'sure', 'symbol': 'AreYouSureLabel', 'x': 0, 'y': -35},
                                     {'name': 'yes_btn', 'symbol': 'lv_btn_yes', 'x': -120, 'y': 100},
                                     {'name': 'no_btn', 'symbol': 'lv_btn_no', 'x': 120, 'y': 100}]}
 S['lv_btn_next'] = {'graphics': [img('button_next', [-90, -40, 180, 80])]}
-S['lv_phase_panel'] = {'class': 'aszfdj_134', 'frames': 2,
+S['lv_phase_panel'] = {'class': 'PhasePanel', 'frames': 2,
                        'graphics': [img('phase_panel', [-300, -210, 600, 420])],
-                       'children': [{'name': 'title', 'symbol': 'hzcvzncbzxnc_136', 'x': 0, 'y': -115},
+                       'children': [{'name': 'title', 'symbol': 'LevelScoreLabel', 'x': 0, 'y': -115},
                                     {'name': 'score_txt', 'text': text('0', 56, '#ff6f61', 400, 80), 'x': -200, 'y': -60},
                                     {'name': 'next_btn', 'symbol': 'lv_btn_next', 'x': 0, 'y': 130}]}
 
@@ -54,17 +54,17 @@ for w in range(1, 5):
     S['lv_watcher_%d' % w] = watcher_symbol(w)
 
 # ---- watch cues, one of each class
-S['lv_cue_eye'] = {'class': 'dtfuytgoulk_2072', 'frames': 42,
+S['lv_cue_eye'] = {'class': 'WatchCue', 'frames': 42,
                    'graphics': [img('cue_eye_closed', [-50, -35, 100, 70], [2, 14]), img('cue_eye_half', [-50, -35, 100, 70], [15, 27]),
                                 img('cue_eye_open', [-50, -35, 100, 70], [28, 42])]}
 S['lv_cue_ring'] = {'graphics': [img('cue_alert_ring', [-60, -60, 120, 120])]}
 S['lv_cue_badge'] = {'graphics': [img('cue_alert', [-40, -40, 80, 80])]}
-S['lv_cue_alert'] = {'class': 'sdv520_239', 'frames': 28,
+S['lv_cue_alert'] = {'class': 'WatchCueInLevel', 'frames': 28,
                      'children': [{'name': 'ring', 'symbol': 'lv_cue_ring', 'frames': [2, 28],
                                    'keys': [{'frame': 2, 'scale': 0.5, 'alpha': 1}, {'frame': 28, 'scale': 1.2, 'alpha': 0}]},
                                   {'name': 'badge', 'symbol': 'lv_cue_badge', 'frames': [2, 28],
                                    'keys': [{'frame': 2, 'scale': 0.6}, {'frame': 8, 'scale': 1.1}, {'frame': 12, 'scale': 1}]}]}
-S['lv_cue_think'] = {'class': 'sdv520_470', 'frames': 28,
+S['lv_cue_think'] = {'class': 'WatchCue', 'frames': 28,
                      'graphics': [img('cue_think_1', [-55, -50, 110, 100], [2, 10]), img('cue_think_2', [-55, -50, 110, 100], [11, 19]),
                                   img('cue_think_3', [-55, -50, 110, 100], [20, 28])]}
 
@@ -75,7 +75,7 @@ def looping(name, pics, every, r):
 looping('lv_gull_fly', ['gull_wings_up', 'gull_wings_down'], 3, [-70, -45, 140, 90])
 looping('lv_ball_spin', ['ball_a', 'ball_b'], 2, [-45, -45, 90, 90])
 looping('lv_frisbee_spin', ['frisbee_a', 'frisbee_b'], 3, [-50, -25, 100, 50])
-S['lv_gull_arrival'] = {'class': '_233233_1198', 'frames': 8, 'stops': [8],
+S['lv_gull_arrival'] = {'class': 'GullArrival', 'frames': 8, 'stops': [8],
                         'graphics': [img('gull_squawk', [-50, -100, 100, 100], [1, 7]), img('gull_stand', [-50, -100, 100, 100], 8)]}
 
 def keys(points):
@@ -83,18 +83,18 @@ def keys(points):
 
 # Each flight's fly-off starts on the level's fly-off frame.
 FLY_OFF = {n: level(n)['distraction']['flyOff'] for n in (1, 8, 9)}
-S['lv_distraction_1'] = {'class': 'frfddfjdjfdfj_1196', 'frames': 87, 'children': [
+S['lv_distraction_1'] = {'class': 'FlyingGull', 'frames': 87, 'children': [
     {'name': 'flyin', 'symbol': 'lv_gull_fly', 'frames': [1, 58],
      'keys': keys([(1, 1400, 180), (3, 1400, 180), (30, 1000, 330), (58, 712, 400)])},
     {'name': 'arrival', 'symbol': 'lv_gull_arrival', 'frames': [59, 60], 'x': 712, 'y': 432},
     {'name': 'flyoff', 'symbol': 'lv_gull_fly', 'frames': [FLY_OFF[1], 87],
      'keys': keys([(FLY_OFF[1], 712, 400), (75, 300, 220), (87, -160, 120)])}]}
-S['lv_distraction_6'] = {'class': '_342333_433', 'frames': 3,
+S['lv_distraction_6'] = {'class': 'WatchingPelican', 'frames': 3,
                          'graphics': [img(n, [-70, -200, 140, 200], f) for f, n in enumerate(['pelican_rest', 'pelican_watch', 'pelican_spot'], 1)]}
-S['lv_distraction_8'] = {'class': '_3t32t23t333_203', 'frames': 90, 'children': [
+S['lv_distraction_8'] = {'class': 'FlyingBall', 'frames': 90, 'children': [
     {'name': 'ball', 'symbol': 'lv_ball_spin',
      'keys': keys([(1, 1400, 640), (3, 1400, 640), (36, 1050, 200), (68, 700, 430), (FLY_OFF[8], 700, 430), (80, 350, 250), (90, -120, 300)])}]}
-S['lv_distraction_9'] = {'class': 'vxcvnxmvncv_88', 'frames': 119, 'children': [
+S['lv_distraction_9'] = {'class': 'FlyingFrisbee', 'frames': 119, 'children': [
     {'name': 'frisbee', 'symbol': 'lv_frisbee_spin',
      'keys': keys([(1, -140, 300), (3, -140, 300), (45, 250, 340), (84, 560, 420), (FLY_OFF[9], 560, 420), (100, 950, 300), (119, 1420, 160)])}]}
 
@@ -140,7 +140,7 @@ for n, L in LEVELS.items():
              {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
     own = fit(n, T, kids, S, shown=3 if n == 1 else 4)
     files['level%d' % n] = dict({'level%d' % n: {
-        'class': 'level%d' % n, 'frames': T['try'], 'labels': {'play': 1, 'try': T['try']},
+        'class': 'Level%d' % n, 'frames': T['try'], 'labels': {'play': 1, 'try': T['try']},
         'graphics': [img('bg_level%d' % n, [0, 0, 1280, 720])], 'children': kids}}, **own)
 
 COMMENTS = {

@@ -19,7 +19,7 @@ S['pl_watcher4_jump'] = {'frames': 12,
                                       for i, n in enumerate(['watcher4_idle', pic('watcher4_busy_b', 'watcher4_idle'),
                                                              pic('watcher4_busy_a', 'watcher4_idle'),
                                                              pic('watcher4_busy_b', 'watcher4_idle')])]}
-S['pl_watcher_busy'] = {'class': 'eereyerydasfdasfdasfascopy12_563', 'frames': 20, 'stops': [19],
+S['pl_watcher_busy'] = {'class': 'BusyWatcher', 'frames': 20, 'stops': [19],
                         'graphics': [img('watcher4_idle', W, 1), img(pic('watcher4_frozen', 'watcher4_look'), W, 20)],
                         'children': [{'name': 'body', 'symbol': 'pl_watcher4_jump', 'frames': [2, 19]}, HIT]}
 # Level 11's phone: rests on frame 1, rings from frame 2 and comes back to rest when it wraps.
@@ -27,15 +27,16 @@ CELL = [-45, -60, 90, 60]
 S['pl_cell'] = {'frames': 30, 'stops': [1],
                 'graphics': [img(pic('cell_rest', 'cue_alert'), CELL, 1)]
                             + [img(pic('cell_ring_' + 'ab'[((f - 2) // 3) % 2], 'cue_alert'), CELL, f) for f in range(2, 31)]}
-# Level 13's self-turning watchers: idle on frame 1, turning from frame 2, looking on the end frame.
-for sym, cls, end, w in (('pl_self_turn_2', 'vmcvnmxcv_810', 28, 2), ('pl_self_turn_4', 'vxcmnvmxvn_811', 29, 4)):
+# Level 13's self-turning watchers: idle on frame 1, turning from frame 2, looking on the end frame
+# (their last, where the turn tells the level).
+for sym, end, w in (('pl_self_turn_2', 28, 2), ('pl_self_turn_4', 29, 4)):
     idle = 'watcher%d_idle' % w
-    S[sym] = {'class': cls, 'frames': end,
+    S[sym] = {'class': 'SelfTurningWatcher', 'frames': end,
               'graphics': [img(idle, W, [1, 10]), img(pic('watcher%d_turn_a' % w, idle), W, [11, 19]),
                            img(pic('watcher%d_turn_b' % w, idle), W, [20, end - 1]), img('watcher%d_look' % w, W, end)],
               'children': [HIT]}
 # Level 12's first watcher: the standing watcher with his end pose, cheering, on frame 9.
-S['pl_watcher_12_1'] = {'class': 'e4344_553', 'frames': 12,
+S['pl_watcher_12_1'] = {'class': 'StandingWatcher', 'frames': 12,
                         'graphics': [img('watcher1_idle', W, 1), img('watcher1_look', W, [2, 8]),
                                      img(pic('watcher1_cheer', 'watcher1_look'), W, 9), img('watcher1_look', W, [10, 12])],
                         'children': [HIT]}
@@ -97,7 +98,7 @@ def level_symbol(n, L):
              {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
              {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
     bg = pic('bg_level%d' % n, L['bg'])
-    return {'class': 'level%d' % n, 'frames': L['try'], 'labels': {'play': 1, 'try': L['try']},
+    return {'class': 'Level%d' % n, 'frames': L['try'], 'labels': {'play': 1, 'try': L['try']},
             'graphics': [img(bg, [0, 0, 1280, 720])], 'children': kids}
 
 # The watcher symbols a plain or later level may place, by name.

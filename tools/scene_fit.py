@@ -35,7 +35,7 @@ def hit_symbol():
 
 def watcher_symbol(w):
     # A standing watcher: idle on frame 1, looking from frame 2.
-    return {'class': 'e4344_553', 'frames': 12,
+    return {'class': 'StandingWatcher', 'frames': 12,
             'graphics': [img('watcher%d_idle' % w, WATCHER_HIT, 1), img('watcher%d_look' % w, WATCHER_HIT, [2, 12])],
             'children': [{'name': 'hit', 'symbol': 'lv_hit'}]}
 

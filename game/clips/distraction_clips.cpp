@@ -18,7 +18,7 @@ void restAfter(eng::Clip& c, double ms, bool hideShieldToo) {
 }
 }  // namespace
 
-frfddfjdjfdfj_1196::frfddfjdjfdfj_1196(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
+FlyingGull::FlyingGull(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(56, [this] { showShield(true); });
     addFrameScript(59, [this] { stop(); });
@@ -28,7 +28,7 @@ frfddfjdjfdfj_1196::frfddfjdjfdfj_1196(eng::Runtime& rt, const eng::Symbol& s) :
     });
 }
 
-_233233_1198::_233233_1198(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
+GullArrival::GullArrival(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(8, [this] {
         stop();
         clearHearts();
@@ -39,46 +39,46 @@ _233233_1198::_233233_1198(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(r
         eng::Ref<eng::Clip> ref(owner);
         runtime().setTimeout(owner, 300, [ref] {
             if (eng::Clip* c = ref.get())
-                if (LevelTemplate* l = currentLevelOf(*c)) l->charfunction();
+                if (LevelTemplate* l = currentLevelOf(*c)) l->sendDistractionAway();
         });
     });
 }
 
-_342333_433::_342333_433(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
+WatchingPelican::WatchingPelican(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] {
         stop();
-        runtime().setTimeout(this, 3000, [this] { cad(); });
+        runtime().setTimeout(this, 3000, [this] { spotCouple(); });
     });
     addFrameScript(3, [this] {
         stop();
         showShield(true);
         runtime().setTimeout(this, 6000, [this] {
             showShield(false);
-            if (LevelTemplate* l = level()) l->charfunction();
+            if (LevelTemplate* l = level()) l->sendDistractionAway();
         });
     });
 }
 
-void _342333_433::cad() {
+void WatchingPelican::spotCouple() {
     if (currentFrame() != 2) return;
     LevelTemplate* l = level();
     if (!l) return;
     showShield(true);
-    l->caughtVar = true;
+    l->watcherLooking = true;
     setCouple(3);
     clearHearts();
     gotoAndStop(3);
 }
 
-_3t32t23t333_203::_3t32t23t333_203(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
+FlyingBall::FlyingBall(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(62, [this] { showShield(true); });
     addFrameScript(68, [this] {
         stop();
         setCouple(5);
         showShield(true);
-        if (LevelTemplate* l = level()) l->charfunction();
+        if (LevelTemplate* l = level()) l->sendDistractionAway();
     });
     addFrameScript(90, [this] {
         stop();
@@ -86,14 +86,14 @@ _3t32t23t333_203::_3t32t23t333_203(eng::Runtime& rt, const eng::Symbol& s) : Sce
     });
 }
 
-vxcvnxmvncv_88::vxcvnxmvncv_88(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
+FlyingFrisbee::FlyingFrisbee(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(81, [this] { showShield(true); });
     addFrameScript(84, [this] {
         stop();
         setCouple(3);
         showShield(true);
-        if (LevelTemplate* l = level()) l->charfunction();
+        if (LevelTemplate* l = level()) l->sendDistractionAway();
     });
     addFrameScript(119, [this] {
         stop();
@@ -102,11 +102,11 @@ vxcvnxmvncv_88::vxcvnxmvncv_88(eng::Runtime& rt, const eng::Symbol& s) : SceneCl
 }
 
 void registerDistractionClips(eng::Registry& r) {
-    r.add<frfddfjdjfdfj_1196>("frfddfjdjfdfj_1196");
-    r.add<_233233_1198>("_233233_1198");
-    r.add<_342333_433>("_342333_433");
-    r.add<_3t32t23t333_203>("_3t32t23t333_203");
-    r.add<vxcvnxmvncv_88>("vxcvnxmvncv_88");
+    r.add<FlyingGull>("FlyingGull");
+    r.add<GullArrival>("GullArrival");
+    r.add<WatchingPelican>("WatchingPelican");
+    r.add<FlyingBall>("FlyingBall");
+    r.add<FlyingFrisbee>("FlyingFrisbee");
 }
 
 }  // namespace game

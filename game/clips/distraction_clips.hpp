@@ -7,39 +7,39 @@ namespace game {
 
 // Level 1: flies from frame 3, stands at the couple on frame 59 (where its arrival clip plays),
 // flies off from frame 61 and rests again 3000 ms after frame 87.
-class frfddfjdjfdfj_1196 : public SceneClip {
+class FlyingGull : public SceneClip {
 public:
-    frfddfjdjfdfj_1196(eng::Runtime& rt, const eng::Symbol& s);
+    FlyingGull(eng::Runtime& rt, const eng::Symbol& s);
 };
 
 // Level 1's arrival, inside its distraction: on its frame 8 it poses the couple and, 300 ms
 // later, sends the distraction off.
-class _233233_1198 : public SceneClip {
+class GullArrival : public SceneClip {
 public:
-    _233233_1198(eng::Runtime& rt, const eng::Symbol& s);
+    GullArrival(eng::Runtime& rt, const eng::Symbol& s);
 };
 
 // Level 6: waits on frame 2; not tapped within 3000 ms it spots the couple (frame 3), and 6000 ms
 // later goes back to rest.
-class _342333_433 : public SceneClip {
+class WatchingPelican : public SceneClip {
 public:
-    _342333_433(eng::Runtime& rt, const eng::Symbol& s);
+    WatchingPelican(eng::Runtime& rt, const eng::Symbol& s);
 
 private:
-    void cad();
+    void spotCouple();
 };
 
 // Level 8: arrives on frame 68 (couple frame 5), flies off from 71, rests 3000 ms after frame 90.
-class _3t32t23t333_203 : public SceneClip {
+class FlyingBall : public SceneClip {
 public:
-    _3t32t23t333_203(eng::Runtime& rt, const eng::Symbol& s);
+    FlyingBall(eng::Runtime& rt, const eng::Symbol& s);
 };
 
 // Level 9: arrives on frame 84 (couple frame 3), flies off from 86 with the shield up, and at
 // frame 119 hides the shield and rests.
-class vxcvnxmvncv_88 : public SceneClip {
+class FlyingFrisbee : public SceneClip {
 public:
-    vxcvnxmvncv_88(eng::Runtime& rt, const eng::Symbol& s);
+    FlyingFrisbee(eng::Runtime& rt, const eng::Symbol& s);
 };
 
 void registerDistractionClips(eng::Registry& registry);

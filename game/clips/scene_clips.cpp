@@ -5,7 +5,7 @@
 #include "engine/text_field.hpp"
 #include "game/clips/distraction_clips.hpp"
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
@@ -21,44 +21,56 @@ void SceneClip::showShield(bool shown) const {
 }
 
 void SceneClip::setCouple(int frame) const {
-    if (LevelTemplate* l = level())
-        if (eng::Clip* c = l->char_mc()) c->gotoAndStop(frame);
+    if (LevelTemplate* l = level()) l->couple().gotoAndStop(frame);
 }
 
 void SceneClip::clearHearts() const {
     if (LevelTemplate* l = level()) {
-        runtime().clearInterval(l->cid);
-        l->cid = 0;
+        runtime().clearInterval(l->heartTimer);
+        l->heartTimer = 0;
     }
 }
 
-WatchCue::WatchCue(eng::Runtime& rt, const eng::Symbol& s, int endFrame, bool throughParent) : SceneClip(rt, s) {
+namespace {
+// A clip's last frame, where a cue or a turn ends; a layout that gives it a single frame has
+// nothing to play, and says so.
+int lastFrameOf(const eng::Clip& c, const eng::Symbol& s) {
+    if (s.frameCount < 2) c.runtime().log(s.name + ": a clip of class " + s.className + " needs a frame to play to; it has one");
+    return s.frameCount;
+}
+}  // namespace
+
+WatchCue::WatchCue(eng::Runtime& rt, const eng::Symbol& s, Tells tells) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
-    addFrameScript(endFrame, [this, throughParent] {
-        stop();
-        if (LevelTemplate* l = throughParent ? parentLevel() : level()) l->indicatorFun();
-    });
+    if (const int end = lastFrameOf(*this, s); end >= 2)
+        addFrameScript(end, [this, tells] {
+            stop();
+            if (LevelTemplate* l = tells == Tells::ParentLevel ? parentLevel() : level()) l->cueEnded();
+        });
 }
 
-StandingWatcher::StandingWatcher(eng::Runtime& rt, const eng::Symbol& s, int lastFrame) : SceneClip(rt, s) {
+StandingWatcher::StandingWatcher(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] { stop(); });
-    addFrameScript(lastFrame, [this] {
-        stop();
-        gotoAndStop(1);
-    });
+    // Frame 2 is his look: a watcher drawn with no frames beyond it holds it.
+    if (s.frameCount > 2)
+        addFrameScript(s.frameCount, [this] {
+            stop();
+            gotoAndStop(1);
+        });
 }
 
 BusyWatcher::BusyWatcher(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
 }
 
-SelfTurningWatcher::SelfTurningWatcher(eng::Runtime& rt, const eng::Symbol& s, int endFrame) : SceneClip(rt, s) {
+SelfTurningWatcher::SelfTurningWatcher(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
-    addFrameScript(endFrame, [this] {
-        stop();
-        if (LevelTemplate* l = parentLevel()) l->indicatorFun();
-    });
+    if (const int end = lastFrameOf(*this, s); end >= 2)
+        addFrameScript(end, [this] {
+            stop();
+            if (LevelTemplate* l = parentLevel()) l->cueEnded();
+        });
 }
 
 PhasePanel::PhasePanel(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
@@ -69,48 +81,29 @@ PhasePanel::PhasePanel(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s
 void PhasePanel::frame1() {
     stop();
     LevelTemplate* l = level();
-    main* m = rootAs<main>();
-    if (!l || !m) return;
-    if (l->panvar) {
-        l->panvar = false;
-        runtime().clearInterval(m->tid);
-        m->tid = 0;
-        if (l->lev_var == 1) {
-            // The seconds left are added to the number shown, not to the score kept.
-            if (eng::TextField* t = textField("score_txt"))
-                t->setText(std::to_string(static_cast<long long>(std::lround(m->levelScore + l->timerCnt))));
-            m->incFun();
-        }
+    LevelHost* h = levelHostOf(*this);
+    if (!l || !h) return;
+    if (l->panelShowsScore) {
+        l->panelShowsScore = false;
+        l->stopTotalClock();
+        // The seconds left are added to the number shown, not to the score kept.
+        if (eng::TextField* t = textField("score_txt"))
+            t->setText(std::to_string(static_cast<long long>(std::lround(h->kissScore() + l->secondsLeft))));
+        h->savePhaseScore();
     }
     if (eng::Clip* next = getChildByName("next_btn")) {
         next->pointerLook = true;
-        next->on(eng::PointerKind::Press, l, &LevelTemplate::nextfun);
+        next->on(eng::PointerKind::Press, l, &LevelTemplate::onNextPhase);
     }
 }
 
 void registerSceneClips(eng::Registry& r) {
-    auto cue = [&r](const char* name, int end, bool throughParent) {
-        r.add(name, [end, throughParent](eng::Runtime& rt, const eng::Symbol& s) {
-            return eng::ClipPtr(new WatchCue(rt, s, end, throughParent));
-        });
-    };
-    cue("dtfuytgoulk_2072", 42, false);
-    cue("sdv520_239", 28, true);
-    cue("sdv520_470", 28, false);
-
-    auto standing = [&r](const char* name, int last) {
-        r.add(name, [last](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new StandingWatcher(rt, s, last)); });
-    };
-    standing("e4344_553", 12);
-    standing("ttkt66t_540", 11);
-    r.add<BusyWatcher>("eereyerydasfdasfdasfascopy12_563");
-    auto selfTurning = [&r](const char* name, int end) {
-        r.add(name, [end](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new SelfTurningWatcher(rt, s, end)); });
-    };
-    selfTurning("vmcvnmxcv_810", 28);
-    selfTurning("vxcmnvmxvn_811", 29);
-
-    r.add<PhasePanel>("aszfdj_134");
+    r.add("WatchCue", [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new WatchCue(rt, s, WatchCue::Tells::CurrentLevel)); });
+    r.add("WatchCueInLevel", [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new WatchCue(rt, s, WatchCue::Tells::ParentLevel)); });
+    r.add<StandingWatcher>("StandingWatcher");
+    r.add<BusyWatcher>("BusyWatcher");
+    r.add<SelfTurningWatcher>("SelfTurningWatcher");
+    r.add<PhasePanel>("PhasePanel");
     r.add<Decoration>("Decoration");
     registerDistractionClips(r);
 }

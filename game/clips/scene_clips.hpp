@@ -22,17 +22,21 @@ protected:
     void clearHearts() const;
 };
 
-// A watch cue: rests on frame 1; played from frame 2, it stops on its end frame and tells the
-// level that the cued watcher turns.
+// A watch cue: rests on frame 1; played from frame 2, it stops on its last frame and tells the
+// level that the cued watcher turns. Which level: the main clip's current level when the cue
+// stands inside it (a cue may ride on a walker), or, for a cue that stands in its level itself,
+// its parent while that level is being played.
 class WatchCue : public SceneClip {
 public:
-    WatchCue(eng::Runtime& rt, const eng::Symbol& s, int endFrame, bool throughParent);
+    enum class Tells { CurrentLevel, ParentLevel };
+    WatchCue(eng::Runtime& rt, const eng::Symbol& s, Tells tells);
 };
 
-// A standing watcher: idle on frame 1, looking on frame 2; played on, he comes back to frame 1.
+// A standing watcher: idle on frame 1, looking on frame 2; played on, he comes back to frame 1
+// after his last frame.
 class StandingWatcher : public SceneClip {
 public:
-    StandingWatcher(eng::Runtime& rt, const eng::Symbol& s, int lastFrame);
+    StandingWatcher(eng::Runtime& rt, const eng::Symbol& s);
 };
 
 // A watcher that only stops on frame 1: played from frame 2 he moves through his frames and
@@ -42,10 +46,10 @@ public:
     BusyWatcher(eng::Runtime& rt, const eng::Symbol& s);
 };
 
-// A watcher whose own turn ends by telling the level, as a watch cue would.
+// A watcher whose own turn ends on his last frame by telling his level, as a watch cue would.
 class SelfTurningWatcher : public SceneClip {
 public:
-    SelfTurningWatcher(eng::Runtime& rt, const eng::Symbol& s, int endFrame);
+    SelfTurningWatcher(eng::Runtime& rt, const eng::Symbol& s);
 };
 
 // The phase panel: frame 2 leads back to frame 1, whose script shows the score and wires next.

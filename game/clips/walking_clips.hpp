@@ -1,6 +1,6 @@
 #pragma once
-// The scene clips of levels 31 to 33: the standing watchers stand1 and stand2, the walking
-// watchers and the cue each walker carries over his head.
+// The walking watchers of levels 31 and 33. The cue each carries over his head is a WatchCue and
+// the watchers who stand among them are StandingWatchers (scene_clips.hpp).
 #include "engine/registry.hpp"
 #include "game/clips/scene_clips.hpp"
 

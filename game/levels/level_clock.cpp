@@ -3,48 +3,48 @@
 
 #include "engine/text_field.hpp"
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
-void LevelTemplate::timerFun() {
-    main* m = mainClip();
+void LevelTemplate::countdownTick() {
+    LevelHost* m = host();
     if (!m) return;
-    if (!m->gamePauseVar && !pauseVar) {
-        timerCnt -= 1;
-        if (eng::TextField* t = textField("timer_txt")) t->setText(std::to_string(static_cast<long long>(std::lround(timerCnt))));
-        eng::Clip* meter = find("Loader_Mc.loder");
-        const bool full = meter && meter->currentFrame() >= 100;
-        if (timerCnt == 0 && !endVar && !full) {
-            endVar = true;
+    if (!m->inBackground() && !paused) {
+        secondsLeft -= 1;
+        parts_.timerText->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft))));
+        // A full meter has won the phase in the same second: its time did not run out.
+        const bool full = parts_.meterBar->currentFrame() >= 100;
+        if (secondsLeft == 0 && !phaseLost && !full) {
+            phaseLost = true;
             phaseEnded();
-            clearListener();
-            if (eng::Clip* banner = m->timeUp_mc()) moveTo(*banner, 605.2, 355, 0.7, [this] { refun(); });
+            stopPhaseActivity();
+            if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, 605.2, 355, 0.7, [this] { timeUpShown(); });
         }
     }
     distractionTick();
 }
 
-void LevelTemplate::refun() {
+void LevelTemplate::timeUpShown() {
     if (!active()) return;
-    runtime().setTimeout(this, 1000, [this] { resetTime(); });
+    runtime().setTimeout(this, 1000, [this] { timeUpAway(); });
 }
 
-void LevelTemplate::resetTime() {
-    main* m = mainClip();
+void LevelTemplate::timeUpAway() {
+    LevelHost* m = host();
     if (!active() || !m) return;
-    if (eng::Clip* banner = m->timeUp_mc())
-        runtime().tween(*banner, {.seconds = 0.7, .to = {{eng::Prop::Y, -900}}, .onComplete = [this] { endFun(); }, .caller = this});
+    if (eng::Clip* banner = m->timeUpBanner())
+        runtime().tween(*banner, {.seconds = 0.7, .to = {{eng::Prop::Y, -900}}, .onComplete = [this] { showFailedPanel(); }, .caller = this});
 }
 
-void LevelTemplate::timerfunc() {
-    main* m = mainClip();
-    if (m && clockCounts()) m->tcount += 1;
+void LevelTemplate::totalClockTick() {
+    LevelHost* m = host();
+    if (m && clockCounts()) m->addPlaySecond();
 }
 
 bool LevelTemplate::clockCounts() const {
-    main* m = mainClip();
-    return m && !m->stop_var && !pauseVar;
+    LevelHost* m = host();
+    return m && !m->totalClockHeld() && !paused;
 }
 
 }  // namespace game

@@ -1,102 +1,88 @@
-// The home button and its dialog, and the pause toggle.
+// The home button and its dialog, the pause toggle and the mute switch.
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
 void LevelTemplate::showShield(bool shown) {
-    eng::Clip* s = action_mc();
-    if (!s || (!shown && homeOpen_)) return;
-    s->visible = shown;
+    if (!shown && homeOpen_) return;
+    shield().visible = shown;
 }
 
-void LevelTemplate::homefun(eng::PointerEvent&) {
+void LevelTemplate::onHome(eng::PointerEvent&) {
     if (!active()) return;
-    eng::Clip* dialog = getChildByName("home_p");
+    eng::Clip& dialog = *parts_.homeDialog;
     homeOpen_ = true;
     showShield(true);
-    if (dialog) dialog->visible = true;
+    dialog.visible = true;
     // A second press while the dialog is open must not forget that the first one stopped it.
-    homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(timeId);
-    runtime().clearInterval(timeId);
-    timeId = 0;
-    if (!dialog) return;
-    moveTo(*dialog, data_.screen.homeDialogShown.x, data_.screen.homeDialogShown.y, 1);
-    if (eng::Clip* yes = dialog->getChildByName("yes_btn")) {
-        yes->pointerLook = true;
-        yes->on(eng::PointerKind::Press, this, &LevelTemplate::yesfun);
-    }
-    if (eng::Clip* no = dialog->getChildByName("no_btn")) {
-        no->pointerLook = true;
-        no->on(eng::PointerKind::Press, this, &LevelTemplate::nofun);
-    }
+    homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(countdownTimer);
+    runtime().clearInterval(countdownTimer);
+    countdownTimer = 0;
+    moveTo(dialog, data_.screen.homeDialogShown.x, data_.screen.homeDialogShown.y, 1);
+    parts_.homeYes->pointerLook = true;
+    parts_.homeYes->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeYes);
+    parts_.homeNo->pointerLook = true;
+    parts_.homeNo->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeNo);
 }
 
-void LevelTemplate::yesfun(eng::PointerEvent&) {
+void LevelTemplate::onHomeYes(eng::PointerEvent&) {
     if (!active()) return;
-    main* m = mainClip();
-    clearListener();
-    eng::Clip* mute = getChildByName("mute_mc");
-    if (m && mute && mute->currentFrame() == 1) m->stopAllSound();
+    LevelHost* m = host();
+    stopPhaseActivity();
+    if (m && parts_.mute.clip->currentFrame() == 1) m->stopSound();
     homeOpen_ = false;
     showShield(false);
-    if (eng::Clip* dialog = getChildByName("home_p")) dialog->visible = false;
-    if (m) {
-        m->stop_var = true;
-        runtime().clearInterval(m->tid);
-        m->tid = 0;
-    }
+    parts_.homeDialog->visible = false;
+    if (m) m->holdTotalClock();
+    stopTotalClock();
     left_ = true;
-    runtime().setTimeout(this, 300, [this] { nextfunc(); });
+    runtime().setTimeout(this, 300, [this] { toTitle(); });
 }
 
-void LevelTemplate::nextfunc() {
-    if (main* m = mainClip()) m->gotoAndStop("start");
+void LevelTemplate::toTitle() {
+    if (LevelHost* m = host()) m->toTitle();
 }
 
-void LevelTemplate::nofun(eng::PointerEvent&) {
+void LevelTemplate::onHomeNo(eng::PointerEvent&) {
     if (!active()) return;
-    eng::Clip* dialog = getChildByName("home_p");
+    eng::Clip& dialog = *parts_.homeDialog;
     homeOpen_ = false;
     showShield(false);
-    if (dialog) {
-        dialog->visible = false;
-        runtime().tween(*dialog, {.seconds = 1,
-                                  .to = {{eng::Prop::X, data_.screen.homeDialogHidden.x},
-                                         {eng::Prop::Y, data_.screen.homeDialogHidden.y}},
-                                  .ease = eng::Ease::BounceIn});
-    }
+    dialog.visible = false;
+    runtime().tween(dialog, {.seconds = 1,
+                             .to = {{eng::Prop::X, data_.screen.homeDialogHidden.x}, {eng::Prop::Y, data_.screen.homeDialogHidden.y}},
+                             .ease = eng::Ease::BounceIn});
     if (homeStoppedCountdown_) startCountdown();
     homeStoppedCountdown_ = false;
 }
 
-void LevelTemplate::pauseEnableFun(eng::PointerEvent&) { pauseFunction(); }
+void LevelTemplate::onPause(eng::PointerEvent&) { togglePause(); }
 
-void LevelTemplate::pauseFunction() {
-    if (!pauseVar) {
-        main* m = mainClip();
-        eng::Clip* couple = char_mc();
-        if (couple && (couple->currentFrame() == 1 || couple->currentFrame() == 2)) {
-            runtime().clearInterval(cid);
-            cid = 0;
-            couple->gotoAndStop(1);
-        }
-        if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = true;
-        pauseVar = true;
-        if (m) m->stopAllSound();
-        runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
-    } else {
-        resume();
+void LevelTemplate::onMutePressed(eng::PointerEvent& e) {
+    if (LevelHost* h = host(); h && e.currentTarget) h->toggleMute(*e.currentTarget);
+}
+
+void LevelTemplate::togglePause() {
+    if (paused) return resume();
+    // Paused mid-kiss, the couple lets go.
+    if (couple().currentFrame() == 1 || couple().currentFrame() == 2) {
+        stopHearts();
+        couple().gotoAndStop(1);
     }
+    parts_.pauseOverlay->visible = true;
+    paused = true;
+    if (LevelHost* m = host()) m->stopSound();
+    runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
 }
 
 void LevelTemplate::resume() {
-    if (main* m = mainClip(); m && !m->mv) {
-        m->stopAllSound();
-        m->startMusicLoop();
+    if (LevelHost* m = host(); m && !m->muted()) {
+        m->stopSound();
+        m->startMusic();
     }
-    if (eng::Clip* overlay = getChildByName("pauseBg_mc")) overlay->visible = false;
-    pauseVar = false;
+    parts_.pauseOverlay->visible = false;
+    paused = false;
 }
 
 }  // namespace game

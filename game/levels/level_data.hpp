@@ -13,11 +13,11 @@ namespace game {
 
 // One phase of a level.
 struct PhaseRow {
-    int ManCnt = 1;          // watchers 1 to ManCnt take part
-    double maxTime = 0;      // spread of the next-cue delay, seconds
-    double charCnt = 0;      // base of the next-cue delay, seconds
-    double loadInc = 0;      // kiss meter frames per frame tick of kissing
-    double levelTime = 60;   // the phase's countdown, seconds
+    int watchers = 1;          // watchers 1 to watchers take part
+    double cueSpread = 0;      // spread of the next-cue delay, seconds
+    double cueWait = 0;      // base of the next-cue delay, seconds
+    double meterStep = 0;      // kiss meter frames per frame tick of kissing
+    double seconds = 60;   // the phase's countdown, seconds
 };
 
 enum class DistractionKind {
@@ -71,7 +71,7 @@ struct LevelData {
     DistractionKind distraction = DistractionKind::None;
     int flyOffFrame = 0;                  // flying distraction: where its fly-off starts
     bool hideShieldAtFlyOff = true;       // flying distraction: the fly-off hides the input shield
-    bool coupleFrame5 = false;            // a press on the couple's frame 5 starts a kiss
+    bool kissFromFrame5 = false;            // a press on the couple's frame 5 starts a kiss
     bool extras = true;                   // kissing raises hearts, a won phase brings the lips
     bool endOnLevelSelect = false;        // level complete leads straight back to the level select
 

@@ -1,46 +1,42 @@
 // The distraction: started by the countdown, tapped away, or sent off when it reached the couple.
+// A level has one when its row of the level table says so; it is then among its parts.
 #include "game/levels/level_template.hpp"
 
 namespace game {
 
 void LevelTemplate::distractionTick() {
-    eng::Clip* bird = bird_mc();
-    if (data_.distraction == DistractionKind::None || !bird) return;
-    if ((levels != 1 && levels != 3) || timerCnt != 30) return;
-    if (data_.distraction == DistractionKind::Flying) bird->gotoAndPlay(3);
-    else bird->gotoAndStop(2);
-    bird->pointerLook = true;
-    bird->on(eng::PointerKind::Press, this, &LevelTemplate::birdFun);
+    if (data_.distraction == DistractionKind::None) return;
+    if ((phase != 1 && phase != 3) || secondsLeft != 30) return;
+    eng::Clip& bird = *parts_.distraction;
+    if (data_.distraction == DistractionKind::Flying) bird.gotoAndPlay(3);
+    else bird.gotoAndStop(2);
+    bird.pointerLook = true;
+    bird.on(eng::PointerKind::Press, this, &LevelTemplate::onDistractionTapped);
 }
 
-void LevelTemplate::disarmBird() {
-    if (eng::Clip* bird = bird_mc()) {
-        bird->pointerLook = false;
-        bird->off(eng::PointerKind::Press, this, &LevelTemplate::birdFun);
-    }
+void LevelTemplate::disarmDistraction() {
+    parts_.distraction->pointerLook = false;
+    parts_.distraction->off(eng::PointerKind::Press, this, &LevelTemplate::onDistractionTapped);
 }
 
-void LevelTemplate::birdFun(eng::PointerEvent&) {
-    eng::Clip* bird = bird_mc();
+void LevelTemplate::onDistractionTapped(eng::PointerEvent&) {
     // Stacked above the shield, it too waits while the home dialog is open.
-    if (!bird || homeOpen_) return;
-    if (data_.distraction == DistractionKind::Catching) caughtVar = false;
-    bird->gotoAndStop(1);
-    disarmBird();
+    if (data_.distraction == DistractionKind::None || homeOpen_) return;
+    if (data_.distraction == DistractionKind::Catching) watcherLooking = false;
+    parts_.distraction->gotoAndStop(1);
+    disarmDistraction();
     showShield(false);
 }
 
-void LevelTemplate::charfunction() {
-    eng::Clip* bird = bird_mc();
-    if (!active() || !bird) return;
+void LevelTemplate::sendDistractionAway() {
+    if (!active()) return;
     if (data_.distraction == DistractionKind::Flying) {
-        bird->gotoAndPlay(data_.flyOffFrame);
-        disarmBird();
-        if (data_.hideShieldAtFlyOff)
-            showShield(false);
+        parts_.distraction->gotoAndPlay(data_.flyOffFrame);
+        disarmDistraction();
+        if (data_.hideShieldAtFlyOff) showShield(false);
     } else if (data_.distraction == DistractionKind::Catching) {
-        bird->gotoAndStop(1);
-        disarmBird();
+        parts_.distraction->gotoAndStop(1);
+        disarmDistraction();
         showShield(false);
     }
 }

@@ -2,67 +2,68 @@
 #include <cmath>
 
 #include "game/levels/level_template.hpp"
-#include "game/shell/main.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
 bool LevelTemplate::kissStartFrame(int f) const {
-    return f == 1 || f == 3 || f == 4 || (data_.coupleFrame5 && f == 5);
+    return f == 1 || f == 3 || f == 4 || (data_.kissFromFrame5 && f == 5);
 }
 
 void LevelTemplate::startHearts() {
-    runtime().clearInterval(cid);
-    cid = runtime().setInterval(this, 400, [this] { add_heart(); });
+    runtime().clearInterval(heartTimer);
+    heartTimer = runtime().setInterval(this, 400, [this] { addHeart(); });
 }
 
-void LevelTemplate::charFun(eng::PointerEvent&) {
-    eng::Clip* couple = char_mc();
-    if (!couple) return;
-    if (kissStartFrame(couple->currentFrame())) {
-        couple->gotoAndStop(2);
+void LevelTemplate::stopHearts() {
+    runtime().clearInterval(heartTimer);
+    heartTimer = 0;
+}
+
+void LevelTemplate::onCouplePressed(eng::PointerEvent&) {
+    if (kissStartFrame(couple().currentFrame())) {
+        couple().gotoAndStop(2);
         if (data_.extras) startHearts();
-        runtime().addFrameHandler(this, &LevelTemplate::loaderFun);
-    } else if (caughtVar) {
+        runtime().addFrameHandler(this, &LevelTemplate::kissTick);
+    } else if (watcherLooking) {
         // Pressing the couple again while a watcher looks is caught like a kiss.
-        catchStep();
+        caught();
     }
 }
 
-void LevelTemplate::charRelFun(eng::PointerEvent&) {
+void LevelTemplate::onReleased(eng::PointerEvent&) {
     // No kiss goes on without a finger on the couple, also when a distraction has posed the
     // couple during the kiss; the pose itself stays.
-    runtime().clearInterval(cid);
-    cid = 0;
-    runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
-    if (eng::Clip* couple = char_mc(); couple && couple->currentFrame() == 2) couple->gotoAndStop(1);
+    stopHearts();
+    runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
+    if (couple().currentFrame() == 2) couple().gotoAndStop(1);
 }
 
-void LevelTemplate::loaderFun() {
-    main* m = mainClip();
-    const PhaseRow* r = row();
-    eng::Clip* meter = find("Loader_Mc.loder");
-    if (!m || !r || !meter) {
-        runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
+void LevelTemplate::kissTick() {
+    LevelHost* m = host();
+    const PhaseRow* r = phaseRow();
+    if (!m || !r) {
+        runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
         return;
     }
-    m->levelScore += 1;
-    loaderFrame += r->loadInc;
-    const int shown = static_cast<int>(std::floor(loaderFrame + 0.5));
-    meter->gotoAndStop(shown < 1 ? 1 : shown);
-    if (meter->currentFrame() >= 100 || shown >= 100) {
-        loaderFrame = 0;
-        lifeCnt = 0;
-        clearListener();
-        runtime().clearInterval(cid);
-        cid = 0;
-        runtime().setTimeout(this, 120, [this] { levelUpFun(); });
+    eng::Clip& meter = *parts_.meterBar;
+    m->addKissPoint();
+    meterSum += r->meterStep;
+    const int shown = static_cast<int>(std::floor(meterSum + 0.5));
+    meter.gotoAndStop(shown < 1 ? 1 : shown);
+    if (meter.currentFrame() >= 100 || shown >= 100) {
+        meterSum = 0;
+        livesLost = 0;
+        stopPhaseActivity();
+        stopHearts();
+        runtime().setTimeout(this, 120, [this] { phaseWon(); });
     }
-    if (caughtVar) catchStep();
+    if (watcherLooking) caught();
 }
 
-void LevelTemplate::add_heart() {
-    main* m = mainClip();
-    eng::Clip* container = m ? m->cont_mc() : nullptr;
+void LevelTemplate::addHeart() {
+    LevelHost* m = host();
+    eng::Clip* container = m ? m->levelContainer() : nullptr;
     if (!container) return;
     eng::ClipPtr made = runtime().create("heart");
     if (!made) return;
@@ -80,53 +81,53 @@ void LevelTemplate::add_heart() {
                              .caller = heart});
 }
 
-void LevelTemplate::catchStep() {
-    runtime().clearInterval(cid);
-    cid = 0;
-    runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
-    if (eng::Clip* couple = char_mc()) couple->gotoAndStop(3);
-    if (lifeCnt < 3) {
-        eng::Clip* extra = getChildByName("exlife");
+void LevelTemplate::caught() {
+    stopHearts();
+    runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
+    couple().gotoAndStop(3);
+    if (livesLost < 3) {
+        eng::Clip* extra = parts_.extraLife;
         if (extra) {
-            if (levels == lastPhase()) {
+            // Offered in the last phase; armed in every phase.
+            if (phase == lastPhase()) {
                 extra->visible = true;
-                extra->filters = {glow};
+                extra->filters = {extraLifeGlow};
             }
             extra->pointerLook = true;
-            extra->on(eng::PointerKind::Press, this, &LevelTemplate::exlifefun);
+            extra->on(eng::PointerKind::Press, this, &LevelTemplate::onExtraLifeTapped);
         }
-        if (exb == 2 && extra) {
+        if (extraLifeHeld && extra) {
             raiseExtraLife(*extra);
             runtime().tween(*extra, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
-            exb = 1;
+            extraLifeHeld = false;
         } else {
-            lifeCnt += 1;
-            if (eng::Clip* life = getChildByName("life" + std::to_string(lifeCnt)))
-                runtime().tween(*life, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
+            livesLost += 1;
+            eng::Clip& life = *parts_.lives[static_cast<std::size_t>(livesLost - 1)].clip;
+            runtime().tween(life, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
         }
     }
-    if (!endVar && lifeCnt >= 3) {
-        endVar = true;
-        clearListener();
-        runtime().setTimeout(this, 1000, [this] { endFun(); });
+    if (!phaseLost && livesLost >= 3) {
+        phaseLost = true;
+        stopPhaseActivity();
+        runtime().setTimeout(this, 1000, [this] { showFailedPanel(); });
     }
 }
 
-void LevelTemplate::exlifefun(eng::PointerEvent&) {
-    eng::Clip* extra = getChildByName("exlife");
-    if (!extra || lifeCnt < 1) return;
+void LevelTemplate::onExtraLifeTapped(eng::PointerEvent&) {
+    eng::Clip* extra = parts_.extraLife;
+    if (!extra || livesLost < 1) return;
     extra->filters.clear();
     extra->pointerLook = false;
-    extra->off(eng::PointerKind::Press, this, &LevelTemplate::exlifefun);
+    extra->off(eng::PointerKind::Press, this, &LevelTemplate::onExtraLifeTapped);
     raiseExtraLife(*extra);
-    exb = 2;
-    // It takes the slot of the first life still standing.
-    if (lifeCnt == 1) moveTo(*extra, 829.7, 52, 1, [this] { yoFun(); });
-    else moveTo(*extra, 934.8, 52, 1, [this] { yoFun(); });
+    extraLifeHeld = true;
+    // It takes the place of the first life lost, or of the second once two are.
+    if (livesLost == 1) moveTo(*extra, 829.7, 52, 1, [this] { pulseExtraLife(); });
+    else moveTo(*extra, 934.8, 52, 1, [this] { pulseExtraLife(); });
 }
 
-void LevelTemplate::yoFun() {
-    if (eng::Clip* extra = getChildByName("exlife")) pulse(*extra);
+void LevelTemplate::pulseExtraLife() {
+    if (parts_.extraLife) pulse(*parts_.extraLife);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // A phase won (the phase panel and the lips), the level complete, a phase failed and its replay.
 #include "game/levels/level_template.hpp"
-#include "game/nature/random_number.hpp"
-#include "game/shell/main.hpp"
+#include "game/shuffle/shuffle.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
@@ -10,42 +10,38 @@ constexpr double kLipsX[10] = {178.5, 482.9, 747.3, 1075.75, 160.45, 168.5, 505,
 constexpr double kLipsY[10] = {125.75, 71.75, 67.75, 115.8, 314.05, 488.3, 668.55, 662.6, 512.4, 338.15};
 }  // namespace
 
-void LevelTemplate::levelUpFun() {
-    main* m = mainClip();
+void LevelTemplate::phaseWon() {
+    LevelHost* m = host();
     if (!active() || !m) return;
     phaseEnded();
-    m->interAdFun();
-    ranCnt = 0;
-    caughtVar = false;
-    levels += 1;
-    level_inc += 1;
-    if (level_inc >= lastPhase() + 1) return levelComplete();
-    if (eng::Clip* s = action_mc()) s->visible = true;
-    panvar = true;
-    eng::Clip* panel = getChildByName("level_pan");
-    if (panel) panel->gotoAndStop(2);
-    if (data_.extras) lipFun();
-    runtime().setTimeout(this, 2000, [this] {
-        if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, data_.screen.panelShown.x, data_.screen.panelShown.y, 1);
-    });
+    m->offerFullscreenAdvert();
+    nextCue = 0;
+    watcherLooking = false;
+    phase += 1;
+    if (phase > lastPhase()) return levelComplete();
+    shield().visible = true;
+    panelShowsScore = true;
+    parts_.panel->gotoAndStop(2);
+    if (data_.extras) startLips();
+    runtime().setTimeout(this, 2000, [this] { moveTo(*parts_.panel, data_.screen.panelShown.x, data_.screen.panelShown.y, 1); });
 }
 
-void LevelTemplate::lipFun() {
-    runtime().clearInterval(cid1);
-    cid1 = runtime().setInterval(this, 500, [this] { add_lip(); });
+void LevelTemplate::startLips() {
+    runtime().clearInterval(lipsTimer);
+    lipsTimer = runtime().setInterval(this, 500, [this] { addLips(); });
 }
 
-void LevelTemplate::add_lip() {
-    main* m = mainClip();
-    eng::Clip* container = m ? m->cont_mc() : nullptr;
+void LevelTemplate::addLips() {
+    LevelHost* m = host();
+    eng::Clip* container = m ? m->levelContainer() : nullptr;
     eng::Random* rnd = runtime().services().random;
     if (!container || !rnd) return;
-    Arr1 = nature::randomNumber::generateRandom(*rnd, 0, 9);
+    shuffle::shuffleRange(*rnd, 0, 9, lipsSpots);
     std::vector<eng::Ref<eng::Clip>> pair;
     int index = 1;
     for (const char* symbol : {"lips", "lips1"}) {
         eng::ClipPtr made = runtime().create(symbol);
-        const int spot = Arr1[static_cast<std::size_t>(index++)];
+        const int spot = lipsSpots[static_cast<std::size_t>(index++)];
         if (!made) continue;
         made->x = kLipsX[spot];
         made->y = kLipsY[spot];
@@ -61,102 +57,97 @@ void LevelTemplate::add_lip() {
     });
 }
 
-void LevelTemplate::nextfun(eng::PointerEvent&) {
-    runtime().clearInterval(cid1);
-    cid1 = 0;
-    exb = 1;
-    livesBack();
+void LevelTemplate::onNextPhase(eng::PointerEvent&) {
+    runtime().clearInterval(lipsTimer);
+    lipsTimer = 0;
+    extraLifeHeld = false;
+    restoreLives();
     parkHud();
-    if (eng::Clip* meter = find("Loader_Mc.loder")) meter->gotoAndStop(1);
-    if (eng::Clip* btn = find("level_pan.next_btn")) {
-        btn->pointerLook = false;
-        btn->off(eng::PointerKind::Press, this, &LevelTemplate::nextfun);
-    }
+    parts_.meterBar->gotoAndStop(1);
+    parts_.panelNext->pointerLook = false;
+    parts_.panelNext->off(eng::PointerKind::Press, this, &LevelTemplate::onNextPhase);
+    replayPhase();
+    moveTo(*parts_.panel, data_.screen.panelHidden.x, data_.screen.panelHidden.y, 1);
+}
+
+void LevelTemplate::replayPhase() {
     // A phase always starts unpaused, with the music as the mute switch says.
-    if (pauseVar) resume();
+    if (paused) resume();
     gotoAndStop("try");
-    initfun();
-    if (eng::Clip* p = getChildByName("level_pan")) moveTo(*p, data_.screen.panelHidden.x, data_.screen.panelHidden.y, 1);
+    startPhase();
 }
 
 void LevelTemplate::levelComplete() {
-    main* m = mainClip();
+    LevelHost* m = host();
     if (!m) return;
-    const double s = timerCnt;
-    int& slot = m->rate[static_cast<std::size_t>(data_.number)];
-    if (s >= data_.thresholds[0]) slot = 2;
-    if (s >= data_.thresholds[1]) slot = 3;
-    if (s >= data_.thresholds[2]) slot = 4;
+    const double s = secondsLeft;
+    int rating = 0;  // below the first threshold the rating stays as it was
+    if (s >= data_.thresholds[0]) rating = 2;
+    if (s >= data_.thresholds[1]) rating = 3;
+    if (s >= data_.thresholds[2]) rating = 4;
     // The seconds left are spent on the rating.
-    timerCnt = 0;
-    if (eng::Clip* shield = action_mc()) shield->visible = true;
-    runtime().clearInterval(m->tid);
-    m->tid = 0;
-    m->stop_var = true;
-    clearListener();
-    m->inFun();
+    secondsLeft = 0;
+    shield().visible = true;
+    stopTotalClock();
+    m->holdTotalClock();
+    stopPhaseActivity();
+    m->completeLevel(data_.number, rating);
     afterRecordWritten();
-    clearListener();
-    if (eng::Clip* panel = m->stage_mc()) moveTo(*panel, 619.1, 358.35, 0.5);
-    runtime().setTimeout(this, 3000, [this] { caltolevel(); });
+    stopPhaseActivity();
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 358.35, 0.5);
+    runtime().setTimeout(this, 3000, [this] { completePanelAway(); });
 }
 
-void LevelTemplate::caltolevel() {
-    main* m = mainClip();
+void LevelTemplate::completePanelAway() {
+    LevelHost* m = host();
     if (!active() || !m) return;
-    runtime().clearInterval(m->tid);
-    m->tid = 0;
-    m->stop_var = true;
-    if (eng::Clip* panel = m->stage_mc()) moveTo(*panel, 619.1, 1122.9, 0.5, [this] { recal(); });
-    else recal();
+    stopTotalClock();
+    m->holdTotalClock();
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 1122.9, 0.5, [this] { coupleLeaves(); });
+    else coupleLeaves();
 }
 
-void LevelTemplate::recal() {
+void LevelTemplate::coupleLeaves() {
     if (!active()) return;
     showShield(false);
     if (data_.endOnLevelSelect) {
-        if (main* m = mainClip()) m->gotoAndStop("select_page");
+        if (LevelHost* m = host()) m->toLevelSelect();
         return;
     }
-    eng::Clip* couple = char_mc();
-    if (!couple) return levelEnded();
-    runtime().tween(*couple, {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { levelEnded(); }, .caller = this});
+    runtime().tween(couple(), {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { levelEnded(); }, .caller = this});
 }
 
-void LevelTemplate::endFun() {
-    main* m = mainClip();
+void LevelTemplate::showFailedPanel() {
+    LevelHost* m = host();
     if (!active() || !m) return;
-    if (eng::Clip* shield = action_mc()) shield->visible = true;
-    caughtVar = false;
-    eng::Clip* panel = m->levelfail();
+    shield().visible = true;
+    watcherLooking = false;
+    eng::Clip* panel = m->failedPanel();
     if (!panel) return;
     moveTo(*panel, 646.15, 362.1, 1);
     if (eng::Clip* btn = panel->getChildByName("try_btn")) {
         btn->pointerLook = true;
-        btn->on(eng::PointerKind::Press, this, &LevelTemplate::nextfun1);
+        btn->on(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);
     }
 }
 
-void LevelTemplate::nextfun1(eng::PointerEvent&) {
-    main* m = mainClip();
-    exb = 1;
-    livesBack();
+void LevelTemplate::onTryAgain(eng::PointerEvent&) {
+    LevelHost* m = host();
+    extraLifeHeld = false;
+    restoreLives();
     parkHud();
     showShield(false);
-    loaderFrame = 0;
-    lifeCnt = 0;
-    endVar = false;
-    clearListener();
-    if (eng::Clip* meter = find("Loader_Mc.loder")) meter->gotoAndStop(1);
-    eng::Clip* panel = m ? m->levelfail() : nullptr;
+    meterSum = 0;
+    livesLost = 0;
+    phaseLost = false;
+    stopPhaseActivity();
+    parts_.meterBar->gotoAndStop(1);
+    eng::Clip* panel = m ? m->failedPanel() : nullptr;
     if (eng::Clip* btn = panel ? panel->getChildByName("try_btn") : nullptr) {
         btn->pointerLook = false;
-        btn->off(eng::PointerKind::Press, this, &LevelTemplate::nextfun1);
+        btn->off(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);
     }
-    // A phase always starts unpaused, with the music as the mute switch says.
-    if (pauseVar) resume();
-    gotoAndStop("try");
-    initfun();
+    replayPhase();
     if (panel) moveTo(*panel, 489.75, 1380.2, 1);
 }
 

@@ -113,13 +113,13 @@ std::vector<PhaseRow> phaseTable(const json& j, const std::string& where) {
         Fields f(j[k], where + " phase " + std::to_string(phase));
         PhaseRow r;
         // Phase k shows watchers 1 to k: a cue for any other would come from someone out of sight.
-        r.ManCnt = whole(f.required("watchers"), f.at("watchers"), 1, phase);
+        r.watchers = whole(f.required("watchers"), f.at("watchers"), 1, phase);
         // The next-cue delay is at least a second.
-        r.charCnt = decimal(f.required("cueWait"), f.at("cueWait"), 1, 3600);
-        r.maxTime = decimal(f.required("cueSpread"), f.at("cueSpread"), 0, 3600);
-        r.loadInc = decimal(f.required("meterStep"), f.at("meterStep"), 0.001, 100);
+        r.cueWait = decimal(f.required("cueWait"), f.at("cueWait"), 1, 3600);
+        r.cueSpread = decimal(f.required("cueSpread"), f.at("cueSpread"), 0, 3600);
+        r.meterStep = decimal(f.required("meterStep"), f.at("meterStep"), 0.001, 100);
         // The countdown goes down a second at a time and ends on 0.
-        r.levelTime = whole(f.required("seconds"), f.at("seconds"), 1, 3600);
+        r.seconds = whole(f.required("seconds"), f.at("seconds"), 1, 3600);
         f.done();
         rows.push_back(r);
     }
@@ -250,7 +250,7 @@ LevelData level(const json& j, int number, const std::map<std::string, std::vect
     }
 
     if (const json* v = f.optional("distraction")) distraction(*v, f.at("distraction"), d);
-    if (const json* v = f.optional("kissFromFrame5")) d.coupleFrame5 = flag(*v, f.at("kissFromFrame5"));
+    if (const json* v = f.optional("kissFromFrame5")) d.kissFromFrame5 = flag(*v, f.at("kissFromFrame5"));
     if (const json* v = f.optional("ends"))
         d.endOnLevelSelect = choice<bool>(*v, f.at("ends"), {{"rewardScene", false}, {"levelSelect", true}});
     if (const json* v = f.optional("switches")) switches(*v, f.at("switches"), d);

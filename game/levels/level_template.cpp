@@ -3,33 +3,39 @@
 
 #include <optional>
 
-#include "game/nature/random_number.hpp"
-#include "game/shell/main.hpp"
+#include "game/shuffle/shuffle.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
 LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelData data)
     : Clip(rt, &symbol), data_(std::move(data)) {
     setName("level" + std::to_string(data_.number));  // reachable as cont_mc.level<n>
+    stop();
+    const std::string level = "level " + std::to_string(data_.number);
+    const std::optional<int> tryFrame = symbol.frameOfLabel("try");
+    if (!tryFrame) rt.log(level + ": its layout has no frame labelled \"try\"");
+    std::vector<std::string> missing;
+    whole_ = findLevelParts(*this, data_, parts_, missing);
+    // A level with a part missing would fail at some later step, far from the cause: it is not
+    // built at all (makeLevel), and says why.
+    for (const std::string& m : missing) rt.log(level + " cannot be built: its layout's child " + m);
+    if (!whole_) return;
     addFrameScript(1, [this] { frame1Script(); });
     // Each phase starts again from the frame labelled "try".
-    if (std::optional<int> f = symbol.frameOfLabel("try"))
-        addFrameScript(*f, [this] { tryFrameScript(); });
-    else
-        rt.log("level " + std::to_string(data_.number) + ": its layout has no frame labelled \"try\"");
-    stop();
+    if (tryFrame) addFrameScript(*tryFrame, [this] { tryFrameScript(); });
 }
 
-main* LevelTemplate::mainClip() const { return rootAs<main>(); }
+LevelHost* LevelTemplate::host() const { return levelHostOf(*this); }
 
-const PhaseRow* LevelTemplate::row() const {
-    if (levels < 1 || levels > data_.phaseCount()) return nullptr;
-    return &data_.phases[static_cast<std::size_t>(levels - 1)];
+const PhaseRow* LevelTemplate::phaseRow() const {
+    if (phase < 1 || phase > data_.phaseCount()) return nullptr;
+    return &data_.phases[static_cast<std::size_t>(phase - 1)];
 }
 
 LevelTemplate* currentLevelOf(const eng::Clip& c) {
-    auto* m = c.rootAs<main>();
-    LevelTemplate* level = m ? m->bgClip.get() : nullptr;
+    LevelHost* h = levelHostOf(c);
+    LevelTemplate* level = h ? h->levelOnPage() : nullptr;
     if (!level || !level->active()) return nullptr;
     for (const eng::Clip* p = &c; p; p = p->parent())
         if (p == level) return level;
@@ -38,62 +44,52 @@ LevelTemplate* currentLevelOf(const eng::Clip& c) {
 
 void LevelTemplate::frame1Script() {
     stop();
-    if (!initVar) {
-        initVar = true;
-        initfun();
+    if (!started) {
+        started = true;
+        startPhase();
     }
-    main* m = mainClip();
-    eng::Clip* mute = getChildByName("mute_mc");
-    if (!m || !mute) return;
-    if (!m->mv) {
-        mute->gotoAndStop(1);
+    LevelHost* m = host();
+    if (!m) return;
+    if (!m->muted()) {
+        parts_.mute.clip->gotoAndStop(1);
     } else {
-        m->stopAllSound();
-        mute->gotoAndStop(2);
+        m->stopSound();
+        parts_.mute.clip->gotoAndStop(2);
     }
 }
 
 void LevelTemplate::tryFrameScript() {
-    ranCnt = 0;
-    loaderFrame = 0;
-    lifeCnt = 0;
+    nextCue = 0;
+    meterSum = 0;
+    livesLost = 0;
     gotoAndStop("play");
 }
 
-void LevelTemplate::initfun() {
-    main* m = mainClip();
-    const PhaseRow* r = row();
+void LevelTemplate::startPhase() {
+    LevelHost* m = host();
+    const PhaseRow* r = phaseRow();
     if (!m || !r) return;
-    for (int w = 1; w <= lastPhase(); ++w)
-        if (eng::Clip* c = man(w)) c->gotoAndStop(1);
-    eng::Clip* overlay = getChildByName("pauseBg_mc");
-    if (overlay) overlay->visible = false;
-    caughtVar = false;
-    if (eng::Clip* c = char_mc()) c->visible = false;
-    runtime().setTimeout(this, 100, [this] { tweenobjfun(); });
+    for (int w = 1; w <= lastPhase(); ++w) watcher(w)->gotoAndStop(1);
+    parts_.pauseOverlay->visible = false;
+    watcherLooking = false;
+    couple().visible = false;
+    runtime().setTimeout(this, 100, [this] { bringMeterIn(); });
     // Phase k shows watchers 1 to k; a three-phase level leaves its fourth watcher as placed.
-    for (int w = 1; w <= lastPhase(); ++w)
-        if (eng::Clip* c = man(w)) c->visible = w <= levels;
-    if (eng::Clip* x = getChildByName("exlife")) x->visible = false;
-    eng::Clip* pause = getChildByName("pause_mc");
-    if (pause) pause->pointerLook = true;
+    for (int w = 1; w <= lastPhase(); ++w) watcher(w)->visible = w <= phase;
+    if (parts_.extraLife) parts_.extraLife->visible = false;
+    parts_.pause.clip->pointerLook = true;
     showShield(false);
     if (eng::Random* rnd = runtime().services().random)
-        genArray = nature::randomNumber::generateRandom(*rnd, 1, r->ManCnt);
-    eng::Clip* overlayBtn = find("pauseBg_mc.pause_btngea");
-    if (overlayBtn) overlayBtn->pointerLook = true;
+        shuffle::shuffleRange(*rnd, 1, r->watchers, cueOrder);
+    parts_.resume->pointerLook = true;
 
-    runtime().stage().on(eng::PointerKind::Release, this, &LevelTemplate::charRelFun);
-    if (pause) pause->on(eng::PointerKind::Press, this, &LevelTemplate::pauseEnableFun);
-    if (eng::Clip* mute = getChildByName("mute_mc")) {
-        mute->pointerLook = true;
-        mute->on(eng::PointerKind::Press, m, &main::mute_fun);
-    }
-    if (eng::Clip* home = getChildByName("home_mc")) {
-        home->pointerLook = true;
-        home->on(eng::PointerKind::Press, this, &LevelTemplate::homefun);
-    }
-    if (overlayBtn) overlayBtn->on(eng::PointerKind::Press, this, &LevelTemplate::pauseEnableFun);
+    runtime().stage().on(eng::PointerKind::Release, this, &LevelTemplate::onReleased);
+    parts_.pause.clip->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
+    parts_.mute.clip->pointerLook = true;
+    parts_.mute.clip->on(eng::PointerKind::Press, this, &LevelTemplate::onMutePressed);
+    parts_.home.clip->pointerLook = true;
+    parts_.home.clip->on(eng::PointerKind::Press, this, &LevelTemplate::onHome);
+    parts_.resume->on(eng::PointerKind::Press, this, &LevelTemplate::onPause);
     afterPhaseStart();
 }
 
@@ -114,109 +110,98 @@ void LevelTemplate::moveTo(eng::Clip& c, double x, double y, double seconds, std
                         .caller = this});
 }
 
-void LevelTemplate::tweenobjfun() {
-    if (!active()) return;
-    eng::Clip* loader = getChildByName("Loader_Mc");
-    const eng::Point* spot = data_.screen.hudSpot("Loader_Mc");
-    if (!loader || !spot) return twn1();
-    pulse(*loader);
-    moveTo(*loader, spot->x, spot->y, 1, [this] { twn1(); });
+void LevelTemplate::moveTo(HudPart& part, std::function<void()> done) {
+    moveTo(*part.clip, part.shown.x, part.shown.y, 1, std::move(done));
 }
 
-void LevelTemplate::twn1() {
+void LevelTemplate::bringMeterIn() {
+    if (!active()) return;
+    pulse(*parts_.meter.clip);
+    moveTo(parts_.meter, [this] { bringLivesIn(); });
+}
+
+void LevelTemplate::bringLivesIn() {
     if (!active()) return;
     beforeLivesIn();
-    bool chained = false;
-    for (const char* name : {"life1", "life2", "life3"}) {
-        eng::Clip* life = getChildByName(name);
-        const eng::Point* spot = data_.screen.hudSpot(name);
-        if (!life || !spot) continue;
-        pulse(*life);
-        const bool last = std::string_view(name) == "life3";
-        moveTo(*life, spot->x, spot->y, 1, last ? std::function<void()>([this] { twn2(); }) : nullptr);
-        chained = chained || last;
+    for (HudPart& life : parts_.lives) {
+        pulse(*life.clip);
+        // The last one to arrive goes on with the chain.
+        moveTo(life, &life == &parts_.lives.back() ? std::function<void()>([this] { bringButtonsIn(); }) : nullptr);
     }
-    if (!chained) twn2();
 }
 
-void LevelTemplate::twn2() {
+void LevelTemplate::bringButtonsIn() {
     if (!active()) return;
-    for (const char* name : {"home_mc", "mute_mc", "pause_mc", "tbox", "timer_txt"})
-        if (eng::Clip* c = getChildByName(name))
-            if (const eng::Point* spot = data_.screen.hudSpot(name)) moveTo(*c, spot->x, spot->y, 1);
-    runtime().setTimeout(this, 1500, [this] { twn4(); });
+    for (HudPart* part : {&parts_.home, &parts_.mute, &parts_.pause, &parts_.timerBox, &parts_.timer}) moveTo(*part);
+    runtime().setTimeout(this, 1500, [this] { bringCoupleIn(); });
 }
 
-void LevelTemplate::twn4() {
-    main* m = mainClip();
-    const PhaseRow* r = row();
-    if (!active() || !m || !r) return;
-    if (eng::Clip* c = char_mc()) {
-        c->visible = true;
-        moveTo(*c, data_.coupleSpot.x, data_.coupleSpot.y, 1);
-        c->pointerLook = true;
-        c->on(eng::PointerKind::Press, this, &LevelTemplate::charFun);
-    }
+void LevelTemplate::bringCoupleIn() {
+    const PhaseRow* r = phaseRow();
+    if (!active() || !host() || !r) return;
+    eng::Clip& c = couple();
+    c.visible = true;
+    moveTo(c, data_.coupleSpot.x, data_.coupleSpot.y, 1);
+    c.pointerLook = true;
+    c.on(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
     startCountdown();
-    runtime().clearInterval(m->tid);
-    m->tid = runtime().setInterval(this, 1000, [this] { timerfunc(); });
-    timerCnt = r->levelTime;
-    runtime().setTimeout(this, 100, [this] { twn5(); });
+    runtime().clearInterval(totalClockTimer);
+    totalClockTimer = runtime().setInterval(this, 1000, [this] { totalClockTick(); });
+    secondsLeft = r->seconds;
+    runtime().setTimeout(this, 100, [this] { startCues(); });
 }
 
-void LevelTemplate::twn5() {
+void LevelTemplate::startCues() {
     if (!active()) return;
     showShield(false);
-    runtime().clearInterval(setId3);
-    setId3 = runtime().setInterval(this, 2000, [this] { manRanFun(); });
+    runtime().clearInterval(cueTimer);
+    cueTimer = runtime().setInterval(this, 2000, [this] { cueTick(); });
 }
 
 void LevelTemplate::parkHud() {
     // Above the screen, each at its x in play.
-    for (const LevelScreen::HudSpot& s : data_.screen.hud)
-        if (eng::Clip* c = getChildByName(s.child)) {
-            c->x = s.shown.x;
-            c->y = -s.shown.y;
-        }
+    for (HudPart* part : parts_.hud()) {
+        part->clip->x = part->shown.x;
+        part->clip->y = -part->shown.y;
+    }
 }
 
-void LevelTemplate::livesBack() {
-    for (const char* name : {"life1", "life2", "life3"})
-        if (eng::Clip* c = getChildByName(name)) c->scaleX = c->scaleY = 0.9;
+void LevelTemplate::restoreLives() {
+    for (HudPart& life : parts_.lives) life.clip->scaleX = life.clip->scaleY = 0.9;
 }
 
 // ---- the end of a phase's activity
 
-void LevelTemplate::clearListener() {
-    exb = 1;
-    caughtVar = false;
-    if (main* m = mainClip()) {
-        runtime().clearInterval(m->tid);
-        m->tid = 0;
-    }
-    runtime().clearInterval(timeId);
-    runtime().clearInterval(setId3);
-    runtime().clearInterval(cid);
-    timeId = setId3 = cid = 0;
+void LevelTemplate::stopPhaseActivity() {
+    extraLifeHeld = false;
+    watcherLooking = false;
+    stopTotalClock();
+    runtime().clearInterval(countdownTimer);
+    runtime().clearInterval(cueTimer);
+    runtime().clearInterval(heartTimer);
+    countdownTimer = cueTimer = heartTimer = 0;
     // A phase end comes between the home press and the dialog's answer: nothing to restart.
     homeStoppedCountdown_ = false;
-    runtime().removeFrameHandler(this, &LevelTemplate::loaderFun);
-    if (eng::Clip* c = char_mc()) {
-        c->pointerLook = false;
-        c->off(eng::PointerKind::Press, this, &LevelTemplate::charFun);
-    }
-    runtime().stage().off(eng::PointerKind::Release, this, &LevelTemplate::charRelFun);
-    if (eng::Clip* pause = getChildByName("pause_mc")) pause->off(eng::PointerKind::Press, this, &LevelTemplate::pauseEnableFun);
+    runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
+    couple().pointerLook = false;
+    couple().off(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
+    runtime().stage().off(eng::PointerKind::Release, this, &LevelTemplate::onReleased);
+    parts_.pause.clip->off(eng::PointerKind::Press, this, &LevelTemplate::onPause);
+}
+
+void LevelTemplate::stopTotalClock() {
+    runtime().clearInterval(totalClockTimer);
+    totalClockTimer = 0;
 }
 
 void LevelTemplate::startCountdown() {
     // One countdown at a time, whoever starts it.
-    runtime().clearInterval(timeId);
-    timeId = runtime().setInterval(this, 1000, [this] { timerFun(); });
+    runtime().clearInterval(countdownTimer);
+    countdownTimer = runtime().setInterval(this, 1000, [this] { countdownTick(); });
 }
 
 void LevelTemplate::levelEnded() {
-    if (main* m = mainClip()) m->bigcharfun();
+    if (LevelHost* m = host()) m->startRewardScene();
 }
 
 }  // namespace game

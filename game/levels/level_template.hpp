@@ -1,16 +1,20 @@
 #pragma once
 // The level template: the kiss-and-watchers gameplay every level class follows. A level class
 // only hands its LevelData to this class; later levels change behaviour through the virtual
-// steps below, each the one place where a level may play differently.
+// steps below, each the one place where a level may play differently. The children it drives
+// are found once, when it is built (level_parts.hpp); the main clip is reached through its
+// LevelHost only.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/runtime.hpp"
 #include "game/levels/level_data.hpp"
+#include "game/levels/level_parts.hpp"
 
 namespace game {
 
-class main;
+class LevelHost;
 
 class LevelTemplate : public eng::Clip {
 public:
@@ -18,64 +22,74 @@ public:
 
     const LevelData& data() const { return data_; }
 
-    // ---- members that scene clips and the main clip use
-    void indicatorFun();                      // end of a watch cue
-    void charfunction();                      // the distraction reached the couple / its caught stage ended
-    void nextfun(eng::PointerEvent& e);       // the phase panel's next button
-    void nextfun1(eng::PointerEvent& e);      // the level-failed panel's try button
-    void birdFun(eng::PointerEvent& e);       // a tap on the armed distraction
-    void homefun(eng::PointerEvent& e);
-    virtual void yesfun(eng::PointerEvent& e);
-    void nofun(eng::PointerEvent& e);
-    void pauseEnableFun(eng::PointerEvent& e);
-    void charFun(eng::PointerEvent& e);       // press on the couple
-    void charRelFun(eng::PointerEvent& e);    // release anywhere
-    virtual void charInFun3(eng::PointerEvent& e);  // tap on an armed watcher
-    void exlifefun(eng::PointerEvent& e);     // tap on the offered extra life
-    void lipFun();
-    void add_lip();
+    // ---- what scene clips and the main clip call
+    void cueEnded();                                 // a watch cue has played to its end
+    void sendDistractionAway();                      // the distraction reached the couple, or its spotting ended
+    void onNextPhase(eng::PointerEvent& e);          // the phase panel's next button
+    void onTryAgain(eng::PointerEvent& e);           // the level-failed panel's try button
+    void onDistractionTapped(eng::PointerEvent& e);  // a tap on the armed distraction
+    void onHome(eng::PointerEvent& e);               // the home button: its dialog comes in
+    virtual void onHomeYes(eng::PointerEvent& e);    // leave the level for the title
+    void onHomeNo(eng::PointerEvent& e);             // back to the level
+    void onPause(eng::PointerEvent& e);              // the pause button and the overlay's resume button
+    void onMutePressed(eng::PointerEvent& e);        // the level's mute switch
+    void onCouplePressed(eng::PointerEvent& e);
+    void onReleased(eng::PointerEvent& e);           // a release anywhere on the stage
+    virtual void onWatcherTapped(eng::PointerEvent& e);  // a tap on an armed watcher
+    void onExtraLifeTapped(eng::PointerEvent& e);    // a tap on the offered extra life
+    void startLips();                                // a won phase: lips every 500 ms until next
+    void addLips();
     // The watcher reset: all four watchers idle and stopped, the watch cue stopped on its frame 1
     // where it stands, the cue interval cleared. Hits stay armed.
-    virtual void resetchar();
-
-    eng::Clip* char_mc() const { return getChildByName("char_mc"); }
-    eng::Clip* action_mc() const { return getChildByName("action_mc"); }
+    virtual void resetWatchers();
+    void stopTotalClock();
+    void stopHearts();
     // Shows or hides the input shield. While the home dialog is open it stays up, whoever asks it
     // down: play under the dialog must wait for its answer.
     void showShield(bool shown);
     bool homeDialogOpen() const { return homeOpen_; }
-    eng::Clip* bird_mc() const { return getChildByName("bird_mc"); }
-    eng::Clip* man(int w) const { return getChildByName("man" + std::to_string(w)); }
 
-    // False once the home dialog's yes has been pressed: the level is on its way out and every
-    // step still due (chain, banner, distraction, cue ends) must leave it alone.
-    bool active() const { return !left_; }
+    // The children it drives. Their clips live as long as the level; only the extra life, the
+    // distraction, the phone and the walkers' cues and exits may be null, where a level has none.
+    const LevelParts& parts() const { return parts_; }
+    eng::Clip& couple() const { return *parts_.couple; }
+    eng::Clip& shield() const { return *parts_.shield; }
+    eng::Clip* distraction() const { return parts_.distraction; }
+    // Watcher w (1 to 4), or null for any other number.
+    eng::Clip* watcher(int w) const { return w >= 1 && w <= 4 ? parts_.watchers[static_cast<std::size_t>(w - 1)] : nullptr; }
+    eng::Clip* hit(int w) const { return w >= 1 && w <= 4 ? parts_.hits[static_cast<std::size_t>(w - 1)] : nullptr; }
+
+    // False when its layout lacks a child it needs (told when it was made; such a level is
+    // never put on the stage, see makeLevel), and once the home dialog's yes has been pressed:
+    // the level is on its way out and every step still due (chain, banner, distraction, cue
+    // ends) must leave it alone.
+    bool active() const { return whole_ && !left_; }
+    bool whole() const { return whole_; }
     // The row of the phase being played; null once the last phase is won.
-    const PhaseRow* row() const;
+    const PhaseRow* phaseRow() const;
     int lastPhase() const { return data_.phaseCount(); }
 
-    // ---- state (names as the game's documents use them)
-    int levels = 1;               // the phase being played
-    int level_inc = 1;            // the level is complete when it reaches the phase count + 1
-    std::vector<int> genArray;    // the cue order of the phase
-    int ranCnt = 0;               // position in the cue order of the next watcher to cue
-    int valustor = 0;             // the watcher who turned last
-    bool caughtVar = false;       // the watch state: a watcher is looking
-    double loaderFrame = 0;       // running sum of the kiss meter
-    int lifeCnt = 0;              // lives lost in this phase
-    int exb = 1;                  // 2 while the extra life is armed
-    bool endVar = false;          // the phase is ending as failed
-    bool pauseVar = false;        // the level is paused
-    double timerCnt = 0;          // seconds left in the phase
-    int timeId = 0;               // countdown interval
-    int setId3 = 0;               // cue interval (also times the next-cue delay)
-    int cid = 0;                  // heart interval
-    int cid1 = 0;                 // lips interval
-    bool initVar = false;         // the first phase has been started
-    bool panvar = false;          // phase panel handshake: show the score
-    int lev_var = 1;              // phase panel handshake, never changed
-    eng::GlowFilter glow;         // put on the offered extra life
-    std::vector<int> Arr1;        // last shuffle of the lips spots
+    // ---- state
+    int phase = 1;                 // the phase being played; the level is complete past the last
+    std::vector<int> cueOrder;     // the watchers in the order the phase cues them
+    int nextCue = 0;               // the place in cueOrder of the next watcher to cue
+    int lastTurned = 0;            // the watcher who turned last
+    bool watcherLooking = false;   // a watcher is looking at the couple
+    double meterSum = 0;           // the kiss meter's running sum (frames, not rounded)
+    int livesLost = 0;             // lives lost in this phase
+    bool extraLifeHeld = false;    // the extra life was taken and stands in for the next lost life
+    bool phaseLost = false;        // the phase is ending as failed
+    bool paused = false;
+    double secondsLeft = 0;        // the phase's countdown
+    int countdownTimer = 0;        // the countdown's interval
+    int cueTimer = 0;              // the cue interval (also times the next-cue delay)
+    int heartTimer = 0;            // a heart every 400 ms of kissing
+    int lipsTimer = 0;             // lips every 500 ms after a won phase
+    int totalClockTimer = 0;       // the total-time clock, a tick a second while the phase is played
+    bool started = false;          // the first phase has been started
+    bool panelShowsScore = false;  // the phase panel's next frame 1 shows the score and saves it
+    eng::GlowFilter extraLifeGlow; // put on the offered extra life
+    std::vector<int> lipsSpots;    // the last shuffle of the lips' spots
 
 protected:
     // Seams where later levels differ; each default is the template's step.
@@ -85,54 +99,59 @@ protected:
     virtual bool clockCounts() const;         // a total-time clock tick adds a second
     virtual void phaseEnded();                // a phase was won or its time ran out
     virtual void levelEnded();                // the couple has dropped out: the reward scene
-    virtual void afterPhaseStart() {}         // end of initfun
+    virtual void afterPhaseStart() {}         // end of startPhase
     virtual void cueEnding(int) {}            // a cue's end found watcher w, before the turn test
     virtual int lookingFrame(int) const { return 2; }  // where a turned watcher stops; 0 leaves his frame
     virtual void turnBack(eng::Clip& watcher, int w);  // a tap turns the last turned watcher back
     virtual void beforeLivesIn();             // the kiss meter is in; the lives come next
     virtual void afterRecordWritten() {}      // level complete has written the record
 
-    main* mainClip() const;
-    void manRanFun();                         // the cue interval's tick
+    LevelHost* host() const;                  // null off the stage
+    void cueTick();                           // the cue interval's tick
+    void disarm(eng::Clip& hit);              // a watcher's tap target no longer answers
 
 private:
     void frame1Script();
     void tryFrameScript();
-    void initfun();
-    void tweenobjfun();
-    void twn1();
-    void twn2();
-    void twn4();
-    void twn5();
-    void loaderFun();
-    void add_heart();
-    void catchStep();
-    void yoFun();
-    void timerFun();
-    void timerfunc();
-    void refun();
-    void resetTime();
-    void levelUpFun();
+    void startPhase();
+    void bringMeterIn();
+    void bringLivesIn();
+    void bringButtonsIn();
+    void bringCoupleIn();
+    void startCues();
+    void kissTick();
+    void addHeart();
+    void caught();
+    void pulseExtraLife();
+    void countdownTick();
+    void totalClockTick();
+    void timeUpShown();
+    void timeUpAway();
+    void phaseWon();
     void levelComplete();
-    void caltolevel();
-    void recal();
-    void endFun();
-    void nextfunc();
-    void pauseFunction();
+    void completePanelAway();
+    void coupleLeaves();
+    void showFailedPanel();
+    void toTitle();
+    void togglePause();
     void resume();
-    void clearListener();
+    void stopPhaseActivity();
     void startCountdown();
     void startHearts();
     void distractionTick();
-    void disarmBird();
+    void disarmDistraction();
     void parkHud();
-    void livesBack();
+    void restoreLives();
+    void replayPhase();                       // from the frame labelled "try", unpaused
     void pulse(eng::Clip& c);
     void raiseExtraLife(eng::Clip& extra);
     void moveTo(eng::Clip& c, double x, double y, double seconds, std::function<void()> done = {});
+    void moveTo(HudPart& part, std::function<void()> done = {});  // to where it stands in play
     bool kissStartFrame(int f) const;
 
     LevelData data_;
+    LevelParts parts_;
+    bool whole_ = false;                 // every child it needs is in its layout
     bool left_ = false;
     bool homeStoppedCountdown_ = false;  // the open home dialog's press stopped a running countdown
     bool homeOpen_ = false;              // from the home button's press until the dialog's answer

@@ -3,19 +3,19 @@
 
 namespace game {
 
-void main::interAdFun() {
+void MainClip::offerFullscreenAdvert() {
     auto* ads = runtime().services().ads;
     if (!ads) return;
     // Show a loaded advert, or ask for one to be ready next time; never both.
     if (ads->fullscreenReady()) ads->showFullscreen();
-    else ads->requestFullscreen(fullID);
+    else ads->requestFullscreen(fullscreenUnit);
 }
 
-void main::decorefun(eng::PointerEvent&) {
+void MainClip::onStorePressed(eng::PointerEvent&) {
     auto* browser = runtime().services().browser;
     const std::string& url = assets().settings.storeUrl;
     if (!browser || url.empty()) {
-        runtime().log("decorefun: no store page to open");
+        runtime().log("store button: no store page to open");
         return;
     }
     browser->openUrl(url);

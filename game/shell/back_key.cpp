@@ -8,12 +8,12 @@ constexpr double kOpenX = 540.2, kOpenY = 321.7;  // where the dialog shows
 constexpr double kAwayY = 1500;                    // where it waits out of sight
 }  // namespace
 
-void main::handleKeys(eng::KeyEvent& e) {
+void MainClip::onKey(eng::KeyEvent& e) {
     if (e.key != eng::Key::Back) return;
     e.preventDefault();
-    eng::Clip* dialog = gamesClose_mc();
+    eng::Clip* dialog = quitDialog();
     if (!dialog) {
-        runtime().log("handleKeys: no quit dialog on this screen");
+        runtime().log("back key: no quit dialog on this screen");
         return;
     }
     // Opening again during a fade takes the fade over, so it neither dims nor hides the dialog.
@@ -24,24 +24,24 @@ void main::handleKeys(eng::KeyEvent& e) {
     dialog->x = kOpenX;
     dialog->y = kOpenY;
     if (eng::Clip* b = dialog->getChildByName("yes_btn")) {
-        b->on(eng::PointerKind::Press, this, &main::yesFunclose1);
+        b->on(eng::PointerKind::Press, this, &MainClip::onQuitYes);
         b->pointerLook = true;
     }
     if (eng::Clip* b = dialog->getChildByName("no_btn")) {
-        b->on(eng::PointerKind::Press, this, &main::noFunclose1);
+        b->on(eng::PointerKind::Press, this, &MainClip::onQuitNo);
         b->pointerLook = true;
     }
 }
 
-void main::yesFunclose1(eng::PointerEvent&) {
-    stopAllSound();
+void MainClip::onQuitYes(eng::PointerEvent&) {
+    stopSound();
     // The game ends here: what the phase panels saved since the last flush is kept.
     flushRecord();
     if (auto* app = runtime().services().app) app->exit();
 }
 
-void main::noFunclose1(eng::PointerEvent&) {
-    eng::Clip* dialog = gamesClose_mc();
+void MainClip::onQuitNo(eng::PointerEvent&) {
+    eng::Clip* dialog = quitDialog();
     if (!dialog) return;
     const int seq = ++dialogSeq_;
     eng::Ref<eng::Clip> ref(dialog);

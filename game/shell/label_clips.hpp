@@ -17,7 +17,7 @@ public:
     const std::vector<std::string>& keys() const { return keys_; }
 
 private:
-    void hdd(int frame);  // the lookup of one frame's key
+    void showText(int frame);  // the text of one frame's key
 
     std::vector<std::string> keys_;
 };

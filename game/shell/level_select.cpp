@@ -23,58 +23,55 @@ int pageOfLevel(int level) {
 
 }  // namespace
 
-void main::selectPageScript() {
-    referstring();
+void MainClip::selectPageScript() {
+    disarmTitleText();
     stop();
     // The stars follow the rating slots on every entry, closed levels included.
     for (int i = 1; i <= 33; ++i) {
         const std::string n = std::to_string(i);
-        if (eng::Clip* star = find("comm.comlevel.leve" + n + ".star" + n)) star->gotoAndStop(rate[static_cast<std::size_t>(i)]);
+        if (eng::Clip* star = find("comm.comlevel.leve" + n + ".star" + n)) star->gotoAndStop(ratings[static_cast<std::size_t>(i)]);
     }
-    stop_var = false;
+    totalClockHeld = false;
     if (eng::Clip* sw = getChildByName("mute_mc")) {
-        sw->on(eng::PointerKind::Press, this, &main::mute_fun);
+        sw->on(eng::PointerKind::Press, this, &MainClip::onMutePressed);
         sw->pointerLook = true;
-        if (!mv) {
+        if (!muted) {
             sw->gotoAndStop(1);
         } else {
-            stopAllSound();
+            stopSound();
             sw->gotoAndStop(2);
         }
     }
-    for (int i = 1; i <= 33 && i <= selectCnt; ++i) {
+    for (int i = 1; i <= 33 && i <= openLevels; ++i) {
         eng::Clip* b = find("comm.comlevel.leve" + std::to_string(i));
         if (!b) continue;
         b->gotoAndStop(2);
-        b->on(eng::PointerKind::Press, this, &main::levelSelectFun);
-        b->on(eng::PointerKind::RollOver, this, &main::overFun);
-        b->on(eng::PointerKind::RollOut, this, &main::outFun);
+        b->on(eng::PointerKind::Press, this, &MainClip::onLevelPicked);
+        b->on(eng::PointerKind::RollOver, this, &MainClip::onLevelButtonOver);
+        b->on(eng::PointerKind::RollOut, this, &MainClip::onLevelButtonOut);
         b->pointerLook = true;
     }
     if (eng::Clip* b = getChildByName("playAgain")) {
-        b->on(eng::PointerKind::Press, this, &main::nextfun1);
+        b->on(eng::PointerKind::Press, this, &MainClip::onPlayAgain);
         b->pointerLook = true;
     }
     // Page by count: a count below 31 shows the page that holds the last open level.
-    if (selectCnt >= 1 && selectCnt <= 30) {
-        const int page = pageOfLevel(static_cast<int>(selectCnt));
+    if (openLevels >= 1 && openLevels <= 30) {
+        const int page = pageOfLevel(static_cast<int>(openLevels));
         showPage(page);
-        myvar1 = page == 1;
-        myvar2 = page == 2;
-        myvar3 = page == 3;
-        myvar4 = page == 4;
+        // The mark of page 5 stays as the last pick left it.
+        for (int p = 1; p <= 4; ++p) pageMarks[static_cast<std::size_t>(p)] = p == page;
     }
-    // Page by flags: the page of the last picked level; the last true flag decides.
-    const std::array<bool, 6> flags = {false, myvar1, myvar2, myvar3, myvar4, myvar5};
+    // Page by marks: the page of the last picked level; the last page marked decides.
     for (int p = 1; p <= 5; ++p)
-        if (flags[static_cast<std::size_t>(p)]) showPage(p);
+        if (pageMarks[static_cast<std::size_t>(p)]) showPage(p);
     for (const char* name : {"nextlevel", "prevlevel"})
         if (eng::Clip* b = getChildByName(name)) b->pointerLook = true;
-    if (eng::Clip* b = getChildByName("nextlevel")) b->on(eng::PointerKind::Press, this, &main::nextfunction);
-    if (eng::Clip* b = getChildByName("prevlevel")) b->on(eng::PointerKind::Press, this, &main::prevlevelfun);
+    if (eng::Clip* b = getChildByName("nextlevel")) b->on(eng::PointerKind::Press, this, &MainClip::onEarlierPage);
+    if (eng::Clip* b = getChildByName("prevlevel")) b->on(eng::PointerKind::Press, this, &MainClip::onLaterPage);
 }
 
-void main::showPage(int page) {
+void MainClip::showPage(int page) {
     if (eng::Clip* strip = find("comm.comlevel")) {
         strip->x = kPageX[static_cast<std::size_t>(page)];
         strip->y = kStripY;
@@ -83,34 +80,30 @@ void main::showPage(int page) {
     if (eng::Clip* b = getChildByName("prevlevel")) b->visible = page != 5;
 }
 
-void main::levelSelectFun(eng::PointerEvent& e) {
+void MainClip::onLevelPicked(eng::PointerEvent& e) {
     if (!e.currentTarget) return;
     // "leve12" is level 12; a name out of range picks nothing.
     std::optional<int> n = numberAfter(e.currentTarget->name(), "leve", 33);
     if (!n) {
-        runtime().log("levelSelectFun: no level in the name " + e.currentTarget->name());
+        runtime().log("level select: no level in the name " + e.currentTarget->name());
         return;
     }
-    nos = *n;
-    lev = nos;
-    const int page = pageOfLevel(lev);
-    myvar1 = page == 1;
-    myvar2 = page == 2;
-    myvar3 = page == 3;
-    myvar4 = page == 4;
-    myvar5 = page == 5;
+    pickedLevel = *n;
+    levelToPlay = pickedLevel;
+    const int page = pageOfLevel(levelToPlay);
+    for (int p = 1; p <= 5; ++p) pageMarks[static_cast<std::size_t>(p)] = p == page;
     gotoAndStop("gamepage1");
 }
 
-void main::overFun(eng::PointerEvent& e) {
+void MainClip::onLevelButtonOver(eng::PointerEvent& e) {
     eng::Clip* b = e.currentTarget;
     if (!b) return;
-    b->filters = {glow};
+    b->filters = {buttonGlow};
     b->scaleX += 0.01;
     b->scaleY = b->scaleX + 0.01;
 }
 
-void main::outFun(eng::PointerEvent& e) {
+void MainClip::onLevelButtonOut(eng::PointerEvent& e) {
     eng::Clip* b = e.currentTarget;
     if (!b) return;
     b->filters.clear();
@@ -119,7 +112,7 @@ void main::outFun(eng::PointerEvent& e) {
 }
 
 // The page buttons slide only from a page's exact spot, so a press while the strip moves does nothing.
-void main::nextfunction(eng::PointerEvent&) {
+void MainClip::onEarlierPage(eng::PointerEvent&) {
     eng::Clip* strip = find("comm.comlevel");
     if (!strip) return;
     for (int p = 2; p <= 5; ++p)
@@ -129,7 +122,7 @@ void main::nextfunction(eng::PointerEvent&) {
         }
 }
 
-void main::prevlevelfun(eng::PointerEvent&) {
+void MainClip::onLaterPage(eng::PointerEvent&) {
     eng::Clip* strip = find("comm.comlevel");
     if (!strip) return;
     for (int p = 1; p <= 4; ++p)
@@ -139,7 +132,7 @@ void main::prevlevelfun(eng::PointerEvent&) {
         }
 }
 
-void main::slideTo(double x, bool nextShown, bool prevShown) {
+void MainClip::slideTo(double x, bool nextShown, bool prevShown) {
     eng::Clip* strip = find("comm.comlevel");
     if (!strip) return;
     if (eng::Clip* b = getChildByName("nextlevel")) b->visible = nextShown;
@@ -147,9 +140,9 @@ void main::slideTo(double x, bool nextShown, bool prevShown) {
     runtime().tween(*strip, {.seconds = 1, .to = {{eng::Prop::X, x}, {eng::Prop::Y, kStripY}}});
 }
 
-void main::nextfun1(eng::PointerEvent&) {
-    stopAllSound();
-    refre();
+void MainClip::onPlayAgain(eng::PointerEvent&) {
+    stopSound();
+    clearRatings();
     gotoAndStop("start");
 }
 

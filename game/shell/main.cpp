@@ -4,18 +4,19 @@
 #include <string>
 
 #include "game/levels/level_template.hpp"
-#include "game/nature/random_number.hpp"
+#include "game/shell/record_keys.hpp"
+#include "game/shuffle/shuffle.hpp"
 
 namespace game {
 
-main::main(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets) : Clip(rt, &symbol), assets_(assets) {
-    rate.fill(1);
+MainClip::MainClip(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets) : Clip(rt, &symbol), assets_(assets) {
+    ratings.fill(1);
 
     // 1. The screens' scripts.
     addFrameScript(1, [this] {
         stop();
         // The first frame runs once the clip is on the stage: the display can be set up now.
-        if (!displaySet_) initFun2();
+        if (!displaySet_) setUpDisplay();
     });
     addFrameScript(3, [this] { titleScript(); });
     addFrameScript(4, [this] { instructionsScript(); });
@@ -24,25 +25,25 @@ main::main(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets
 
     eng::Services& sv = rt.services();
     // 2. Advert unit ids and the banner, which stays for the whole run.
-    bannerID = assets.settings.bannerId;
-    fullID = assets.settings.fullscreenId;
-    if (sv.ads) sv.ads->showBanner(bannerID);
+    bannerUnit = assets.settings.bannerId;
+    fullscreenUnit = assets.settings.fullscreenId;
+    if (sv.ads) sv.ads->showBanner(bannerUnit);
     // 3. The display, at once when the clip is already shown (else by the first frame's script).
-    if (onStage()) initFun2();
+    if (onStage()) setUpDisplay();
     // 4. The screen stays on while the game runs.
     if (sv.app) sv.app->keepAwake(true);
     // 5. The back key opens the quit dialog instead of leaving.
-    rt.onKey(this, &main::handleKeys);
+    rt.onKey(this, &MainClip::onKey);
     // 6. The first order of the reward scene's texts.
-    if (eng::Random* r = random()) genArrayk = nature::randomNumber::generateRandom(*r, 1, 4);
-    else genArrayk = {1, 2, 3, 4};
+    if (eng::Random* r = random()) rewardTextOrder = shuffle::shuffledRange(*r, 1, 4);
+    else rewardTextOrder = {1, 2, 3, 4};
     // 7. The local record. 8. The language tables came with the assets. 9. The saved values.
-    if (sv.record) sharedObj = &sv.record->open("levels");
-    else rt.log("main: no local record on this platform; progress is not kept");
+    if (sv.record) record = &sv.record->open(record_keys::kStore);
+    else rt.log("the main clip: no local record on this platform; progress is not kept");
     readRecord();
 }
 
-void main::initFun2() {
+void MainClip::setUpDisplay() {
     displaySet_ = true;
     if (auto* app = runtime().services().app) {
         app->keepAwake(true);
@@ -50,68 +51,69 @@ void main::initFun2() {
     }
 }
 
-void main::titleScript() {
-    resetfun();
-    startfunloc();
+void MainClip::titleScript() {
+    armTitleText();
+    setUpLanguagePicker();
     stop();
     if (eng::Clip* b = getChildByName("play_btn")) {
-        b->on(eng::PointerKind::Press, this, &main::playfun);
+        b->on(eng::PointerKind::Press, this, &MainClip::onPlay);
         b->pointerLook = true;
     }
     eng::Clip* sw = getChildByName("mute_mc");
     if (sw) {
-        sw->on(eng::PointerKind::Press, this, &main::mute_fun);
+        sw->on(eng::PointerKind::Press, this, &MainClip::onMutePressed);
         sw->pointerLook = true;
     }
-    if (!pauseSoundVar) {
-        startMusicLoop();
+    if (!muted) {
+        startMusic();
     } else {
-        stopAllSound();
+        stopSound();
         if (sw) sw->gotoAndStop(2);
     }
-    gamePauseVar = false;
-    runtime().onApp(eng::AppEventKind::Activate, this, &main::onActivate);
-    runtime().onApp(eng::AppEventKind::Deactivate, this, &main::onDeactivate);
+    inBackground = false;
+    runtime().onApp(eng::AppEventKind::Activate, this, &MainClip::onActivate);
+    runtime().onApp(eng::AppEventKind::Deactivate, this, &MainClip::onDeactivate);
     if (eng::Clip* b = getChildByName("more_btn")) {
-        b->on(eng::PointerKind::Click, this, &main::decorefun);
+        b->on(eng::PointerKind::Click, this, &MainClip::onStorePressed);
         b->pointerLook = true;
     }
 }
 
-void main::instructionsScript() {
-    referstring();
+void MainClip::instructionsScript() {
+    disarmTitleText();
     stop();
     if (eng::Clip* b = getChildByName("play_btn1")) {
-        b->on(eng::PointerKind::Press, this, &main::playfun1);
+        b->on(eng::PointerKind::Press, this, &MainClip::onInstructionsDone);
         b->pointerLook = true;
     }
 }
 
-void main::playfun(eng::PointerEvent&) { gotoAndStop("select_page1"); }
+void MainClip::onPlay(eng::PointerEvent&) { gotoAndStop("select_page1"); }
 
-void main::playfun1(eng::PointerEvent&) { gotoAndStop("select_page"); }
+void MainClip::onInstructionsDone(eng::PointerEvent&) { gotoAndStop("select_page"); }
 
-void main::gamePageScript() {
-    referstring();
+void MainClip::gamePageScript() {
+    disarmTitleText();
     stop();
-    init();
+    makeLevel();
 }
 
-void main::init() {
-    // The class of level `lev`: "level1" to "level33". A level not built yet leaves the game
-    // page empty; the player can still leave it with the back key.
-    eng::Clip* container = cont_mc();
+void MainClip::makeLevel() {
+    // The level's symbol is "level1" to "level33". A level that cannot be made (no such symbol,
+    // or a layout without a child the level needs, each told where it was found) leaves the
+    // game page empty; the player can still leave it with the back key.
+    eng::Clip* container = levelContainer();
     if (!container) {
-        runtime().log("init: the game page has no level container");
+        runtime().log("game page: it has no level container");
         return;
     }
-    eng::ClipPtr made = runtime().create("level" + std::to_string(lev));
-    auto* level = dynamic_cast<LevelTemplate*>(made.get());
-    if (!level) {
-        runtime().log("init: no level " + std::to_string(lev) + " to show");
+    eng::ClipPtr made = runtime().create("level" + std::to_string(levelToPlay));
+    auto* madeLevel = dynamic_cast<LevelTemplate*>(made.get());
+    if (!madeLevel) {
+        runtime().log("game page: level " + std::to_string(levelToPlay) + " could not be made; the page stays empty");
         return;
     }
-    bgClip = level;
+    level = madeLevel;
     container->addChild(std::move(made));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The main clip: the root of everything on screen. Screens are frames of its timeline; levels and
-// scene clips reach it as the root and use the fields and operations below directly.
+// The main clip: the root of everything on screen. Screens are frames of its timeline. Levels
+// and their scene clips reach it only through LevelHost (level_host.hpp); the screens' own files
+// (this folder) and the tests use what is below.
 #include <array>
 #include <optional>
 #include <string>
@@ -8,135 +9,147 @@
 
 #include "engine/runtime.hpp"
 #include "game/game_assets.hpp"
+#include "game/shell/level_host.hpp"
 
 namespace game {
 
 class LevelTemplate;
 
-class main : public eng::Clip {
+class MainClip : public eng::Clip {
 public:
-    main(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets);
+    MainClip(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets);
 
-    // ---- shared with levels and scene clips
-    int lev = 1;                          // number of the level to play
-    int nos = 0;                          // number read from the last pressed level button
-    eng::Ref<LevelTemplate> bgClip;       // the current level
-    bool stop_var = false;                // true holds the total-time clock
-    int tid = 0;                          // the running level's total-time clock interval
-    double selectCnt = 33;                // count of open levels
-    std::array<int, 34> rate{};           // rate[1] .. rate[33]: rating slots, 1 = not rated
-    double levelScore = 0;                // kiss score
-    double levelScore1 = 0, levelScore2 = 0, levelScore3 = 0;
-    int tcount = 0;                       // total seconds of play
-    int tcount1 = 0, tcount2 = 0, tcount3 = 0;
-    bool gamePauseVar = false;            // the application is deactivated
-    bool pauseSoundVar = false, mv = false;  // the music is muted
-    std::string bgsndobj = "bgSound";     // the background tune
-    int bgchannel = 0;                    // channel of the loop started last
-    eng::GlowFilter glow;                 // white, opacity 1, blur 5 by 5, strength 4, quality 4
+    LevelHost& levelHost() { return levelHost_; }
+    const GameAssets& assets() const { return assets_; }
 
-    // ---- languages (language.cpp) and the picker (picker.cpp)
-    int strloc = 1;                       // current language table, 1 to 33
-    std::optional<std::string> loc1;      // display name of the picked language
-    std::optional<int> loc2;              // frame of the picked language's flag
-    std::string getstring3 = "IDS_TR_ARE_YOU_SURE=", getstring4 = "IDS_TR_YES=", getstring5 = "IDS_TR_NO=";
-    std::optional<std::string> getstring7;  // the title text key, set only on the title screen
-    // Language lookup for label clips: set commanString1, call getLanguage, read commanString2.
-    std::string commanString1, commanString2;
-    void getLanguage();
-    void locText(eng::TextField* field, const std::string& text);
-    void resetfun();                      // arms the title text key
-    void referstring();                   // clears it
-    void startfunloc();                   // sets the language picker up (title screen)
-    void over_fun(eng::PointerEvent& e);
-    void out_fun(eng::PointerEvent& e);
-    void click_fun(eng::PointerEvent& e);
-    void loadcook();                      // stores strloc, loc1, loc2 and flushes
-    // The picker's rows: larr[N] is row N's display name, larr1[N] its flag's frame label
+    // ---- the level being played
+    int levelToPlay = 1;                  // the level the game page makes
+    int pickedLevel = 0;                  // the level of the last level button pressed
+    eng::Ref<LevelTemplate> level;        // the level on the game page
+    bool totalClockHeld = false;          // the total-time clock holds until the level select shows
+
+    // ---- progress, kept in the record "levels" under the names in brackets
+    double openLevels = 33;               // levels 1 to this are open [selectCnt]
+    std::array<int, 34> ratings{};        // ratings[1] .. ratings[33], 1 = not rated [rate1 .. rate33]
+    double kissScore = 0;                 // a point a frame tick of kissing [levelScore]
+    int totalSeconds = 0;                 // seconds of play [tcount]
+    // Three more score slots and three more counts that the record holds and play never changes;
+    // they are written back as they were read [levelScore1 .. levelScore3, tcount1 .. tcount3].
+    std::array<double, 3> keptScores{};
+    std::array<int, 3> keptCounts{};
+
+    // ---- the application and the music
+    bool inBackground = false;            // the application is deactivated
+    bool muted = false;                   // a mute switch is off
+    std::string tune = "bgSound";         // the background tune
+    int tuneChannel = 0;                  // the channel of the loop started last
+    eng::GlowFilter buttonGlow;           // on a level button under the pointer
+
+    // ---- languages (language.cpp) and the language picker (picker.cpp), kept in the record
+    int language = 1;                             // the current language table, 1 to 33 [strloc]
+    std::optional<std::string> pickedLanguageName;  // the picked language's name as shown [loc1]
+    std::optional<int> pickedFlagFrame;             // the frame of its flag [loc2]
+    std::optional<std::string> titleKey;            // the title's text key, set only on the title screen
+    // Shows the current language's texts in the quit dialog and the title, and returns the text of
+    // `labelKey` (the empty text for none). A text the current table lacks comes from English.
+    std::string showTexts(const std::string& labelKey = "");
+    void armTitleText();                  // the title screen shows its title
+    void disarmTitleText();
+    void onLanguagePicked(eng::PointerEvent& e);  // a press on a row of the list
+    // The picker's rows: kLanguageNames[N] is row N's name, kFlagLabels[N] its flag's frame label
     // (entry 0 of each is empty).
-    static const std::array<std::string, 34> larr, larr1;
+    static const std::array<std::string, 34> kLanguageNames, kFlagLabels;
 
     // ---- music, mute and activation (music.cpp)
-    // Plays bgsndobj from its start with a loop count of 2^31 - 1 and keeps the channel. All sound
+    // Plays the tune from its start with a loop count of 2^31 - 1 and keeps the channel. All sound
     // is stopped first, so that one loop plays at a time whatever path starts it.
-    void startMusicLoop();
-    void stopAllSound();
-    void mute_fun(eng::PointerEvent& e);  // press on any mute switch
-    void onActivate();                    // music back unless muted; the levels count again
-    void onDeactivate();                  // silence; the levels hold their countdown
+    void startMusic();
+    void stopSound();
+    void toggleMute(eng::Clip& muteSwitch);  // a press on any mute switch
 
-    // ---- adverts and the store button (adverts.cpp)
-    std::string bannerID, fullID;         // advert unit ids, from the settings
-    void interAdFun();                    // full-screen advert: show if ready, else request
-    void decorefun(eng::PointerEvent& e); // click on the title's store button
+    // ---- adverts (adverts.cpp)
+    std::string bannerUnit, fullscreenUnit;  // advert unit ids, from the settings
+    void offerFullscreenAdvert();            // show one if it is ready, else ask for one
 
-    // ---- the local record "levels" (record.cpp)
-    eng::RecordStore* sharedObj = nullptr;  // null when the platform has no record
-    void inFun();                         // level-complete bookkeeping (flushes)
-    void incFun();                        // saves kiss score and time counters (no flush)
-    void refre();                         // every rating slot back to 1, in memory only
+    // ---- the record (record.cpp)
+    eng::RecordStore* record = nullptr;   // null when the platform has no record
+    void saveLevelComplete();             // the next level opened, the ratings; flushes
+    void saveScores();                    // the kiss score and the time counts (no flush)
+    void clearRatings();                  // every rating back to 1, in memory only
     // Makes everything written so far durable. The quit dialog's yes calls it before the game
     // ends (the hosts also flush the record when their window closes or the platform ends the
     // game), so that the last phase panel's score is not lost on a normal exit.
     void flushRecord();
 
-    // ---- screens (main.cpp)
-    void playfun(eng::PointerEvent& e);   // title's play button: to the instructions
-    void playfun1(eng::PointerEvent& e);  // instructions' button: to the level select
-    void initFun2();                      // display set-up: awake, top-left, exact fit, full screen
-
     // ---- level select (level_select.cpp)
-    bool myvar1 = false, myvar2 = false, myvar3 = false, myvar4 = false, myvar5 = false;  // page flags
-    void levelSelectFun(eng::PointerEvent& e);  // press on an open level button
-    void overFun(eng::PointerEvent& e);         // hover glow on
-    void outFun(eng::PointerEvent& e);          // hover glow off
-    void nextfunction(eng::PointerEvent& e);    // `nextlevel`: slide toward page 1
-    void prevlevelfun(eng::PointerEvent& e);    // `prevlevel`: slide toward page 5
-    void nextfun1(eng::PointerEvent& e);        // `playAgain`: ratings cleared in memory, to the title
+    // Which page the level select opens on: pageMarks[p] for pages 1 to 5, the last one set wins.
+    std::array<bool, 6> pageMarks{};
+    void onLevelPicked(eng::PointerEvent& e);  // a press on an open level button
 
     // ---- reward scene (reward_scene.cpp)
-    bool myvarkk = false, myvarkk1 = false;  // make the scene's form alternate
-    std::vector<int> genArrayk;              // reward text order, the numbers 1 to 4
-    void bigcharfun();                    // starts the reward scene (levels 1 to 30)
-    void bigcharfun1();                   // dims the game page
-    void bigcharfun2();                   // shows the bubbles and the next button
-    void nextttfun(eng::PointerEvent& e); // the scene's next button: to the level select
-
-    // ---- back-key dialog (back_key.cpp)
-    void handleKeys(eng::KeyEvent& e);
-    void yesFunclose1(eng::PointerEvent& e);  // quit
-    void noFunclose1(eng::PointerEvent& e);   // fade the dialog away
+    bool pairFormNext = false;            // the next reward scene shows both characters
+    bool lastSingleWasForm2 = false;      // of the one-character forms, 2 was shown last
+    std::vector<int> rewardTextOrder;     // the order of the reward texts, the numbers 1 to 4
+    void startRewardScene();              // after levels 1 to 30
 
     // Children of the game page that levels drive (null elsewhere).
-    eng::Clip* cont_mc() const { return getChildByName("cont_mc"); }
-    eng::Clip* levelfail() const { return getChildByName("levelfail"); }
-    eng::Clip* timeUp_mc() const { return getChildByName("timeUp_mc"); }
-    eng::Clip* stage_mc() const { return getChildByName("stage_mc"); }
-    eng::Clip* bigchar() const { return getChildByName("bigchar"); }
+    eng::Clip* levelContainer() const { return getChildByName("cont_mc"); }
+    eng::Clip* failedPanel() const { return getChildByName("levelfail"); }
+    eng::Clip* timeUpBanner() const { return getChildByName("timeUp_mc"); }
+    eng::Clip* completePanel() const { return getChildByName("stage_mc"); }
+    eng::Clip* rewardScene() const { return getChildByName("bigchar"); }
     // On every screen.
-    eng::Clip* gamesClose_mc() const { return getChildByName("gamesClose_mc"); }
+    eng::Clip* quitDialog() const { return getChildByName("gamesClose_mc"); }
     // Where the layout puts it (the title screen).
-    eng::Clip* gamesPanel_mc() const { return getChildByName("gamesPanel_mc"); }
-
-    const GameAssets& assets() const { return assets_; }
+    eng::Clip* moreGamesPanel() const { return getChildByName("gamesPanel_mc"); }
 
 private:
-    void init();  // creates the current level on the game page
-
+    // ---- screens (main.cpp)
     void titleScript();
     void instructionsScript();
     void selectPageScript();
     void gamePageScript();
+    void makeLevel();                     // the current level on the game page
+    void setUpDisplay();                  // awake, top-left, exact fit, full screen
+    void onPlay(eng::PointerEvent& e);    // the title's play button: to the instructions
+    void onInstructionsDone(eng::PointerEvent& e);  // to the level select
+
+    void setUpLanguagePicker();           // the title screen's picker (picker.cpp)
+    void openLanguageList(eng::PointerEvent& e);
+    void closeLanguageList(eng::PointerEvent& e);
+    void saveLanguage();                  // language, name and flag into the record; flushes
+
+    void onMutePressed(eng::PointerEvent& e);
+    void onActivate();                    // music back unless muted; the levels count again
+    void onDeactivate();                  // silence; the levels hold their countdown
+    void onStorePressed(eng::PointerEvent& e);  // the title's store button
+
     void readRecord();
+
     void showPage(int page);              // strip and page buttons of one level-select page at once
     void slideTo(double x, bool nextShown, bool prevShown);
+    void onLevelButtonOver(eng::PointerEvent& e);  // glow on
+    void onLevelButtonOut(eng::PointerEvent& e);   // glow off
+    void onEarlierPage(eng::PointerEvent& e);  // `nextlevel`: slide toward page 1
+    void onLaterPage(eng::PointerEvent& e);    // `prevlevel`: slide toward page 5
+    void onPlayAgain(eng::PointerEvent& e);    // `playAgain`: ratings cleared in memory, to the title
+
     void rewardFrame(int frame);          // the reward scene's characters and bubbles, coming in
+    void dimGamePage();
+    void showRewardBubbles();
+    void onRewardNext(eng::PointerEvent& e);  // to the level select
+
+    void onKey(eng::KeyEvent& e);         // the back key opens the quit dialog (back_key.cpp)
+    void onQuitYes(eng::PointerEvent& e);
+    void onQuitNo(eng::PointerEvent& e);  // fades the dialog away
+
     eng::Random* random() const { return runtime().services().random; }
 
     bool displaySet_ = false;             // the display set-up has run
-    int dialogSeq_ = 0;                   // raised by each open and each fade of the back-key dialog
+    int dialogSeq_ = 0;                   // raised by each open and each fade of the quit dialog
 
     const GameAssets& assets_;
+    LevelHost levelHost_{*this};
 };
 
 }  // namespace game

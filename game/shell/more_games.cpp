@@ -7,15 +7,15 @@
 
 namespace game {
 
-hhyhhhncopy_1749::hhyhhhncopy_1749(eng::Runtime& rt, const eng::Symbol& symbol) : Clip(rt, &symbol) {
+MoreGamesPanel::MoreGamesPanel(eng::Runtime& rt, const eng::Symbol& symbol) : Clip(rt, &symbol) {
     addFrameScript(1, [this] { setUp(); });
 }
 
-void hhyhhhncopy_1749::setUp() {
+void MoreGamesPanel::setUp() {
     movePanVar = false;
     // The addresses come from the settings, read at start-up; a panel off the stage has none.
     linkArray.assign(kLinks + 1, std::string());
-    if (const auto* m = rootAs<main>()) {
+    if (const auto* m = rootAs<MainClip>()) {
         const auto& links = m->assets().settings.storeLinks;
         for (int n = 1; n <= kLinks && n <= static_cast<int>(links.size()); ++n)
             linkArray[static_cast<std::size_t>(n)] = links[static_cast<std::size_t>(n - 1)];
@@ -23,9 +23,9 @@ void hhyhhhncopy_1749::setUp() {
 
     eng::Clip* up = getChildByName("up_mc");
     eng::Clip* down = getChildByName("down_mc");
-    if (up) up->on(eng::PointerKind::Press, this, &hhyhhhncopy_1749::upFun);
-    if (down) down->on(eng::PointerKind::Press, this, &hhyhhhncopy_1749::downFun);
-    if (eng::Clip* close = getChildByName("close_mc")) close->on(eng::PointerKind::Press, this, &hhyhhhncopy_1749::closeBtnFun);
+    if (up) up->on(eng::PointerKind::Press, this, &MoreGamesPanel::upFun);
+    if (down) down->on(eng::PointerKind::Press, this, &MoreGamesPanel::downFun);
+    if (eng::Clip* close = getChildByName("close_mc")) close->on(eng::PointerKind::Press, this, &MoreGamesPanel::closeBtnFun);
 
     for (eng::Clip* arrow : {up, down}) {
         if (!arrow) continue;
@@ -40,12 +40,12 @@ void hhyhhhncopy_1749::setUp() {
     if (eng::Clip* list = getChildByName("clip_mc"))
         for (int n = 1; n <= kLinks; ++n)
             if (eng::Clip* link = list->getChildByName("link" + std::to_string(n)))
-                link->on(eng::PointerKind::Press, this, &hhyhhhncopy_1749::linkAddFun);
+                link->on(eng::PointerKind::Press, this, &MoreGamesPanel::linkAddFun);
     showLinksInWindow();
-    runtime().addFrameHandler(this, &hhyhhhncopy_1749::showLinksInWindow);
+    runtime().addFrameHandler(this, &MoreGamesPanel::showLinksInWindow);
 }
 
-void hhyhhhncopy_1749::showLinksInWindow() {
+void MoreGamesPanel::showLinksInWindow() {
     const eng::Clip* list = getChildByName("clip_mc");
     const eng::Transform t = stageTransform();
     if (!list || !t.invertible()) return;  // a panel squashed flat shows nothing anyway
@@ -58,7 +58,7 @@ void hhyhhhncopy_1749::showLinksInWindow() {
     }
 }
 
-void hhyhhhncopy_1749::scrollTo(double y) {
+void MoreGamesPanel::scrollTo(double y) {
     eng::Clip* list = getChildByName("clip_mc");
     movePanVar = true;
     runtime().tween(*list, eng::TweenSpec{.seconds = 0.5,
@@ -69,7 +69,7 @@ void hhyhhhncopy_1749::scrollTo(double y) {
 
 // Both arrows decide on the list's position at the moment of the press, not on where a move
 // started by this press will end.
-void hhyhhhncopy_1749::upFun(eng::PointerEvent&) {
+void MoreGamesPanel::upFun(eng::PointerEvent&) {
     eng::Clip* list = getChildByName("clip_mc");
     if (!list) return;
     const double y = list->y;
@@ -85,7 +85,7 @@ void hhyhhhncopy_1749::upFun(eng::PointerEvent&) {
     }
 }
 
-void hhyhhhncopy_1749::downFun(eng::PointerEvent&) {
+void MoreGamesPanel::downFun(eng::PointerEvent&) {
     eng::Clip* list = getChildByName("clip_mc");
     if (!list) return;
     const double y = list->y;
@@ -101,9 +101,9 @@ void hhyhhhncopy_1749::downFun(eng::PointerEvent&) {
     }
 }
 
-void hhyhhhncopy_1749::endPanFun() { movePanVar = false; }
+void MoreGamesPanel::endPanFun() { movePanVar = false; }
 
-void hhyhhhncopy_1749::linkAddFun(eng::PointerEvent& e) {
+void MoreGamesPanel::linkAddFun(eng::PointerEvent& e) {
     if (!e.currentTarget) return;
     // Only link1 to link17 open anything: another number has no address.
     const auto n = numberAfter(e.currentTarget->name(), "link", kLinks);
@@ -113,9 +113,9 @@ void hhyhhhncopy_1749::linkAddFun(eng::PointerEvent& e) {
     if (eng::Browser* b = runtime().services().browser) b->openUrl(url);
 }
 
-void hhyhhhncopy_1749::closeBtnFun(eng::PointerEvent&) {
-    auto* m = rootAs<main>();
-    eng::Clip* panel = m ? m->gamesPanel_mc() : nullptr;
+void MoreGamesPanel::closeBtnFun(eng::PointerEvent&) {
+    auto* m = rootAs<MainClip>();
+    eng::Clip* panel = m ? m->moreGamesPanel() : nullptr;
     if (!panel) return;
     runtime().tween(*panel, eng::TweenSpec{.seconds = 0.7, .to = {{eng::Prop::Y, 1500}}});
 }

@@ -8,9 +8,9 @@
 
 namespace game {
 
-class hhyhhhncopy_1749 : public eng::Clip {
+class MoreGamesPanel : public eng::Clip {
 public:
-    hhyhhhncopy_1749(eng::Runtime& rt, const eng::Symbol& symbol);
+    MoreGamesPanel(eng::Runtime& rt, const eng::Symbol& symbol);
 
     static constexpr int kLinks = 17;
     static constexpr double kStep = 162;       // one link's height in the list

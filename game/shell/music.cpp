@@ -7,43 +7,43 @@ namespace {
 constexpr int kEndless = 2147483647;  // the loop count of the tune: 2^31 - 1
 }
 
-void main::startMusicLoop() {
+void MainClip::startMusic() {
     auto* s = runtime().services().sound;
     if (!s) return;
     // Whatever path starts the tune (an activate with no deactivate before it, say), only one
     // loop ever plays.
     s->stopAll();
-    bgchannel = s->play(bgsndobj, kEndless);
+    tuneChannel = s->play(tune, kEndless);
 }
 
-void main::stopAllSound() {
+void MainClip::stopSound() {
     if (auto* s = runtime().services().sound) s->stopAll();
 }
 
-void main::mute_fun(eng::PointerEvent& e) {
-    eng::Clip* sw = e.currentTarget;
-    if (!sw) return;
-    if (sw->currentFrame() == 1) {
-        pauseSoundVar = true;
-        stopAllSound();
-        sw->gotoAndStop(2);
-        mv = true;
-    } else if (sw->currentFrame() == 2) {
-        pauseSoundVar = false;
-        startMusicLoop();
-        sw->gotoAndStop(1);
-        mv = false;
+void MainClip::onMutePressed(eng::PointerEvent& e) {
+    if (e.currentTarget) toggleMute(*e.currentTarget);
+}
+
+void MainClip::toggleMute(eng::Clip& sw) {
+    if (sw.currentFrame() == 1) {
+        muted = true;
+        stopSound();
+        sw.gotoAndStop(2);
+    } else if (sw.currentFrame() == 2) {
+        muted = false;
+        startMusic();
+        sw.gotoAndStop(1);
     }
 }
 
-void main::onActivate() {
-    if (!pauseSoundVar) startMusicLoop();
-    gamePauseVar = false;
+void MainClip::onActivate() {
+    if (!muted) startMusic();
+    inBackground = false;
 }
 
-void main::onDeactivate() {
-    stopAllSound();
-    gamePauseVar = true;
+void MainClip::onDeactivate() {
+    stopSound();
+    inBackground = true;
 }
 
 }  // namespace game

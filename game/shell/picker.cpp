@@ -5,10 +5,11 @@
 
 #include "main.hpp"
 #include "name_number.hpp"
+#include "record_keys.hpp"
 
 namespace game {
 
-const std::array<std::string, 34> main::larr = {
+const std::array<std::string, 34> MainClip::kLanguageNames = {
     "",           "english",   "português", "русский",    "Română",  "Deutsche",   "italiano",
     "日本語",     "français",  "中文",      "العربية",    "Indonesian", "Español", "हिंदी",
     "Nederlands", "한국어",    "čeština",   "Polskie",    "svenska", "dansk",      "עִברִית",
@@ -16,7 +17,7 @@ const std::array<std::string, 34> main::larr = {
     "Malay",      "فارسی",     "Српски",    "slovenský",  "ไทย",     "український",
 };
 
-const std::array<std::string, 34> main::larr1 = {
+const std::array<std::string, 34> MainClip::kFlagLabels = {
     "",   "en", "pt", "ru", "ro", "rm", "it", "jb", "fr", "ch", "ar", "in", "sp", "hi", "ne", "ko", "cz",
     "po", "sv", "da", "he", "tr", "vi", "ea", "fp", "gk", "kh", "la", "my", "pn", "sa", "sk", "ti", "un",
 };
@@ -38,69 +39,69 @@ int frameOfLabel(const eng::Clip* flag, const std::string& label) {
 
 }  // namespace
 
-void main::startfunloc() {
+void MainClip::setUpLanguagePicker() {
     eng::Clip* box = getChildByName("combobox");
     eng::Clip* list = getChildByName("langbox");
     if (!box || !list) {
-        runtime().log("startfunloc: the title screen has no language picker");
+        runtime().log("language picker: the title screen has none");
         return;
     }
     eng::Clip* boxFlag = box->getChildByName("flag");
-    showInBox(box, larr[1], frameOfLabel(boxFlag, larr1[1]));
-    if (loc1) showInBox(box, *loc1, loc2.value_or(frameOfLabel(boxFlag, larr1[1])));
+    showInBox(box, kLanguageNames[1], frameOfLabel(boxFlag, kFlagLabels[1]));
+    if (pickedLanguageName) showInBox(box, *pickedLanguageName, pickedFlagFrame.value_or(frameOfLabel(boxFlag, kFlagLabels[1])));
 
     list->visible = false;
     box->pointerLook = true;
     for (eng::Clip* c : {box, list}) {
-        c->on(eng::PointerKind::RollOver, this, &main::over_fun);
-        c->on(eng::PointerKind::RollOut, this, &main::out_fun);
+        c->on(eng::PointerKind::RollOver, this, &MainClip::openLanguageList);
+        c->on(eng::PointerKind::RollOut, this, &MainClip::closeLanguageList);
     }
     for (int n = 1; n <= kRows; ++n) {
         eng::Clip* row = list->getChildByName("lb" + std::to_string(n));
         if (!row) continue;
-        row->on(eng::PointerKind::Press, this, &main::click_fun);
-        if (eng::TextField* t = row->textField("txt")) t->setText(larr[static_cast<std::size_t>(n)]);
-        if (eng::Clip* flag = row->getChildByName("flag")) flag->gotoAndStop(larr1[static_cast<std::size_t>(n)]);
+        row->on(eng::PointerKind::Press, this, &MainClip::onLanguagePicked);
+        if (eng::TextField* t = row->textField("txt")) t->setText(kLanguageNames[static_cast<std::size_t>(n)]);
+        if (eng::Clip* flag = row->getChildByName("flag")) flag->gotoAndStop(kFlagLabels[static_cast<std::size_t>(n)]);
     }
 }
 
-void main::over_fun(eng::PointerEvent&) {
+void MainClip::openLanguageList(eng::PointerEvent&) {
     if (eng::Clip* list = getChildByName("langbox")) list->visible = true;
 }
 
-void main::out_fun(eng::PointerEvent&) {
+void MainClip::closeLanguageList(eng::PointerEvent&) {
     if (eng::Clip* list = getChildByName("langbox")) list->visible = false;
 }
 
 // A press anywhere on a row, its flag included, picks that row's language in full.
-void main::click_fun(eng::PointerEvent& e) {
+void MainClip::onLanguagePicked(eng::PointerEvent& e) {
     eng::Clip* row = e.currentTarget;
     if (!row) return;
     const auto n = numberAfter(row->name(), "lb", kRows);
     if (!n) return;  // not one of the 33 rows: nothing to pick
     const eng::Clip* rowFlag = row->getChildByName("flag");
 
-    strloc = *n;
-    loc1 = larr[static_cast<std::size_t>(*n)];
-    loc2 = rowFlag ? rowFlag->currentFrame() : *n;
-    showInBox(getChildByName("combobox"), *loc1, *loc2);
-    getLanguage();
-    loadcook();
+    language = *n;
+    pickedLanguageName = kLanguageNames[static_cast<std::size_t>(*n)];
+    pickedFlagFrame = rowFlag ? rowFlag->currentFrame() : *n;
+    showInBox(getChildByName("combobox"), *pickedLanguageName, *pickedFlagFrame);
+    showTexts();
+    saveLanguage();
     if (eng::Clip* list = getChildByName("langbox")) list->visible = false;
 }
 
-void main::loadcook() {
-    eng::RecordStore* record = sharedObj;
-    if (!record) {
+void MainClip::saveLanguage() {
+    eng::RecordStore* store = record;
+    if (!store) {
         // The record is opened at start-up; a picker shown before that still keeps its choice.
         eng::RecordService* service = runtime().services().record;
         if (!service) return;
-        record = &service->open("levels");
+        store = &service->open(record_keys::kStore);
     }
-    record->set("strloc", static_cast<double>(strloc));
-    if (loc1) record->set("loc1", *loc1);
-    if (loc2) record->set("loc2", static_cast<double>(*loc2));
-    if (!record->flush()) runtime().log("loadcook: the language choice could not be saved");
+    store->set(record_keys::kLanguage, static_cast<double>(language));
+    if (pickedLanguageName) store->set(record_keys::kLanguageName, *pickedLanguageName);
+    if (pickedFlagFrame) store->set(record_keys::kFlagFrame, static_cast<double>(*pickedFlagFrame));
+    if (!store->flush()) runtime().log("language picker: the language choice could not be saved");
 }
 
 }  // namespace game

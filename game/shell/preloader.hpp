@@ -4,9 +4,9 @@
 
 namespace game {
 
-class PreloaderClass : public eng::Clip {
+class Preloader : public eng::Clip {
 public:
-    PreloaderClass(eng::Runtime& rt, const eng::Symbol& symbol);
+    Preloader(eng::Runtime& rt, const eng::Symbol& symbol);
 
     double loadedval = 0;
     int txtPerct = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "main.hpp"
+#include "record_keys.hpp"
 
 namespace game {
 
@@ -33,9 +34,9 @@ bool wholeIn(double v, double lo, double hi) { return std::isfinite(v) && v == s
 
 }  // namespace
 
-void main::readRecord() {
-    if (!sharedObj) return;
-    const eng::RecordStore& store = *sharedObj;
+void MainClip::readRecord() {
+    if (!record) return;
+    const eng::RecordStore& store = *record;
     auto reject = [this](const std::string& key, const eng::RecordValue& v) {
         runtime().log("record: ignoring " + key + " = " + describe(v) + "; kept the start value");
     };
@@ -66,58 +67,51 @@ void main::readRecord() {
         field = static_cast<int>(d);
     };
 
-    if (auto n = whole("strloc", 1, 33)) strloc = *n;
-    if (auto v = store.get("loc1")) {
-        if (const auto* s = std::get_if<std::string>(&*v)) loc1 = *s;
-        else reject("loc1", *v);
+    if (auto n = whole(record_keys::kLanguage, 1, 33)) language = *n;
+    if (auto v = store.get(record_keys::kLanguageName)) {
+        if (const auto* s = std::get_if<std::string>(&*v)) pickedLanguageName = *s;
+        else reject(record_keys::kLanguageName, *v);
     }
-    if (auto n = whole("loc2", 1, 33)) loc2 = *n;
-    if (auto n = whole("selectCnt", 1, 33)) selectCnt = *n;
-    finite("levelScore", levelScore, false);
-    finite("levelScore1", levelScore1, false);
-    finite("levelScore2", levelScore2, false);
-    finite("levelScore3", levelScore3, false);
-    counter("tcount", tcount);
-    counter("tcount2", tcount2);
-    counter("tcount1", tcount1);
-    counter("tcount3", tcount3);
+    if (auto n = whole(record_keys::kFlagFrame, 1, 33)) pickedFlagFrame = *n;
+    if (auto n = whole(record_keys::kOpenLevels, 1, 33)) openLevels = *n;
+    finite(record_keys::kKissScore, kissScore, false);
+    for (std::size_t i = 0; i < keptScores.size(); ++i) finite(record_keys::kKeptScores[i], keptScores[i], false);
+    counter(record_keys::kTotalSeconds, totalSeconds);
+    // In the order the counts have always been read in (it is the order of their log lines).
+    for (std::size_t i : {1, 0, 2}) counter(record_keys::kKeptCounts[i], keptCounts[i]);
     for (int i = 1; i <= 33; ++i)
-        if (auto n = whole("rate" + std::to_string(i), 1, 4)) rate[static_cast<std::size_t>(i)] = *n;
+        if (auto n = whole(record_keys::rating(i), 1, 4)) ratings[static_cast<std::size_t>(i)] = *n;
 }
 
-void main::inFun() {
-    if (!sharedObj) return;
+void MainClip::saveLevelComplete() {
+    if (!record) return;
     // The unlock rule: a stored count below 30 grows to the level after the one just completed.
-    if (selectCnt < 30) {
-        if (auto v = sharedObj->get("selectCnt")) {
+    if (openLevels < 30) {
+        if (auto v = record->get(record_keys::kOpenLevels)) {
             std::optional<double> d = numberOf(v);
-            if (d && wholeIn(*d, 1, 33)) selectCnt = *d;
-            else runtime().log("record: ignoring selectCnt = " + describe(*v));
+            if (d && wholeIn(*d, 1, 33)) openLevels = *d;
+            else runtime().log(std::string("record: ignoring ") + record_keys::kOpenLevels + " = " + describe(*v));
         }
-        if (selectCnt < nos + 1) selectCnt = nos + 1;
-        sharedObj->set("selectCnt", selectCnt);
+        if (openLevels < pickedLevel + 1) openLevels = pickedLevel + 1;
+        record->set(record_keys::kOpenLevels, openLevels);
     }
-    for (int i = 1; i <= 33; ++i) sharedObj->set("rate" + std::to_string(i), static_cast<double>(rate[static_cast<std::size_t>(i)]));
+    for (int i = 1; i <= 33; ++i) record->set(record_keys::rating(i), static_cast<double>(ratings[static_cast<std::size_t>(i)]));
     flushRecord();
 }
 
-void main::incFun() {
-    if (!sharedObj) return;
+void MainClip::saveScores() {
+    if (!record) return;
     // Durable only with the next flush.
-    sharedObj->set("levelScore", levelScore);
-    sharedObj->set("levelScore1", levelScore1);
-    sharedObj->set("levelScore2", levelScore2);
-    sharedObj->set("levelScore3", levelScore3);
-    sharedObj->set("tcount", static_cast<double>(tcount));
-    sharedObj->set("tcount1", static_cast<double>(tcount1));
-    sharedObj->set("tcount2", static_cast<double>(tcount2));
-    sharedObj->set("tcount3", static_cast<double>(tcount3));
+    record->set(record_keys::kKissScore, kissScore);
+    for (std::size_t i = 0; i < keptScores.size(); ++i) record->set(record_keys::kKeptScores[i], keptScores[i]);
+    record->set(record_keys::kTotalSeconds, static_cast<double>(totalSeconds));
+    for (std::size_t i = 0; i < keptCounts.size(); ++i) record->set(record_keys::kKeptCounts[i], static_cast<double>(keptCounts[i]));
 }
 
-void main::refre() { rate.fill(1); }
+void MainClip::clearRatings() { ratings.fill(1); }
 
-void main::flushRecord() {
-    if (sharedObj && !sharedObj->flush()) runtime().log("record: the record could not be saved");
+void MainClip::flushRecord() {
+    if (record && !record->flush()) runtime().log("record: the record could not be saved");
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@ namespace game {
 void registerShellTexts(eng::Registry& registry);
 
 void registerShell(eng::Registry& registry, const GameAssets& assets) {
-    registry.add("main", [&assets](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new main(rt, s, assets)); });
-    registry.add<PreloaderClass>("PreloaderClass");
+    registry.add("MainClip", [&assets](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new MainClip(rt, s, assets)); });
+    registry.add<Preloader>("Preloader");
     registerShellTexts(registry);
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 void registerShellTexts(eng::Registry& registry) {
     registerLabelClips(registry);
-    registry.add<hhyhhhncopy_1749>("hhyhhhncopy_1749");
+    registry.add<MoreGamesPanel>("MoreGamesPanel");
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "headless_host.hpp"
 
+#include "engine/press_point.hpp"
+
 namespace headless {
 
 HeadlessHost::HeadlessHost(const eng::Library& library, const eng::Registry& registry, unsigned long long seed)
@@ -26,28 +28,8 @@ eng::Clip* HeadlessHost::clip(const std::string& path) const {
     return m ? m->find(path) : nullptr;
 }
 
-namespace {
-bool reaches(const eng::Clip* hit, const eng::Clip& c) {
-    for (const eng::Clip* h = hit; h; h = h->parent())
-        if (h == &c) return true;
-    return false;
-}
-}  // namespace
-
-eng::Point HeadlessHost::pressPoint(const eng::Runtime& rt, const eng::Clip& c) {
-    eng::Rect b = c.boundsOnStage();
-    if (reaches(rt.hitTest(b.center()), c)) return b.center();
-    // Look over a grid for a point where the clip shows through.
-    for (int gy = 1; gy < 16; ++gy)
-        for (int gx = 1; gx < 16; ++gx) {
-            eng::Point p{b.x + b.w * gx / 16, b.y + b.h * gy / 16};
-            if (reaches(rt.hitTest(p), c)) return p;
-        }
-    return b.center();
-}
-
 bool HeadlessHost::pointOf(const eng::Clip& c, eng::Point& out) const {
-    out = pressPoint(*rt_, c);
+    out = eng::pressPoint(*rt_, c);
     return true;
 }
 

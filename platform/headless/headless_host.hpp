@@ -28,8 +28,6 @@ public:
     // or its centre when something covers it everywhere; false when there is no such clip.
     bool pointOf(const std::string& path, eng::Point& out) const;
     bool pointOf(const eng::Clip& c, eng::Point& out) const;
-    // The same for any runtime (other hosts that drive the game by path use it too).
-    static eng::Point pressPoint(const eng::Runtime& rt, const eng::Clip& c);
 
     // Input; each call queues the event and runs one tick, as a finger would take a frame.
     void pressAt(eng::Point p);

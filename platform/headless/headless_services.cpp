@@ -48,7 +48,7 @@ double ScriptedRandom::next() {
         queue_.pop_front();
         return v;
     }
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+    return SeededRandom::next();
 }
 
 }  // namespace headless

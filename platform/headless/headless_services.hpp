@@ -2,10 +2,10 @@
 // Services for tests and simulation: they record what the game asked for.
 #include <deque>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/seeded_random.hpp"
 #include "engine/services.hpp"
 
 namespace headless {
@@ -102,17 +102,15 @@ public:
 };
 
 // Seeded uniform numbers; a test can also line up exact values to come first.
-class ScriptedRandom : public eng::Random {
+class ScriptedRandom : public eng::SeededRandom {
 public:
-    explicit ScriptedRandom(unsigned long long seed = 1) : gen_(seed) {}
+    using SeededRandom::SeededRandom;
     double next() override;
-    void seed(unsigned long long s) override { gen_.seed(s); }
     void script(std::initializer_list<double> values) { queue_.insert(queue_.end(), values); }
     void script(double v) { queue_.push_back(v); }
     std::size_t draws = 0;
 
 private:
-    std::mt19937_64 gen_;
     std::deque<double> queue_;
 };
 

@@ -1,6 +1,6 @@
 #include "sdl_host.hpp"
 
-#include "platform/headless/headless_host.hpp"
+#include "engine/press_point.hpp"
 #include "png_file.hpp"
 
 #include <algorithm>
@@ -308,7 +308,7 @@ bool SdlHost::pointOf(const std::string& path, eng::Point& out) const {
     eng::Clip* m = rt_->mainClip();
     eng::Clip* c = m ? m->find(path) : nullptr;
     if (!c) return false;
-    out = headless::HeadlessHost::pressPoint(*rt_, *c);
+    out = eng::pressPoint(*rt_, *c);
     return true;
 }
 

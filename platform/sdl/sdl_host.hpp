@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/runtime.hpp"
+#include "engine/seeded_random.hpp"
 #include "mixer_sound.hpp"
 #include "painter.hpp"
-#include "platform/headless/headless_services.hpp"
 #include "record_file.hpp"
 #include "sdl_browser.hpp"
 #include "simulated_ads.hpp"
@@ -93,7 +93,7 @@ private:
     std::unique_ptr<SimulatedAds> ads_;
     SdlBrowser browser_;
     std::unique_ptr<App> app_;
-    headless::ScriptedRandom random_;
+    eng::SeededRandom random_;
     std::unique_ptr<eng::Runtime> rt_;  // last: goes first, before the services it uses
 
     bool quit_ = false;

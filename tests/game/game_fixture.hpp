@@ -16,7 +16,7 @@ namespace gametest {
 // Runs `step` until `done` holds, at most `maxSteps` times; false when it never held. Every wait
 // in a test goes through here (or through a loop with its own bound), so that a regression fails
 // the test that waits instead of hanging the suite:
-//   ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 600)) << "a watcher looks";
+//   ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 600)) << "a watcher looks";
 template <class Done, class Step>
 [[nodiscard]] bool stepUntil(Done&& done, int maxSteps, Step&& step) {
     for (int i = 0; i < maxSteps; ++i) {
@@ -89,11 +89,11 @@ public:
     }
 
     // Shows the main clip; its construction runs now, its first frame on the next tick.
-    game::main& start() {
+    game::MainClip& start() {
         host->showRoot();
         return main();
     }
-    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
+    game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
 
     // Ticks until `done` holds, at most `maxTicks` times (30 ticks are a second); false when it
     // never held.

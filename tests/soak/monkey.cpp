@@ -102,7 +102,7 @@ Monkey::Monkey(const eng::Library& library, const game::GameAssets& assets, Monk
 
 Monkey::~Monkey() = default;
 
-game::main* Monkey::mainClip() const { return dynamic_cast<game::main*>(host_->mainClip()); }
+game::MainClip* Monkey::mainClip() const { return dynamic_cast<game::MainClip*>(host_->mainClip()); }
 
 void Monkey::restartGame(bool carryRecord) {
     // What a restart reads back is what the last run flushed.
@@ -137,7 +137,7 @@ bool Monkey::step(int n) {
 }
 
 std::string Monkey::screen() const {
-    game::main* m = mainClip();
+    game::MainClip* m = mainClip();
     if (!m) return "no main clip";
     switch (m->currentFrame()) {
         case 1:
@@ -146,9 +146,9 @@ std::string Monkey::screen() const {
         case 4: return "instructions";
         case 5: return "level select";
         case 6: {
-            if (eng::Clip* reward = m->bigchar(); reward && reward->visible && reward->boundsOnStage().overlaps(screen_))
+            if (eng::Clip* reward = m->rewardScene(); reward && reward->visible && reward->boundsOnStage().overlaps(screen_))
                 return "reward scene";
-            game::LevelTemplate* level = m->bgClip.get();
+            game::LevelTemplate* level = m->level.get();
             return level ? "game page, level " + std::to_string(level->data().number) : "game page without a level";
         }
         default: return "frame " + std::to_string(m->currentFrame());
@@ -156,52 +156,51 @@ std::string Monkey::screen() const {
 }
 
 bool Monkey::quitDialogOpen() const {
-    game::main* m = mainClip();
-    eng::Clip* d = m ? m->gamesClose_mc() : nullptr;
+    game::MainClip* m = mainClip();
+    eng::Clip* d = m ? m->quitDialog() : nullptr;
     return d && d->visible && d->boundsOnStage().overlaps(screen_);
 }
 
 std::uint64_t Monkey::stateKey() const {
-    game::main* m = mainClip();
+    game::MainClip* m = mainClip();
     if (!m) return 0;
     std::uint64_t h = 0;
     auto y = [](const eng::Clip* c) { return c ? std::round(c->y / 8) : -1.0; };
     auto x = [](const eng::Clip* c) { return c ? std::round(c->x / 8) : -1.0; };
     mix(h, m->currentFrame());
     mix(h, quitDialogOpen());
-    mix(h, m->strloc);
-    mix(h, m->pauseSoundVar);
+    mix(h, m->language);
+    mix(h, m->muted);
     switch (m->currentFrame()) {
         case 3:
             mix(h, shows(m->getChildByName("langbox")));
             mix(h, y(m->find("langbox.lb1")));
-            mix(h, shows(m->gamesPanel_mc()));
+            mix(h, shows(m->moreGamesPanel()));
             break;
         case 5: mix(h, x(m->find("comm.comlevel"))); break;
         case 6: {
-            mix(h, m->lev);
-            if (eng::Clip* reward = m->bigchar()) {
+            mix(h, m->levelToPlay);
+            if (eng::Clip* reward = m->rewardScene()) {
                 mix(h, x(reward));
                 mix(h, y(reward));
                 mix(h, reward->currentFrame());
                 mix(h, shows(reward->getChildByName("nextbtn")));
             }
-            mix(h, y(m->levelfail()));
-            mix(h, y(m->timeUp_mc()));
-            mix(h, y(m->stage_mc()));
-            game::LevelTemplate* level = m->bgClip.get();
+            mix(h, y(m->failedPanel()));
+            mix(h, y(m->timeUpBanner()));
+            mix(h, y(m->completePanel()));
+            game::LevelTemplate* level = m->level.get();
             if (!level) break;
             mix(h, level->currentFrame());
-            mix(h, level->levels);
-            mix(h, level->level_inc);
-            mix(h, std::ceil(level->timerCnt));
-            mix(h, std::floor(level->loaderFrame));
-            mix(h, level->lifeCnt);
-            mix(h, level->exb);
-            mix(h, level->caughtVar);
-            mix(h, level->pauseVar);
-            mix(h, level->endVar);
-            mix(h, shows(level->action_mc()));
+            mix(h, level->phase);
+            mix(h, std::ceil(level->secondsLeft));
+            mix(h, std::floor(level->meterSum));
+            mix(h, level->livesLost);
+            mix(h, level->extraLifeHeld);
+            mix(h, level->watcherLooking);
+            mix(h, level->paused);
+            mix(h, level->phaseLost);
+            mix(h, shows(&level->shield()));
             mix(h, shows(level->getChildByName("home_p")));
             mix(h, y(level->getChildByName("level_pan")));
             break;
@@ -245,15 +244,15 @@ bool Monkey::afterTick() {
     }
 
     // Levels entered, phases won and levels completed.
-    if (game::main* m = mainClip()) {
-        game::LevelTemplate* level = m->bgClip.get();
+    if (game::MainClip* m = mainClip()) {
+        game::LevelTemplate* level = m->level.get();
         if (level && level != lastLevel_.get()) {
             lastLevel_ = level;
             const int n = level->data().number;
             if (n >= 1 && n <= 33) ++counts_.levelsEntered[static_cast<std::size_t>(n)];
             if (wantedLevel_ == n) wantedLevel_ = 0;
-            lastPhase_ = level->levels;
-            lastLives_ = level->lifeCnt;
+            lastPhase_ = level->phase;
+            lastLives_ = level->livesLost;
             levelCounted_ = false;
             levelSince_ = virtualMs_;
             // A level not completed yet gets longer, once every level has been played.
@@ -262,15 +261,15 @@ bool Monkey::afterTick() {
             leaveAfter_ = (toComplete ? 400 + uniform() * 600 : 90 + uniform() * 400) * 1000;
         }
         if (level && level == lastLevel_.get()) {
-            if (level->levels > lastPhase_) {
-                counts_.phasesWon += level->levels - lastPhase_;
-                lastPhase_ = level->levels;
+            if (level->phase > lastPhase_) {
+                counts_.phasesWon += level->phase - lastPhase_;
+                lastPhase_ = level->phase;
                 note("(a phase is won)");
             }
-            if (level->lifeCnt > lastLives_) note("(a life is lost)");
-            lastLives_ = level->lifeCnt;
+            if (level->livesLost > lastLives_) note("(a life is lost)");
+            lastLives_ = level->livesLost;
             const int n = level->data().number;
-            if (!levelCounted_ && level->levels > level->lastPhase() && n >= 1 && n <= 33) {
+            if (!levelCounted_ && level->phase > level->lastPhase() && n >= 1 && n <= 33) {
                 levelCounted_ = true;
                 ++counts_.levelsCompleted[static_cast<std::size_t>(n)];
             }
@@ -384,10 +383,10 @@ bool Monkey::hold(eng::Point p, const std::string& what, int ticks, bool careful
 }
 
 bool Monkey::watchedSoon() const {
-    game::main* m = mainClip();
-    game::LevelTemplate* level = m ? m->bgClip.get() : nullptr;
+    game::MainClip* m = mainClip();
+    game::LevelTemplate* level = m ? m->level.get() : nullptr;
     if (!level) return false;
-    if (level->caughtVar) return true;
+    if (level->watcherLooking) return true;
     eng::Clip* cue = level->getChildByName("indicator_mc");
     return cue && cue->isPlaying() && cue->currentFrame() > 1;
 }
@@ -475,7 +474,7 @@ int Monkey::weight(const std::string& path, bool leaving, bool paused, bool watc
 }
 
 bool Monkey::directed() {
-    game::main* m = mainClip();
+    game::MainClip* m = mainClip();
     if (!m) return step();
     if (!active_) return activate();  // the player comes back to the game
     const std::vector<Target> ts = targets();
@@ -486,11 +485,11 @@ bool Monkey::directed() {
         if (no) return tap(*no);
     }
     if (m->currentFrame() == 5) return onLevelSelect(ts);
-    game::LevelTemplate* level = m->currentFrame() == 6 ? m->bgClip.get() : nullptr;
+    game::LevelTemplate* level = m->currentFrame() == 6 ? m->level.get() : nullptr;
     const bool leaving = level && virtualMs_ - levelSince_ > leaveAfter_;
-    const bool paused = level && level->pauseVar;
+    const bool paused = level && level->paused;
     const bool watched = level && watchedSoon();
-    if (watched && !level->caughtVar && uniform() < 0.9) return wait(between(3, 15));
+    if (watched && !level->watcherLooking && uniform() < 0.9) return wait(between(3, 15));
     std::vector<int> weights;
     int total = 0;
     for (const Target& t : ts) {
@@ -525,7 +524,7 @@ bool Monkey::onLevelSelect(const std::vector<Target>& ts) {
     const std::string name = "leve" + std::to_string(wantedLevel_);
     if (const Target* b = named(ts, name)) return tap(*b) && step(between(2, 20));
     // Its button is off the strip's page: slide toward it, once the strip stands still.
-    game::main* m = mainClip();
+    game::MainClip* m = mainClip();
     eng::Clip* button = m ? m->find("comm.comlevel." + name) : nullptr;
     if (!button) return wild();
     const double bx = button->boundsOnStage().center().x;

@@ -33,7 +33,7 @@
 #include "platform/headless/headless_host.hpp"
 
 namespace game {
-class main;
+class MainClip;
 class LevelTemplate;
 }  // namespace game
 
@@ -140,7 +140,7 @@ private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     int waitTicks();
 
-    game::main* mainClip() const;
+    game::MainClip* mainClip() const;
 
     const eng::Library& library_;
     const game::GameAssets& assets_;

@@ -35,7 +35,7 @@ template <class T>
 soak::Monkey::Bind everyLevelAs() {
     return [](eng::Registry& r) {
         for (int n = 1; n <= 33; ++n)
-            r.add("level" + std::to_string(n), [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new T(rt, s)); });
+            r.add("Level" + std::to_string(n), [](eng::Runtime& rt, const eng::Symbol& s) { return eng::ClipPtr(new T(rt, s)); });
     };
 }
 

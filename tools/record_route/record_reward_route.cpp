@@ -26,7 +26,7 @@ struct Recorder {
     int pendingTicks = 0;
     bool held = false;
 
-    game::main& main() { return *static_cast<game::main*>(host.runtime().mainClip()); }
+    game::MainClip& main() { return *static_cast<game::MainClip*>(host.runtime().mainClip()); }
     void flushTicks() {
         if (pendingTicks) out << "tick " << pendingTicks << "\n";
         pendingTicks = 0;
@@ -74,7 +74,7 @@ bool at(const eng::Clip* c, double y) { return c && std::abs(c->y - y) < 1e-6; }
 // One step of a careful player on level 1's game page until the reward scene's next button shows.
 // Returns false once it does.
 bool playStep(Recorder& r) {
-    game::main& m = r.main();
+    game::MainClip& m = r.main();
     const std::string L = "cont_mc.level1.";
     if (r.host.ads().covering()) {  // a full-screen advert: a tap closes it
         r.letGo();
@@ -82,21 +82,21 @@ bool playStep(Recorder& r) {
         r.release();
         return true;
     }
-    eng::Clip* scene = m.bigchar();
+    eng::Clip* scene = m.rewardScene();
     if (eng::Clip* next = scene ? scene->getChildByName("nextbtn") : nullptr; next && next->visible && scene->y == 0) return false;
-    game::LevelTemplate* level = m.bgClip.get();
+    game::LevelTemplate* level = m.level.get();
     if (!level) return r.tick(), true;
-    if (eng::Clip* f = m.levelfail(); f && f->y < 400) return r.letGo(), r.tap("levelfail.try_btn"), true;
+    if (eng::Clip* f = m.failedPanel(); f && f->y < 400) return r.letGo(), r.tap("levelfail.try_btn"), true;
     if (at(level->getChildByName("level_pan"), 388)) return r.letGo(), r.tap(L + "level_pan.next_btn"), true;
     for (int w = 1; w <= 4; ++w)
-        if (eng::Clip* man = level->man(w); man && man->visible && man->currentFrame() == 2 && level->caughtVar && level->valustor == w)
+        if (eng::Clip* man = level->watcher(w); man && man->visible && man->currentFrame() == 2 && level->watcherLooking && level->lastTurned == w)
             return r.letGo(), r.tap(L + "man" + std::to_string(w) + ".hit"), true;
-    const bool shielded = level->action_mc() && level->action_mc()->visible;
-    if (eng::Clip* bird = level->bird_mc(); bird && bird->pointerLook && bird->boundsOnStage().overlaps({0, 0, 1280, 720}) && !shielded)
+    const bool shielded = level->shield().visible;
+    if (eng::Clip* bird = level->distraction(); bird && bird->pointerLook && bird->boundsOnStage().overlaps({0, 0, 1280, 720}) && !shielded)
         return r.letGo(), r.tap(L + "bird_mc"), true;
-    eng::Clip* couple = level->char_mc();
-    if (r.held && couple->currentFrame() != 2) return r.release(), true;
-    if (!r.held && couple->pointerLook && couple->visible && !shielded) {
+    const eng::Clip& couple = level->couple();
+    if (r.held && couple.currentFrame() != 2) return r.release(), true;
+    if (!r.held && couple.pointerLook && couple.visible && !shielded) {
         r.press(L + "char_mc");
         r.held = true;
         return true;
@@ -137,7 +137,7 @@ int main() {
         r.tap("comm.comlevel.leve1");
         bool panelShot = picture == std::string("reward_single.png");
         for (int guard = 0; guard < 200000; ++guard) {
-            if (panelShot && at(r.main().stage_mc(), 358.35)) {
+            if (panelShot && at(r.main().completePanel(), 358.35)) {
                 r.shot("level_complete.png");
                 panelShot = false;
             }
@@ -153,12 +153,12 @@ int main() {
     r.tap("comm.comlevel.leve1");
     bool timeUpShot = false;
     for (int guard = 0; guard < 20000; ++guard) {
-        game::main& m = r.main();
-        if (!timeUpShot && at(m.timeUp_mc(), 355)) {
+        game::MainClip& m = r.main();
+        if (!timeUpShot && at(m.timeUpBanner(), 355)) {
             r.shot("time_up.png");
             timeUpShot = true;
         }
-        if (at(m.levelfail(), 362.1)) {
+        if (at(m.failedPanel(), 362.1)) {
             r.tick(2);
             r.shot("level_failed.png");
             break;

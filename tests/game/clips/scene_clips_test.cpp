@@ -8,6 +8,7 @@
 #include "game/levels/level_template.hpp"
 #include "game/shell/main.hpp"
 #include "game_fixture.hpp"
+#include "levels/damaged_layout.hpp"
 
 namespace {
 
@@ -18,13 +19,13 @@ public:
         const gametest::SharedAssets& a = gametest::SharedAssets::get();
         const std::string extra = R"({"include": ["library.json"], "symbols": {
           "t_hit": {"graphics": [{"rect": [-20, -20, 40, 40], "fill": "#ffffff00"}]},
-          "t_standing12": {"class": "e4344_553", "frames": 12, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_standing11": {"class": "ttkt66t_540", "frames": 11, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_busy": {"class": "eereyerydasfdasfdasfascopy12_563", "frames": 5, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_self28": {"class": "vmcvnmxcv_810", "frames": 28, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_self29": {"class": "vxcmnvmxvn_811", "frames": 29, "children": [{"name": "hit", "symbol": "t_hit"}]},
-          "t_cue_parent": {"class": "sdv520_239", "frames": 28},
-          "t_cue_main": {"class": "sdv520_470", "frames": 28},
+          "t_standing12": {"class": "StandingWatcher", "frames": 12, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_standing11": {"class": "StandingWatcher", "frames": 11, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_busy": {"class": "BusyWatcher", "frames": 5, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_self28": {"class": "SelfTurningWatcher", "frames": 28, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_self29": {"class": "SelfTurningWatcher", "frames": 29, "children": [{"name": "hit", "symbol": "t_hit"}]},
+          "t_cue_parent": {"class": "WatchCueInLevel", "frames": 28},
+          "t_cue_main": {"class": "WatchCue", "frames": 28},
           "t_level": {"class": "clipTestLevel", "frames": 4, "labels": {"play": 1, "try": 4}, "children": [
             {"name": "man1", "symbol": "t_standing12", "x": 100, "y": 600},
             {"name": "man2", "symbol": "t_standing11", "x": 300, "y": 600},
@@ -33,8 +34,10 @@ public:
             {"name": "self29", "symbol": "t_self29", "x": 900, "y": 600},
             {"name": "indicator_mc", "symbol": "t_cue_parent", "x": 1477.5, "y": 379},
             {"name": "cue2", "symbol": "t_cue_main", "x": 1477.5, "y": 379}]}}})";
+        nlohmann::json layout = nlohmann::json::parse(extra);
+        for (const nlohmann::json& part : leveltest::levelPartsBesideWatchers()) layout["symbols"]["t_level"]["children"].push_back(part);
         std::string error;
-        if (!library_.loadText(extra, LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
+        if (!library_.loadText(layout.dump(), LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
         game::registerGame(registry_, a.assets);
         registry_.add("clipTestLevel", [&a](eng::Runtime& rt, const eng::Symbol& s) {
             game::LevelData d = *a.assets.levels.level(6);
@@ -46,17 +49,17 @@ public:
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
         // The game page with no level of its own (there is no level 34), then the test level in
         // its place, played as level 33, as the page would have made it.
-        main().lev = 34;
+        main().levelToPlay = 34;
         main().gotoAndStop("gamepage1");
-        main().lev = 33;
+        main().levelToPlay = 33;
         eng::ClipPtr made = host->runtime().create("t_level");
         made->setName("level33");
-        main().bgClip = dynamic_cast<game::LevelTemplate*>(made.get());
-        main().cont_mc()->addChild(std::move(made));
+        main().level = dynamic_cast<game::LevelTemplate*>(made.get());
+        main().levelContainer()->addChild(std::move(made));
         host->tick(2);
     }
-    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
-    game::LevelTemplate& level() { return *main().bgClip.get(); }
+    game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
+    game::LevelTemplate& level() { return *main().level.get(); }
     eng::Clip& child(const char* name) { return *level().getChildByName(name); }
 
     std::unique_ptr<headless::HeadlessHost> host;
@@ -106,7 +109,7 @@ TEST(SceneClips, ASelfTurningWatcherAndACueReportTheirEndToTheLevel) {
         g.host->tick();
         EXPECT_EQ(clip.currentFrame(), c.end) << c.name;
         EXPECT_FALSE(clip.isPlaying()) << c.name;
-        EXPECT_EQ(cue.x, 1477.5) << c.name << " reached the level's indicatorFun";
+        EXPECT_EQ(cue.x, 1477.5) << c.name << " reached the level's cueEnded";
     }
 }
 
@@ -126,11 +129,11 @@ TEST(SceneClips, ACueOfALevelThatIsNoLongerTheCurrentOneReachesNothing) {
     ClipGame g;
     // The level's own cue, and one the main clip's current level does not hold.
     eng::ClipPtr stray = g.host->runtime().create("t_cue_main");
-    eng::Clip* loose = g.main().cont_mc()->addChild(std::move(stray));
+    eng::Clip* loose = g.main().levelContainer()->addChild(std::move(stray));
     eng::Clip& cue = g.child("indicator_mc");
     cue.x = 10;
     loose->gotoAndPlay(2);
     g.host->tick(30);
     EXPECT_EQ(loose->currentFrame(), 28);
-    EXPECT_EQ(cue.x, 10);  // the level's indicatorFun never ran
+    EXPECT_EQ(cue.x, 10);  // the level's cueEnded never ran
 }

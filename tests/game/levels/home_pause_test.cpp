@@ -6,9 +6,9 @@ using leveltest::LevelGame;
 namespace {
 
 int countdownTicks(LevelGame& g, double ms) {
-    const double before = g.L().timerCnt;
+    const double before = g.L().secondsLeft;
     g.host->advance(ms);
-    return static_cast<int>(before - g.L().timerCnt);
+    return static_cast<int>(before - g.L().secondsLeft);
 }
 
 }  // namespace
@@ -18,20 +18,20 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     g.toPlay();
     g.host->advance(2500);
     g.host->tap(*g.child("home_mc"));
-    const double left = g.L().timerCnt;
-    EXPECT_TRUE(g.L().action_mc()->visible);
+    const double left = g.L().secondsLeft;
+    EXPECT_TRUE(g.L().shield().visible);
     EXPECT_TRUE(g.child("home_p")->visible);
-    const int clock = g.main().tcount;
+    const int clock = g.main().totalSeconds;
     g.host->advance(4000);
-    EXPECT_EQ(g.L().timerCnt, left);
-    EXPECT_GE(g.main().tcount, clock + 3);  // the clock counts on while the dialog is open
+    EXPECT_EQ(g.L().secondsLeft, left);
+    EXPECT_GE(g.main().totalSeconds, clock + 3);  // the clock counts on while the dialog is open
     EXPECT_EQ(g.child("home_p")->x, gametest::tableScreen().homeDialogShown.x);
     EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.child("home_p")->visible);
-    EXPECT_FALSE(g.L().action_mc()->visible);
+    EXPECT_FALSE(g.L().shield().visible);
     const double no = g.host->now();
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().timerCnt != left; }, 60));
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft != left; }, 60));
     EXPECT_NEAR(g.host->now() - no, 1000, 40);
     EXPECT_EQ(countdownTicks(g, 5000), 5);  // one countdown
 }
@@ -48,9 +48,9 @@ TEST(HomeDialog, OpenedDuringTheChainNoStartsNothingAndTheChainStartsOneCountdow
         g.host->tap(*g.child("home_mc"));
         ASSERT_TRUE(g.tickUntil([&] { return g.sincePhaseStart() >= c.answerAt; }, 30 * 5)) << c.what;
         // The chain's last step leaves the shield up while the dialog is open.
-        EXPECT_TRUE(g.L().action_mc()->visible) << c.what;
+        EXPECT_TRUE(g.L().shield().visible) << c.what;
         g.host->tap(*g.child("home_p.no_btn"));
-        EXPECT_FALSE(g.L().action_mc()->visible) << c.what;
+        EXPECT_FALSE(g.L().shield().visible) << c.what;
         g.toPlay();
         g.host->advance(500);
         EXPECT_EQ(countdownTicks(g, 6000), 6) << c.what;
@@ -68,41 +68,41 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         const int stops = g.host->sound.stopAllCount;
         g.host->tap(*g.child("home_p.yes_btn"));
         EXPECT_GT(g.host->sound.stopAllCount, stops);
-        EXPECT_TRUE(g.main().stop_var);
-        EXPECT_EQ(g.main().tid, 0);
+        EXPECT_TRUE(g.main().totalClockHeld);
+        EXPECT_EQ(g.L().totalClockTimer, 0);
         EXPECT_FALSE(g.countdownRunning());
         g.host->advance(150);
         // Still on the game page: the chain's late steps must start nothing on the leaving level.
         ASSERT_NE(g.level(), nullptr);
-        EXPECT_EQ(g.L().timeId, 0) << duringChain;
-        EXPECT_EQ(g.L().setId3, 0) << duringChain;
-        EXPECT_FALSE(g.L().char_mc()->pointerLook);
+        EXPECT_EQ(g.L().countdownTimer, 0) << duringChain;
+        EXPECT_EQ(g.L().cueTimer, 0) << duringChain;
+        EXPECT_FALSE(g.L().couple().pointerLook);
         g.host->tap(*g.child("home_mc"));  // too late to open the dialog again
         ASSERT_NE(g.level(), nullptr);
         EXPECT_FALSE(g.child("home_p")->visible);
         g.host->advance(100);
         EXPECT_EQ(g.main().currentLabel(), "start");
         EXPECT_EQ(g.level(), nullptr);  // the game page took the level with it
-        const int clock = g.main().tcount;
+        const int clock = g.main().totalSeconds;
         g.host->advance(5000);
-        EXPECT_EQ(g.main().tcount, clock);
+        EXPECT_EQ(g.main().totalSeconds, clock);
     }
 }
 
 TEST(HomeDialog, YesDuringTheTimeUpBannerShowsNoFailedPanel) {
     LevelGame g(1);
     g.toPlay();
-    ASSERT_TRUE(g.playUntil([&] { return g.L().timerCnt <= 0; }, 30 * 70, false, false));
+    ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft <= 0; }, 30 * 70, false, false));
     const double up = g.host->now();
     g.host->tap(*g.child("home_mc"));
     // Yes just before the banner's way out would bring the failed panel in (2.4 s after the time
     // ran out), so that the panel falls due while the level is on its way to the title.
     ASSERT_TRUE(g.tickUntil([&] { return g.host->now() - up >= 2200; }, 30 * 3));
     g.host->tap(*g.child("home_p.yes_btn"));
-    const double parked = g.main().levelfail()->y;
+    const double parked = g.main().failedPanel()->y;
     ASSERT_TRUE(g.tickUntil([&] { return g.host->now() - up >= 2480; }, 30));
     ASSERT_EQ(g.main().currentLabel(), "gamepage1") << "still leaving";
-    EXPECT_EQ(g.main().levelfail()->y, parked);
+    EXPECT_EQ(g.main().failedPanel()->y, parked);
     g.host->advance(300);
     EXPECT_EQ(g.main().currentLabel(), "start");
 }
@@ -116,28 +116,28 @@ TEST(Pause, HoldsTheKissTheSoundAndTheClocksUntilResumed) {
     g.pressCouple();
     g.host->tick(5);
     const int frame = g.meterFrame();
-    const double score = g.main().levelScore;
+    const double score = g.main().kissScore;
     // A second finger on the pause button while the first kisses.
     g.host->press(*g.child("pause_mc"));
-    EXPECT_TRUE(g.L().pauseVar);
+    EXPECT_TRUE(g.L().paused);
     EXPECT_TRUE(g.child("pauseBg_mc")->visible);
     EXPECT_EQ(g.couple().currentFrame(), 1);
     EXPECT_GT(g.host->sound.stopAllCount, 0);
     g.host->advance(3000);
     EXPECT_EQ(g.meterFrame(), frame);
-    EXPECT_EQ(g.main().levelScore, score);
+    EXPECT_EQ(g.main().kissScore, score);
     g.release();
     // The overlay keeps the couple from being pressed.
     g.host->press(g.couple());
     EXPECT_EQ(g.couple().currentFrame(), 1);
     g.host->release();
     g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
-    EXPECT_FALSE(g.L().pauseVar);
+    EXPECT_FALSE(g.L().paused);
     EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
     EXPECT_EQ(g.host->sound.plays.back().loops, 2147483647);
     // The kiss does not come back by itself.
     g.host->tick(10);
-    EXPECT_EQ(g.main().levelScore, score);
+    EXPECT_EQ(g.main().kissScore, score);
 }
 
 TEST(Pause, ResumingWhileMutedStartsNoMusic) {
@@ -164,12 +164,12 @@ TEST(Pause, ADeactivationDuringThePauseStillLeavesOneLoopAfterTheResume) {
 TEST(HomeDialog, NoDuringTheTimeUpBannerStartsNoCountdownAndTheFailedPanelStillComes) {
     LevelGame g(1);
     g.toPlay();
-    ASSERT_TRUE(g.playUntil([&] { return g.L().timerCnt <= 0; }, 30 * 70, false, false));
+    ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft <= 0; }, 30 * 70, false, false));
     g.host->tap(*g.child("home_mc"));
     g.host->advance(1000);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.countdownRunning());
     g.host->advance(2500);
     EXPECT_TRUE(g.failedPanelIn());
-    EXPECT_EQ(g.L().timerCnt, 0);
+    EXPECT_EQ(g.L().secondsLeft, 0);
 }

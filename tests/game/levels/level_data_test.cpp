@@ -1,4 +1,5 @@
-// The level table's rows of levels 1, 6, 8 and 9 as their scenes play them.
+// The level table's rows as the scenes play them: frames, spots and phases; where the couple and
+// the hearts go, the countdowns and meters of the last phases, which watchers each phase shows.
 #include "level_fixture.hpp"
 
 using leveltest::LevelGame;
@@ -20,7 +21,7 @@ TEST(LevelData, EachLevelPlaysItsOwnFramesSpotsAndPhases) {
         g.pressCouple();
         g.host->advance(420);
         eng::Clip* heart = nullptr;
-        for (const auto& k : g.main().cont_mc()->children())
+        for (const auto& k : g.main().levelContainer()->children())
             if (k->symbol() && k->symbol()->name == "heart") heart = k.get();
         ASSERT_NE(heart, nullptr) << lev;
         EXPECT_EQ(heart->x, c.heartSpot.x) << lev;
@@ -39,26 +40,187 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
     g.toPlay();
     for (int phase = 1; phase <= 4; ++phase) {
         for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << "phase " << phase << " watcher " << w;
-        EXPECT_EQ(static_cast<int>(g.L().genArray.size()), phase);
-        EXPECT_EQ(g.L().timerCnt, gametest::tableLevel(8).phases[static_cast<std::size_t>(phase - 1)].levelTime);
+        EXPECT_EQ(static_cast<int>(g.L().cueOrder.size()), phase);
+        EXPECT_EQ(g.L().secondsLeft, gametest::tableLevel(8).phases[static_cast<std::size_t>(phase - 1)].seconds);
         if (phase == 4) break;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
-        EXPECT_EQ(g.L().ranCnt, 0);
-        EXPECT_EQ(g.L().lifeCnt, 0);
+        EXPECT_EQ(g.L().nextCue, 0);
+        EXPECT_EQ(g.L().livesLost, 0);
     }
     // A failed phase 4 is replayed as phase 4, every watcher idle, the extra life hidden.
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().caughtVar; }, 30 * 20));
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 30 * 20));
     for (int i = 0; i < 3; ++i) {
         g.pressCouple();
         g.release();
     }
     g.tryAgain();
-    EXPECT_EQ(g.L().levels, 4);
+    EXPECT_EQ(g.L().phase, 4);
     for (int w = 1; w <= 4; ++w) {
         EXPECT_TRUE(g.watcher(w).visible);
         EXPECT_EQ(g.watcher(w).currentFrame(), 1);
     }
     EXPECT_FALSE(g.child("exlife")->visible);
+}
+
+TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
+    // Levels 23 to 30 raise hearts from their own spot.
+    for (int lev = 23; lev <= 30; ++lev) {
+        const game::LevelData& d = gametest::tableLevel(lev);
+        LevelGame g(lev, 2);
+        g.toPlay();
+        g.host->advance(1000);
+        EXPECT_EQ(g.couple().x, d.coupleSpot.x) << lev;
+        EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
+        g.pressCouple();
+        ASSERT_TRUE(g.tickUntil([&] { return g.heartsUp() != 0; }, 30)) << lev;
+        eng::Ref<eng::Clip> heart(g.main().levelContainer()->children().back().get());
+        EXPECT_EQ(heart->x, d.heartSpot.x) << lev;
+        EXPECT_EQ(heart->y, d.heartSpot.y) << lev;
+        // Its last place seen before it goes: straight up to the rise.
+        double lastX = heart->x, lastY = heart->y;
+        ASSERT_TRUE(g.tickUntil(
+            [&] {
+                if (!heart.get() || !heart->visible) return true;
+                lastX = heart->x, lastY = heart->y;
+                return false;
+            },
+            60))
+            << lev;
+        EXPECT_NEAR(lastY, d.heartRise, 10) << lev;
+        EXPECT_EQ(lastX, d.heartSpot.x) << lev;
+        EXPECT_EQ(heart.get(), nullptr) << "removed once risen";
+        g.release();
+    }
+    // Levels 31 to 33 tween their couple in to their own spots as well.
+    for (int lev = 31; lev <= 33; ++lev) {
+        const game::LevelData& d = gametest::tableLevel(lev);
+        LevelGame g(lev, 2);
+        g.toPlay();
+        g.host->advance(1000);
+        EXPECT_EQ(g.couple().x, d.coupleSpot.x) << lev;
+        EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
+    }
+}
+
+TEST(LevelData, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
+    for (int lev : {23, 24, 27, 30, 31, 32, 33}) {
+        const std::vector<game::PhaseRow>& rows = gametest::tableLevel(lev).phases;
+        LevelGame g(lev, 3);
+        g.reachPhase(3);
+        EXPECT_EQ(g.L().secondsLeft, rows[2].seconds) << lev;
+        ASSERT_TRUE(g.winPhase());
+        g.nextPhase();
+        g.toPlay();
+        EXPECT_EQ(g.L().secondsLeft, rows[3].seconds) << lev;
+    }
+}
+
+TEST(LevelData, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
+    for (int lev : {23, 24, 28, 32}) {
+        // The meter shows the running sum of its step, rounded: at 0.1 a tick 995 ticks sum to
+        // just under 99.5, so the 996th fills it; 0.09 needs 1106.
+        const double step = gametest::tableLevel(lev).phases[3].meterStep;
+        int ticks = 0;
+        for (double sum = 0; std::floor(sum + 0.5) < 100; sum += step) ++ticks;
+        LevelGame g(lev, 4);
+        g.reachPhase(4);
+        const double s0 = g.main().kissScore;
+        // Kissing in several goes, tapping the watchers back between them.
+        ASSERT_TRUE(g.playUntil(
+            [&] {
+                EXPECT_EQ(g.L().livesLost, 0) << lev;
+                return g.main().kissScore - s0 >= ticks - 1 || g.L().livesLost != 0;
+            },
+            30 * 300))
+            << lev;
+        ASSERT_EQ(g.L().livesLost, 0) << lev;
+        if (g.held) g.release();
+        EXPECT_EQ(g.main().kissScore - s0, ticks - 1) << lev;
+        EXPECT_EQ(g.meterFrame(), 99) << lev;
+        // A safe moment: nobody looks and the next cue is still to come.
+        g.waitUntil([&] { return !g.L().watcherLooking && g.host->runtime().timerActive(g.L().cueTimer); });
+        ASSERT_EQ(g.L().phase, 4);
+        g.pressCouple();
+        g.release();
+        EXPECT_EQ(g.meterFrame(), 100) << lev;
+        g.host->advance(200);
+        EXPECT_EQ(g.L().phase, 5) << lev;
+    }
+}
+
+TEST(LevelData, EachPhaseShowsExactlyItsWatchersAlsoWhenAFailedPhaseIsReplayed) {
+    for (int lev : {23, 26, 30, 32}) {
+        LevelGame g(lev, 12);
+        auto shown = [&](int phase) {
+            for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase << " man" << w;
+            if (eng::Clip* x = g.child("exlife")) {
+                EXPECT_FALSE(x->visible) << lev;
+            }
+        };
+        for (int phase = 1; phase <= 4; ++phase) {
+            g.toPlay();
+            shown(phase);
+            if (phase <= 2) {
+                // Three catches fail the phase; its replay shows the same watchers.
+                for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+                    g.waitUntil([&] { return g.looking() != 0; });
+                    g.pressCouple();
+                    g.host->tick();
+                    g.release();
+                    if (catchNo < 3) g.tapWatcher(g.looking());
+                }
+                g.tryAgain();
+                g.toPlay();
+                shown(phase);
+            }
+            if (phase < 4) {
+                ASSERT_TRUE(g.winPhase()) << lev << " phase " << phase;
+                g.nextPhase();
+            }
+        }
+    }
+}
+
+TEST(LevelData, TheBusyFourthWatcherRunsFromEachPhaseStartAndRestsAgainBeforeHisFirstCue) {
+    for (int lev : {23, 27, 30}) {
+        LevelGame g(lev, 14);
+        for (int phase = 1; phase <= 4; ++phase) {
+            // About 1.1 s after the phase start the tween-in sets him going, hidden or not.
+            bool ran = false;
+            while (g.sincePhaseStart() < 3600) {
+                g.host->tick();
+                ran = ran || g.watcher(4).currentFrame() > 2;
+            }
+            EXPECT_TRUE(ran) << lev << " phase " << phase;
+            EXPECT_EQ(g.watcher(4).currentFrame(), 1) << "back at rest by himself";
+            EXPECT_EQ(g.watcher(4).visible, phase == 4);
+            g.toPlay();
+            if (phase < 4) {
+                ASSERT_TRUE(g.winPhase()) << lev << " phase " << phase;
+                g.nextPhase();
+            }
+        }
+        // In phase 4 his cue finds him idle: he turns like any watcher.
+        g.untilCueOf(4);
+        g.waitUntil([&] { return g.L().watcherLooking && g.L().lastTurned == 4; }, 600);
+        EXPECT_EQ(g.looking(), 4) << lev;
+    }
+}
+
+TEST(LevelData, TheExtraLifeOfTheLastPhaseIsDrawnAboveEverythingInTheLevel) {
+    LevelGame g(25, 15);
+    g.reachPhase(4);
+    g.waitUntil([&] { return g.looking() != 0; });
+    g.pressCouple();
+    g.host->tick();
+    g.release();
+    eng::Clip* extra = g.child("exlife");
+    ASSERT_TRUE(extra->visible);
+    g.tap(*extra);
+    EXPECT_EQ(g.L().children().back().get(), extra);
+    g.host->advance(1100);
+    EXPECT_EQ(extra->x, gametest::hudSpot("life1").x) << "in life1's slot";
+    EXPECT_EQ(g.L().children().back().get(), extra);
 }

@@ -1,14 +1,21 @@
 #pragma once
 // A level on the game page, and a player who knows its rules: hold the couple, let go and tap a
-// watcher the moment he looks, tap a distraction away while it can be tapped.
+// watcher the moment he looks, tap a distraction away while it can be tapped. He knows each
+// level's watchers: a looking watcher shows his frame 2, a restless one his frozen look, a
+// self-turning one the end of his own turn, a walker his frame 2 wherever his cue ended.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <variant>
 
 #include "engine/text_field.hpp"
 #include "game/levels/level_template.hpp"
+#include "game/levels/restless_watcher_level.hpp"
+#include "game/levels/walking_level.hpp"
 #include "game/shell/main.hpp"
 #include "game_fixture.hpp"
+#include "shell/shell_steps.hpp"
 
 namespace leveltest {
 
@@ -17,48 +24,52 @@ public:
     explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
         if (lev > 0) open(lev);
     }
-    virtual ~LevelGame() = default;
     // On the game page from wherever the game stands: the level's first phase has started.
     void entered() {
-        for (int i = 0; i < 5 && !(level() && level()->initVar); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
         phaseStart = host->now();
     }
 
     // From the title straight onto the game page of level `lev`; returns when phase 1 has started.
     void open(int lev) {
         toTitle();
-        main().lev = lev;
+        main().levelToPlay = lev;
         main().gotoAndStop("gamepage1");
-        for (int i = 0; i < 5 && !(level() && level()->initVar); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
         phaseStart = host->now();
     }
 
-    game::LevelTemplate* level() { return main().bgClip.get(); }
-    game::LevelTemplate& L() { return *main().bgClip.get(); }
+    game::LevelTemplate* level() { return main().level.get(); }
+    game::LevelTemplate& L() { return *main().level.get(); }
     eng::Clip* child(const std::string& path) { return L().find(path); }
-    eng::Clip& couple() { return *L().char_mc(); }
-    eng::Clip& watcher(int w) { return *L().man(w); }
+    eng::Clip& couple() { return L().couple(); }
+    eng::Clip& watcher(int w) { return *L().watcher(w); }
     int meterFrame() { return child("Loader_Mc.loder")->currentFrame(); }
     std::string timerText() { return L().textField("timer_txt")->text(); }
-    bool countdownRunning() { return host->runtime().timerActive(L().timeId); }
+    bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer); }
     eng::Clip& panel() { return *child("level_pan"); }
     bool panelIn() { return panel().y < 720; }
-    bool failedPanelIn() { return main().levelfail()->y < 720; }
+    bool failedPanelIn() { return main().failedPanel()->y < 720; }
 
     // Time since the current phase started.
     double sincePhaseStart() { return host->now() - phaseStart; }
     // Until the chain has started the cue interval (3.7 s after the phase start).
     void toPlay() {
-        ASSERT_TRUE(tickUntil([&] { return L().setId3 != 0 && sincePhaseStart() >= 3700; }, 3000))
+        ASSERT_TRUE(tickUntil([&] { return L().cueTimer != 0 && sincePhaseStart() >= 3700; }, 3000))
             << "the tween-in chain never started the cues";
     }
-    // The frame a looking watcher shows; levels with watchers of their own say otherwise.
-    virtual int lookingFrame(int /*w*/) { return 2; }
+    // The frame a looking watcher shows.
+    int lookingFrame(int w) {
+        const game::LevelData& d = L().data();
+        if (d.kind == game::LevelKind::RestlessWatcher && w == 4) return game::RestlessWatcherLevel::kLookingFrame;
+        if (w >= 1 && w <= 4 && d.selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).totalFrames();
+        return 2;
+    }
     // The watcher the player sees looking at the couple, 0 if none.
     int lookingWatcher() {
-        const int w = L().valustor;
-        if (!L().caughtVar || w < 1 || w > 4) return 0;
-        eng::Clip* m = L().man(w);
+        const int w = L().lastTurned;
+        if (!L().watcherLooking || w < 1 || w > 4) return 0;
+        eng::Clip* m = L().watcher(w);
         return m && m->visible && m->currentFrame() == lookingFrame(w) ? w : 0;
     }
 
@@ -75,7 +86,7 @@ public:
     }
     // Armed and somewhere on the screen.
     bool birdArmed() {
-        eng::Clip* b = L().bird_mc();
+        eng::Clip* b = L().distraction();
         if (!b || !b->pointerLook) return false;
         eng::Rect r = b->boundsOnStage();
         return r.overlaps({0, 0, 1280, 720});
@@ -88,25 +99,25 @@ public:
             tapWatcher(w);
             return;
         }
-        if (tapBird && birdArmed() && !L().action_mc()->visible) {
+        if (tapBird && birdArmed() && !L().shield().visible) {
             if (held) release();
-            host->tap(*L().bird_mc());
+            host->tap(*L().distraction());
             return;
         }
         if (held && couple().currentFrame() != 2) return release();
-        if (kiss && !held && L().char_mc()->pointerLook && couple().visible) return pressCouple();
+        if (kiss && !held && L().couple().pointerLook && couple().visible) return pressCouple();
         if (!kiss && held) return release();
         host->tick();
     }
     // Plays until the phase is won (the phase counter moves on); false if it did not happen.
     bool winPhase(int maxTicks = 20000) {
-        const int before = L().levels;
-        for (int i = 0; i < maxTicks && L().levels == before; ++i) {
-            if (L().endVar) return false;
+        const int before = L().phase;
+        for (int i = 0; i < maxTicks && L().phase == before; ++i) {
+            if (L().phaseLost) return false;
             playTick();
         }
         if (held) release();
-        return L().levels != before;
+        return L().phase != before;
     }
     // Plays as the careful player of playTick until `done` holds, at most `maxTicks` steps;
     // false when it never held.
@@ -116,8 +127,8 @@ public:
     }
     // Kisses until the meter sum is one tick short of full, then stops.
     void fillAlmost() {
-        const double inc = L().row()->loadInc;
-        EXPECT_TRUE(playUntil([&] { return L().loaderFrame + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
+        const double inc = L().phaseRow()->meterStep;
+        EXPECT_TRUE(playUntil([&] { return L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
         if (held) release();
     }
     // Keeps watchers at bay without kissing until `pred` holds; a failure when it never does.
@@ -134,25 +145,150 @@ public:
         phaseStart = host->now();
         held = false;
     }
-    // Plays up to phase `phase`, winning the phases before it.
+    // Plays phases 1 to `phase - 1` and lands on `phase`, its chain run up to the first cue.
     void reachPhase(int phase) {
         toPlay();
-        while (L().levels < phase) {
-            ASSERT_TRUE(winPhase());
+        while (L().phase < phase) {
+            ASSERT_TRUE(winPhase()) << "phase " << L().phase;
             nextPhase();
             toPlay();
         }
     }
     void tryAgain() {
-        EXPECT_TRUE(tickUntil([&] { return failedPanelIn() && main().levelfail()->y <= 400; }, 900))
+        EXPECT_TRUE(tickUntil([&] { return failedPanelIn() && main().failedPanel()->y <= 400; }, 900))
             << "the level-failed panel never came in";
-        host->tap(*main().levelfail()->getChildByName("try_btn"));
+        host->tap(*main().failedPanel()->getChildByName("try_btn"));
         phaseStart = host->now();
         held = false;
     }
 
+    int looking() { return lookingWatcher(); }
+    eng::Clip& hit(int w) { return *watcher(w).getChildByName("hit"); }
+    bool armed(int w) { return hit(w).pointerLook; }
+    eng::Clip& cue() { return *child("indicator_mc"); }
+
+    // Keeps the watchers at bay until the cue of watcher w has started and is under way.
+    void untilCueOf(int w) {
+        waitUntil([&] {
+            const auto& order = L().cueOrder;
+            const int at = L().nextCue;
+            if (L().cueTimer != 0 || L().watcherLooking || at < 0 || at >= static_cast<int>(order.size())) return false;
+            if (order[static_cast<std::size_t>(at)] != w) return false;
+            return cueRunning(w);
+        });
+    }
+    bool cueRunning(int w) {
+        // A watcher who turns by himself plays his own turn instead of the watch cue.
+        if (w >= 1 && w <= 4 && L().data().selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).currentFrame() > 1;
+        return child("indicator_mc")->currentFrame() > 1;
+    }
+    // Taps every other watcher back (without kissing) until watcher w looks.
+    void untilLooking(int w, int maxTicks = 20000) {
+        for (int i = 0; i < maxTicks && looking() != w; ++i) {
+            if (looking()) {
+                tapWatcher(looking());
+                continue;
+            }
+            if (held) release();
+            host->tick();
+        }
+        ASSERT_EQ(looking(), w);
+    }
+    // Waits, without kissing or tapping, until some watcher looks; returns him.
+    int untilAnyLooking(int maxTicks = 20000) {
+        if (held) release();
+        for (int i = 0; i < maxTicks && !looking(); ++i) host->tick();
+        return looking();
+    }
+    // One press of the couple that fills the meter: the meter must be one tick short of full.
+    void fillNow() {
+        pressCouple();
+        release();
+        ASSERT_EQ(meterFrame(), 100);
+    }
+    // Wins every phase, the last one with exactly `secondsLeft` to spare: the meter is filled to
+    // one kissing tick short of full, and that tick is given when the countdown shows the seconds.
+    void completeWith(double secondsLeft) {
+        reachPhase(L().lastPhase());
+        const double inc = L().phaseRow()->meterStep;
+        ASSERT_TRUE(playUntil([&] { return std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
+        if (held) release();
+        waitUntil([&] { return L().secondsLeft == secondsLeft; });
+        ASSERT_EQ(L().secondsLeft, secondsLeft);
+        ASSERT_TRUE(tickUntil([&] { return !L().shield().visible; }, 900)) << "the shield never went down";
+        fillNow();
+    }
+    // Wins every phase as a careful player.
+    void playAll() {
+        for (int phase = 1; phase <= L().lastPhase(); ++phase) {
+            toPlay();
+            ASSERT_TRUE(winPhase()) << "level " << L().data().number << " phase " << phase;
+            if (phase < L().lastPhase()) nextPhase();
+        }
+    }
+    // Presses the phase panel's next button with the next phase's cue order in descending
+    // order from its highest watcher (each draw of the shuffle fed to take the last remaining
+    // number).
+    void nextPhaseDescending() {
+        EXPECT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
+        host->random.script({0.99, 0.99, 0.99, 0.99});
+        host->tap(*child("level_pan.next_btn"));
+        phaseStart = host->now();
+        held = false;
+    }
+
+    // From the title onto level `lev`, picked on the level select as a player picks it.
+    void fromLevelSelect(int lev) {
+        toTitle();
+        shelltest::toLevelSelect(*this);
+        shelltest::pickLevel(*this, lev);
+        entered();
+    }
+    // Level `lev`'s rating as the record holds it after a restart, -1 for none.
+    double storedRating(int lev) {
+        host->record.restart();
+        auto stored = host->record.store("levels").get("rate" + std::to_string(lev));
+        return stored && std::holds_alternative<double>(*stored) ? std::get<double>(*stored) : -1;
+    }
+
+    // ---- the walking levels
+    game::WalkingLevel& W() { return dynamic_cast<game::WalkingLevel&>(L()); }
+    bool walking() { return dynamic_cast<game::WalkingLevel*>(level()) != nullptr; }
+    // The walker the walk is moving on this tick, or null.
+    eng::Clip* walkerOnHisWay() {
+        if (!walking()) return nullptr;
+        eng::Clip* m = W().cuedWalker.get();
+        if (!m) return nullptr;
+        const double x = m->x;
+        host->tick();
+        return m->x != x ? m : nullptr;
+    }
+    eng::Clip* walkerCue(int w) { return watcher(w).getChildByName("ind_mc"); }
+
+    // ---- what the level shows
+    bool lifeShown(int n) { return child("life" + std::to_string(n))->scaleX > 0.5; }
+    int heartsUp() { return countUp({"heart"}); }
+    int lipsUp() { return countUp({"lips", "lips1"}); }
+    // The index of the clip among the level's children (the last is drawn on top).
+    int stackIndex(const eng::Clip* c) {
+        const auto& kids = L().children();
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == c) return static_cast<int>(i);
+        return -1;
+    }
+    int topIndex() { return static_cast<int>(L().children().size()) - 1; }
+
     double phaseStart = 0;
     bool held = false;
+
+private:
+    // Clips of these symbols in the level container (where hearts and lips rise).
+    int countUp(std::initializer_list<const char*> symbols) {
+        int n = 0;
+        for (const auto& c : main().levelContainer()->children())
+            for (const char* name : symbols) n += c->symbol() && c->symbol()->name == name;
+        return n;
+    }
 };
 
 }  // namespace leveltest

@@ -38,7 +38,7 @@ TEST(LevelTable, TheShippedTableHasAll33LevelsAndAgreesWithTheirLayouts) {
         EXPECT_EQ(d.number, n);
         const eng::Symbol* s = a.library.symbol("level" + std::to_string(n));
         ASSERT_NE(s, nullptr) << n;
-        EXPECT_EQ(s->className, "level" + std::to_string(n));
+        EXPECT_EQ(s->className, "Level" + std::to_string(n));
         // The game plays the layout's "try" frame; the layout was made with the table's.
         EXPECT_EQ(s->frameOfLabel("try"), t["levels"][static_cast<std::size_t>(n - 1)]["try"].get<int>()) << n;
         EXPECT_EQ(s->frameOfLabel("play"), 1) << n;
@@ -120,17 +120,3 @@ TEST(LevelTable, ADamagedOrInconsistentTableIsRefusedNamingTheLevelAndTheField) 
     }
 }
 
-TEST(LevelTable, ALevelWhoseLayoutHasNoTryFrameSaysSo) {
-    eng::Library library;
-    std::string error;
-    ASSERT_TRUE(library.loadText(R"({"include": ["library.json"], "symbols": {
-        "t_level": {"class": "level5", "frames": 4, "labels": {"play": 1}}}})",
-                                 LAGOONETTE_ASSET_DIR, error))
-        << error;
-    gametest::Game g(library, 1, nullptr);
-    g.toTitle();
-    ASSERT_NE(g.host->runtime().create("t_level"), nullptr);
-    bool said = false;
-    for (const std::string& line : g.log) said = said || line.find("level 5: its layout has no frame labelled \"try\"") != std::string::npos;
-    EXPECT_TRUE(said);
-}

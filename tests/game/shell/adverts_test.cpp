@@ -16,11 +16,11 @@ TEST(Adverts, AWonPhaseShowsAReadyAdvertOrElseRequestsOne) {
         toLevelSelect(g);
         pickLevel(g, 1);
         g.host->ads.ready = c.ready;
-        g.main().interAdFun();  // the level, at a won phase
+        g.main().offerFullscreenAdvert();  // the level, at a won phase
         EXPECT_EQ(g.host->ads.fullscreenShows, c.shows) << c.ready;
         EXPECT_EQ(g.host->ads.fullscreenRequests, c.requests) << c.ready;
         // A request names the full-screen unit id the main clip keeps.
-        EXPECT_EQ(g.host->ads.requestUnit, c.requests ? g.main().fullID : "") << c.ready;
+        EXPECT_EQ(g.host->ads.requestUnit, c.requests ? g.main().fullscreenUnit : "") << c.ready;
     }
 }
 
@@ -31,7 +31,7 @@ TEST(Adverts, NothingAsksForAFullScreenAdvertBeforeTheFirstWonPhase) {
     g.host->advance(3000);
     EXPECT_EQ(g.host->ads.fullscreenRequests, 0);
     EXPECT_EQ(g.host->ads.fullscreenShows, 0);
-    g.main().interAdFun();
+    g.main().offerFullscreenAdvert();
     EXPECT_EQ(g.host->ads.fullscreenShows, 0);
     EXPECT_EQ(g.host->ads.fullscreenRequests, 1);
 }

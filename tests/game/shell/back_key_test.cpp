@@ -40,7 +40,7 @@ TEST(BackKey, OpensTheSameDialogOnEveryScreenAndTheGameStays) {
         {"instructions", [](Game& g) { toInstructions(g); }},
         {"level select", [](Game& g) { toLevelSelect(g); }},
         {"game page", [](Game& g) { toLevelSelect(g); pickLevel(g, 12); }},
-        {"reward scene", [](Game& g) { toLevelSelect(g); pickLevel(g, 2); g.main().bigcharfun(); g.host->advance(2500); }},
+        {"reward scene", [](Game& g) { toLevelSelect(g); pickLevel(g, 2); g.main().startRewardScene(); g.host->advance(2500); }},
     };
     for (const auto& [where, reach] : screens) {
         Game g;
@@ -119,12 +119,12 @@ TEST(BackKey, ALevelBehindTheOpenDialogGoesOnCounting) {
     g.host->advance(4500);  // the opening moves are over and the countdown runs
     auto* level = dynamic_cast<game::LevelTemplate*>(g.host->clip("cont_mc.level1"));
     ASSERT_NE(level, nullptr);
-    const double left = level->timerCnt;
+    const double left = level->secondsLeft;
     ASSERT_GT(left, 3);
     g.host->backKey();
     g.host->advance(3000);
     expectOpen(g, "during a level");
-    EXPECT_EQ(level->timerCnt, left - 3);
-    EXPECT_FALSE(g.main().gamePauseVar);
-    EXPECT_FALSE(level->pauseVar);
+    EXPECT_EQ(level->secondsLeft, left - 3);
+    EXPECT_FALSE(g.main().inBackground);
+    EXPECT_FALSE(level->paused);
 }

@@ -55,8 +55,8 @@ TEST(LevelSelect, ThePickedLevelsPageShowsAlsoWhenComingBackByTheTitle) {
     Game g;
     toLevelSelect(g);
     pickLevel(g, 17);
-    EXPECT_TRUE(g.main().myvar3);
-    EXPECT_FALSE(g.main().myvar1 || g.main().myvar2 || g.main().myvar4 || g.main().myvar5);
+    EXPECT_TRUE(g.main().pageMarks[3]);
+    EXPECT_FALSE(g.main().pageMarks[1] || g.main().pageMarks[2] || g.main().pageMarks[4] || g.main().pageMarks[5]);
     g.main().gotoAndStop("start");  // the home dialog's yes
     g.host->tick();
     g.host->tap("play_btn");
@@ -103,15 +103,15 @@ TEST(LevelSelect, StarsFollowTheRatingSlotsOnEveryEntryClosedLevelsIncluded) {
     Game g;
     storeBeforeStart(g, {{"selectCnt", 5.0}, {"rate2", 2.0}, {"rate20", 4.0}});
     toLevelSelect(g);
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     EXPECT_EQ(g.host->clip("comm.comlevel.leve2.star2")->currentFrame(), 2);
     EXPECT_EQ(g.host->clip("comm.comlevel.leve20.star20")->currentFrame(), 4);
     EXPECT_EQ(g.host->clip("comm.comlevel.leve20")->currentFrame(), 1);  // closed
     EXPECT_EQ(g.host->clip("comm.comlevel.leve1.star1")->currentFrame(), 1);
     // Just rated: the next entry shows it.
     pickLevel(g, 3);
-    m.rate[3] = 3;
-    m.inFun();
+    m.ratings[3] = 3;
+    m.saveLevelComplete();
     backFromLevel(g);
     EXPECT_EQ(g.host->clip("comm.comlevel.leve3.star3")->currentFrame(), 3);
     EXPECT_EQ(g.host->clip("comm.comlevel.leve6")->currentFrame(), 1);
@@ -139,14 +139,14 @@ TEST(LevelSelect, HoveringAnOpenButtonGlowsAndGrowsIt) {
 TEST(LevelSelect, AButtonWhoseNameHoldsNoLevelPicksNothing) {
     Game g;
     toLevelSelect(g);
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     for (const char* name : {"leve34", "leve0", "leve", "leveX", "level"}) {
         eng::ClipPtr fake = g.host->runtime().createEmpty();
         fake->setName(name);
         eng::PointerEvent e{eng::PointerKind::Press, {0, 0}, fake.get(), fake.get()};
-        m.levelSelectFun(e);
+        m.onLevelPicked(e);
         EXPECT_EQ(m.currentLabel(), "select_page") << name;
-        EXPECT_EQ(m.lev, 1) << name;
-        EXPECT_EQ(m.nos, 0) << name;
+        EXPECT_EQ(m.levelToPlay, 1) << name;
+        EXPECT_EQ(m.pickedLevel, 0) << name;
     }
 }

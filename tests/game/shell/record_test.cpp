@@ -18,8 +18,8 @@ headless::MemoryRecord& levelsOf(Game& g) { return g.host->record.store("levels"
 void completeLevel(Game& g, int level, int rating) {
     pickLevel(g, level);
     ASSERT_EQ(g.main().currentLabel(), "gamepage1");
-    g.main().rate[static_cast<std::size_t>(level)] = rating;
-    g.main().inFun();
+    g.main().ratings[static_cast<std::size_t>(level)] = rating;
+    g.main().saveLevelComplete();
     g.main().gotoAndStop("select_page");
     g.host->tick();
 }
@@ -36,14 +36,14 @@ int openButtons(Game& g) {
 TEST(Record, FirstStartIsEnglishWithEveryLevelOpenAndNothingRated) {
     Game g;
     toLevelSelect(g);
-    game::main& m = g.main();
-    EXPECT_EQ(m.strloc, 1);
-    EXPECT_FALSE(m.loc1);
-    EXPECT_FALSE(m.loc2);
-    EXPECT_EQ(m.selectCnt, 33);
-    for (int i = 1; i <= 33; ++i) EXPECT_EQ(m.rate[static_cast<std::size_t>(i)], 1) << i;
-    EXPECT_EQ(m.levelScore, 0);
-    EXPECT_EQ(m.tcount, 0);
+    game::MainClip& m = g.main();
+    EXPECT_EQ(m.language, 1);
+    EXPECT_FALSE(m.pickedLanguageName);
+    EXPECT_FALSE(m.pickedFlagFrame);
+    EXPECT_EQ(m.openLevels, 33);
+    for (int i = 1; i <= 33; ++i) EXPECT_EQ(m.ratings[static_cast<std::size_t>(i)], 1) << i;
+    EXPECT_EQ(m.kissScore, 0);
+    EXPECT_EQ(m.totalSeconds, 0);
     EXPECT_EQ(openButtons(g), 33);
     EXPECT_TRUE(levelsOf(g).flushed().empty());
 }
@@ -53,17 +53,17 @@ TEST(Record, SavedValuesAreReadBackAtStartUp) {
     storeBeforeStart(g, {{"strloc", 12.0}, {"loc1", std::string("Español")}, {"loc2", 12.0}, {"selectCnt", 12.0},
                          {"rate4", 3.0}, {"rate20", 4.0}, {"levelScore", 812.5}, {"levelScore2", 3.0},
                          {"tcount", 95.9}, {"tcount3", 4.0}});
-    game::main& m = g.start();
-    EXPECT_EQ(m.strloc, 12);
-    EXPECT_EQ(m.loc1, "Español");
-    EXPECT_EQ(m.loc2, 12);
-    EXPECT_EQ(m.selectCnt, 12);
-    EXPECT_EQ(m.rate[4], 3);
-    EXPECT_EQ(m.rate[20], 4);
-    EXPECT_EQ(m.levelScore, 812.5);
-    EXPECT_EQ(m.levelScore2, 3);
-    EXPECT_EQ(m.tcount, 95);  // a count of seconds cuts the fraction
-    EXPECT_EQ(m.tcount3, 4);
+    game::MainClip& m = g.start();
+    EXPECT_EQ(m.language, 12);
+    EXPECT_EQ(m.pickedLanguageName, "Español");
+    EXPECT_EQ(m.pickedFlagFrame, 12);
+    EXPECT_EQ(m.openLevels, 12);
+    EXPECT_EQ(m.ratings[4], 3);
+    EXPECT_EQ(m.ratings[20], 4);
+    EXPECT_EQ(m.kissScore, 812.5);
+    EXPECT_EQ(m.keptScores[1], 3);
+    EXPECT_EQ(m.totalSeconds, 95);  // a count of seconds cuts the fraction
+    EXPECT_EQ(m.keptCounts[2], 4);
 }
 
 // A damaged value keeps the field's start value, leaves a line in the log, and the game goes on.
@@ -88,20 +88,20 @@ TEST(Record, DamagedValuesAreIgnoredOneByOne) {
         Game g;
         storeBeforeStart(g, {{c.key, c.value}});
         toLevelSelect(g);
-        game::main& m = g.main();
+        game::MainClip& m = g.main();
         const std::string what = std::string(c.key) + " holding " +
                                  (std::holds_alternative<double>(c.value) ? std::to_string(std::get<double>(c.value)) : std::get<std::string>(c.value));
         EXPECT_EQ(m.currentLabel(), "select_page") << what;
-        EXPECT_EQ(m.strloc, 1) << what;
-        EXPECT_FALSE(m.loc1) << what;
-        EXPECT_FALSE(m.loc2) << what;
-        EXPECT_EQ(m.selectCnt, 33) << what;
-        EXPECT_EQ(m.rate[7], 1) << what;
+        EXPECT_EQ(m.language, 1) << what;
+        EXPECT_FALSE(m.pickedLanguageName) << what;
+        EXPECT_FALSE(m.pickedFlagFrame) << what;
+        EXPECT_EQ(m.openLevels, 33) << what;
+        EXPECT_EQ(m.ratings[7], 1) << what;
         EXPECT_EQ(g.host->clip("comm.comlevel.leve7.star7")->currentFrame(), 1) << what;
-        EXPECT_EQ(m.levelScore, 0) << what;
-        EXPECT_EQ(m.tcount, 0) << what;
-        EXPECT_EQ(m.tcount1, 0) << what;
-        EXPECT_EQ(m.tcount2, 0) << what;
+        EXPECT_EQ(m.kissScore, 0) << what;
+        EXPECT_EQ(m.totalSeconds, 0) << what;
+        EXPECT_EQ(m.keptCounts[0], 0) << what;
+        EXPECT_EQ(m.keptCounts[1], 0) << what;
         EXPECT_EQ(openButtons(g), 33) << what;
         bool logged = false;
         for (const std::string& l : g.log) logged = logged || l.find(std::string("ignoring ") + c.key) != std::string::npos;
@@ -117,12 +117,12 @@ TEST(Record, TimeCountsReadBackAreCappedWhereTheClockCanNeverOverflowThem) {
     storeBeforeStart(g, {{"tcount", 2147483647.0}, {"tcount1", 2147483647.0}, {"tcount2", 1.5e9}, {"tcount3", 999'999'999.0},
                          {"strloc", std::string(1'000'000, '7')}});
     toLevelSelect(g);
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     for (const std::string& l : g.log) EXPECT_LT(l.size(), 300u) << l.substr(0, 300);  // a long text is quoted short
-    EXPECT_EQ(m.tcount, cap);
-    EXPECT_EQ(m.tcount1, cap);
-    EXPECT_EQ(m.tcount2, cap);
-    EXPECT_EQ(m.tcount3, 999'999'999);
+    EXPECT_EQ(m.totalSeconds, cap);
+    EXPECT_EQ(m.keptCounts[0], cap);
+    EXPECT_EQ(m.keptCounts[1], cap);
+    EXPECT_EQ(m.keptCounts[2], 999'999'999);
     int capped = 0;
     for (const std::string& l : g.log) capped += l.find("capped") != std::string::npos;
     EXPECT_EQ(capped, 3);
@@ -130,8 +130,8 @@ TEST(Record, TimeCountsReadBackAreCappedWhereTheClockCanNeverOverflowThem) {
     pickLevel(g, 1);
     ASSERT_EQ(m.currentLabel(), "gamepage1");
     g.host->advance(8000);
-    EXPECT_GT(m.tcount, cap);
-    EXPECT_LE(m.tcount, cap + 8);
+    EXPECT_GT(m.totalSeconds, cap);
+    EXPECT_LE(m.totalSeconds, cap + 8);
 }
 
 // (count stored before, level completed) -> count stored after (-1: never written).
@@ -176,54 +176,54 @@ TEST(Record, ACountOfTwentyNineStopsAtThirtyAndLeavesTheLastThreeClosed) {
 TEST(Record, ScoreAndTimeBecomeDurableOnlyWithTheNextFlush) {
     Game g;
     toLevelSelect(g);
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     pickLevel(g, 3);
-    m.levelScore = 140;
-    m.tcount = 37;
-    m.incFun();  // a phase panel
+    m.kissScore = 140;
+    m.totalSeconds = 37;
+    m.saveScores();  // a phase panel
     EXPECT_EQ(numberIn(levelsOf(g), "levelScore", false), 140);
     EXPECT_EQ(numberIn(levelsOf(g), "tcount", false), 37);
     EXPECT_EQ(numberIn(levelsOf(g), "levelScore", true), -1);
     for (const char* key : {"levelScore1", "levelScore2", "levelScore3", "tcount1", "tcount2", "tcount3"})
         EXPECT_EQ(numberIn(levelsOf(g), key, false), 0) << key;
     // The level's end flushes it.
-    m.rate[3] = 4;
-    m.inFun();
+    m.ratings[3] = 4;
+    m.saveLevelComplete();
     EXPECT_EQ(numberIn(levelsOf(g), "levelScore", true), 140);
     EXPECT_EQ(numberIn(levelsOf(g), "tcount", true), 37);
     Game next;
     carryRecordOver(g, next);
     next.start();
-    EXPECT_EQ(next.main().levelScore, 140);
-    EXPECT_EQ(next.main().tcount, 37);
-    EXPECT_EQ(next.main().rate[3], 4);
+    EXPECT_EQ(next.main().kissScore, 140);
+    EXPECT_EQ(next.main().totalSeconds, 37);
+    EXPECT_EQ(next.main().ratings[3], 4);
 }
 
 TEST(Record, AScoreNotYetFlushedIsLostWhenTheRunIsCutShort) {
     Game g;
     toLevelSelect(g);
-    g.main().levelScore = 55;
-    g.main().incFun();
+    g.main().kissScore = 55;
+    g.main().saveScores();
     Game next;
     carryRecordOver(g, next);  // killed: nothing flushed
     next.start();
-    EXPECT_EQ(next.main().levelScore, 0);
+    EXPECT_EQ(next.main().kissScore, 0);
 }
 
 TEST(Record, QuittingWithTheBackKeyKeepsTheLastPhasePanelsScore) {
     Game g;
     toLevelSelect(g);
-    g.main().levelScore = 90;
-    g.main().tcount = 12;
-    g.main().incFun();
+    g.main().kissScore = 90;
+    g.main().totalSeconds = 12;
+    g.main().saveScores();
     g.host->backKey();
     g.host->tap("gamesClose_mc.yes_btn");
     EXPECT_EQ(g.host->app.exits, 1);
     Game next;
     carryRecordOver(g, next);
     next.start();
-    EXPECT_EQ(next.main().levelScore, 90);
-    EXPECT_EQ(next.main().tcount, 12);
+    EXPECT_EQ(next.main().kissScore, 90);
+    EXPECT_EQ(next.main().totalSeconds, 12);
 }
 
 TEST(Record, PlayAgainClearsTheRatingsInMemoryOnlyUntilTheNextLevelEnds) {
@@ -235,7 +235,7 @@ TEST(Record, PlayAgainClearsTheRatingsInMemoryOnlyUntilTheNextLevelEnds) {
     EXPECT_EQ(g.main().currentLabel(), "start");
     g.host->tap("play_btn");
     g.host->tap("play_btn1");
-    for (int i = 1; i <= 33; ++i) EXPECT_EQ(g.main().rate[static_cast<std::size_t>(i)], 1) << i;
+    for (int i = 1; i <= 33; ++i) EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(i)], 1) << i;
     EXPECT_EQ(g.host->clip("comm.comlevel.leve2.star2")->currentFrame(), 1);
     EXPECT_EQ(numberIn(levelsOf(g), "rate2", true), 3);  // the record still has them
 
@@ -244,8 +244,8 @@ TEST(Record, PlayAgainClearsTheRatingsInMemoryOnlyUntilTheNextLevelEnds) {
         Game next;
         carryRecordOver(g, next);
         next.start();
-        EXPECT_EQ(next.main().rate[1], 4);
-        EXPECT_EQ(next.main().rate[9], 2);
+        EXPECT_EQ(next.main().ratings[1], 4);
+        EXPECT_EQ(next.main().ratings[9], 2);
     }
     // Completing level 4 with two stars writes all 33 slots.
     completeLevel(g, 4, 3);

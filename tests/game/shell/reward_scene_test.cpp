@@ -22,9 +22,9 @@ int textFrame(Game& g, const char* bubble) {
 // A level's end: its own activity is over (here the level object goes, with its timers), then it
 // starts the reward scene.
 void levelEnds(Game& g) {
-    game::main& m = g.main();
-    if (m.bgClip.get() && m.cont_mc()) m.cont_mc()->removeChild(m.bgClip.get());
-    m.bigcharfun();
+    game::MainClip& m = g.main();
+    if (m.level.get() && m.levelContainer()) m.levelContainer()->removeChild(m.level.get());
+    m.startRewardScene();
 }
 
 // A level ends and starts the scene; returns the frame it shows once the bubbles are up.
@@ -74,7 +74,7 @@ TEST(RewardScene, ItSlidesInDimsThePageAndShowsTheNextButtonOnlyWithTheBubbles) 
     Game g;
     toLevelSelect(g);
     pickLevel(g, 4);
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     levelEnds(g);
     g.host->tick();
     EXPECT_FALSE(shown(g, "nextbtn"));
@@ -131,12 +131,12 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     Game g;
     toLevelSelect(g);
     pickLevel(g, 8);
-    g.main().genArrayk = {1, 2, 3, 4};
+    g.main().rewardTextOrder = {1, 2, 3, 4};
     // randomize draws four times: 0.99 takes the last of the pool each time, giving 4, 3, 2, 1.
     g.host->random.script({0.99, 0.99, 0.99, 0.99});
     levelEnds(g);  // the first scene: frame 2, one bubble
     g.host->advance(2100);
-    EXPECT_EQ(g.main().genArrayk, (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(g.main().rewardTextOrder, (std::vector<int>{4, 3, 2, 1}));
     EXPECT_EQ(textFrame(g, "d1"), 4);
     EXPECT_TRUE(shown(g, "rate_mc"));
     leaveScene(g);
@@ -145,7 +145,7 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     g.host->random.script({0.0, 0.0, 0.0, 0.0});
     levelEnds(g);
     g.host->advance(2100);
-    EXPECT_EQ(g.main().genArrayk, (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(g.main().rewardTextOrder, (std::vector<int>{4, 3, 2, 1}));
     EXPECT_EQ(textFrame(g, "d1"), 3);
     EXPECT_EQ(textFrame(g, "d2"), 4);
     EXPECT_TRUE(shown(g, "rate_mc"));

@@ -18,9 +18,9 @@ bool logged(const std::vector<std::string>& log, const std::string& part) {
 
 TEST(Preloader, HoldsTheTitleForAHundredTicksAndASecondThoughAllIsLoaded) {
     Game g;
-    game::main& m = g.start();
+    game::MainClip& m = g.start();
     g.host->tick(99);
-    auto* pre = dynamic_cast<game::PreloaderClass*>(g.host->clip("preloader"));
+    auto* pre = dynamic_cast<game::Preloader*>(g.host->clip("preloader"));
     ASSERT_NE(pre, nullptr);
     EXPECT_EQ(pre->loadedval, 99);
     g.host->tick();
@@ -37,7 +37,7 @@ TEST(Preloader, HoldsTheTitleForAHundredTicksAndASecondThoughAllIsLoaded) {
 
 TEST(StartUp, ShowsTheBannerSetsTheDisplayUpAndKeepsTheScreenOn) {
     Game g;
-    game::main& m = g.start();
+    game::MainClip& m = g.start();
     g.host->tick();
     EXPECT_EQ(g.host->ads.bannerShows, 1);
     EXPECT_TRUE(g.host->app.awake);
@@ -45,14 +45,14 @@ TEST(StartUp, ShowsTheBannerSetsTheDisplayUpAndKeepsTheScreenOn) {
     EXPECT_TRUE(g.host->app.display.exactFit);
     EXPECT_TRUE(g.host->app.display.fullScreen);
     EXPECT_EQ(g.host->app.displaySets, 1);
-    std::vector<int> order = m.genArrayk;
+    std::vector<int> order = m.rewardTextOrder;
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(m.bannerID, gametest::SharedAssets::get().assets.settings.bannerId);
-    EXPECT_EQ(m.fullID, gametest::SharedAssets::get().assets.settings.fullscreenId);
+    EXPECT_EQ(m.bannerUnit, gametest::SharedAssets::get().assets.settings.bannerId);
+    EXPECT_EQ(m.fullscreenUnit, gametest::SharedAssets::get().assets.settings.fullscreenId);
     // The banner is asked for with the unit id the main clip keeps.
-    EXPECT_FALSE(m.bannerID.empty());
-    EXPECT_EQ(g.host->ads.bannerUnit, m.bannerID);
+    EXPECT_FALSE(m.bannerUnit.empty());
+    EXPECT_EQ(g.host->ads.bannerUnit, m.bannerUnit);
     // The banner is asked for once for the whole run, whatever the screens.
     toLevelSelect(g);
     EXPECT_EQ(g.host->ads.bannerShows, 1);
@@ -61,7 +61,7 @@ TEST(StartUp, ShowsTheBannerSetsTheDisplayUpAndKeepsTheScreenOn) {
 TEST(Screens, PlayButtonsLeadThroughInstructionsAndLevelSelectToTheGamePage) {
     Game g;
     g.toTitle();
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     ASSERT_NE(g.host->clip("title1"), nullptr);
     g.host->tap("play_btn");
     EXPECT_EQ(m.currentLabel(), "select_page1");
@@ -70,19 +70,19 @@ TEST(Screens, PlayButtonsLeadThroughInstructionsAndLevelSelectToTheGamePage) {
     EXPECT_EQ(m.currentLabel(), "select_page");
     g.host->tap("comm.comlevel.leve5");
     EXPECT_EQ(m.currentLabel(), "gamepage1");
-    EXPECT_EQ(m.lev, 5);
-    EXPECT_EQ(m.nos, 5);
+    EXPECT_EQ(m.levelToPlay, 5);
+    EXPECT_EQ(m.pickedLevel, 5);
     EXPECT_FALSE(m.isPlaying());
-    ASSERT_NE(m.cont_mc(), nullptr);
-    ASSERT_NE(m.levelfail(), nullptr);
-    ASSERT_NE(m.levelfail()->getChildByName("try_btn"), nullptr);
-    ASSERT_NE(m.timeUp_mc(), nullptr);
-    ASSERT_NE(m.stage_mc(), nullptr);
-    ASSERT_NE(m.bigchar(), nullptr);
+    ASSERT_NE(m.levelContainer(), nullptr);
+    ASSERT_NE(m.failedPanel(), nullptr);
+    ASSERT_NE(m.failedPanel()->getChildByName("try_btn"), nullptr);
+    ASSERT_NE(m.timeUpBanner(), nullptr);
+    ASSERT_NE(m.completePanel(), nullptr);
+    ASSERT_NE(m.rewardScene(), nullptr);
     if (!gametest::SharedAssets::get().library.symbol("level5")) {
         // A level not built yet: an empty game page and a line in the log, no crash.
         EXPECT_TRUE(logged(g.log, "no level 5"));
-        EXPECT_EQ(m.bgClip.get(), nullptr);
+        EXPECT_EQ(m.level.get(), nullptr);
         g.host->advance(2000);
         EXPECT_EQ(m.currentLabel(), "gamepage1");
     }
@@ -91,29 +91,29 @@ TEST(Screens, PlayButtonsLeadThroughInstructionsAndLevelSelectToTheGamePage) {
 TEST(Screens, TheGamePageMakesANewLevelObjectOnEachEntry) {
     LevelGame g({3});
     toLevelSelect(g);
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     g.host->tap("comm.comlevel.leve3");
-    eng::Ref<game::LevelTemplate> first = m.bgClip;
+    eng::Ref<game::LevelTemplate> first = m.level;
     ASSERT_NE(first.get(), nullptr);
-    EXPECT_EQ(first->parent(), m.cont_mc());
+    EXPECT_EQ(first->parent(), m.levelContainer());
     // Levels 31 to 33 end this way; the level object is left behind with its page.
     m.gotoAndStop("select_page");
     g.host->tick();
     EXPECT_EQ(first.get(), nullptr);
     g.host->tap("comm.comlevel.leve3");
-    ASSERT_NE(m.bgClip.get(), nullptr);
-    EXPECT_EQ(m.bgClip->parent(), m.cont_mc());
-    EXPECT_EQ(m.cont_mc()->children().size(), 1u);
+    ASSERT_NE(m.level.get(), nullptr);
+    EXPECT_EQ(m.level->parent(), m.levelContainer());
+    EXPECT_EQ(m.levelContainer()->children().size(), 1u);
 }
 
 TEST(Screens, ReturningToTheTitleRunsItsScriptAgainWithoutDoublingTheActivationHandlers) {
     Game g;
     toLevelSelect(g);
-    game::main& m = g.main();
-    m.gamePauseVar = true;
+    game::MainClip& m = g.main();
+    m.inBackground = true;
     g.host->tap("playAgain");
     EXPECT_EQ(m.currentLabel(), "start");
-    EXPECT_FALSE(m.gamePauseVar);
+    EXPECT_FALSE(m.inBackground);
     EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
     ASSERT_NE(g.host->clip("combobox"), nullptr);
     EXPECT_FALSE(g.host->clip("langbox")->visible);
@@ -128,20 +128,20 @@ TEST(Screens, ReturningToTheTitleRunsItsScriptAgainWithoutDoublingTheActivationH
 TEST(Screens, AfterARewardSceneTheNextGamePageShowsItOffScreenAgain) {
     LevelGame g({2});
     toLevelSelect(g);
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     g.host->tap("comm.comlevel.leve2");
-    const double awayX = m.bigchar()->x, awayY = m.bigchar()->y;
-    m.bigcharfun();  // the level's end
+    const double awayX = m.rewardScene()->x, awayY = m.rewardScene()->y;
+    m.startRewardScene();  // the level's end
     g.host->advance(2200);
-    EXPECT_EQ(m.bigchar()->x, 0);
-    EXPECT_EQ(m.bigchar()->y, 0);
+    EXPECT_EQ(m.rewardScene()->x, 0);
+    EXPECT_EQ(m.rewardScene()->y, 0);
     g.host->tap("bigchar.nextbtn");
     EXPECT_EQ(m.currentLabel(), "select_page");
     g.host->tap("comm.comlevel.leve2");
-    EXPECT_EQ(m.bigchar()->x, awayX);
-    EXPECT_EQ(m.bigchar()->y, awayY);
-    EXPECT_GT(m.bigchar()->y, 720);
-    ASSERT_NE(m.bgClip.get(), nullptr);
+    EXPECT_EQ(m.rewardScene()->x, awayX);
+    EXPECT_EQ(m.rewardScene()->y, awayY);
+    EXPECT_GT(m.rewardScene()->y, 720);
+    ASSERT_NE(m.level.get(), nullptr);
 }
 
 TEST(Screens, TheInstructionsAndTheLevelSelectSpeakTheStoredLanguage) {
@@ -161,7 +161,7 @@ TEST(Screens, TheInstructionsAndTheLevelSelectSpeakTheStoredLanguage) {
         EXPECT_FALSE(label->textField("txt")->text().empty()) << path;
     }
     // The lookups there leave the title text key cleared.
-    EXPECT_FALSE(g.main().getstring7);
+    EXPECT_FALSE(g.main().titleKey);
     g.host->tap("play_btn1");
     g.host->tick();
     EXPECT_EQ(g.host->clip("select_head.label")->textField("txt")->text(), game::lookupText(table, "IDS_TR_SELECT="));

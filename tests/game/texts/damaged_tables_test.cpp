@@ -70,7 +70,7 @@ struct GameOn {
         EXPECT_EQ(main().currentLabel(), "start") << "the title screen did not come within 400 ticks";
         host->tick();
     }
-    game::main& main() { return *static_cast<game::main*>(host->mainClip()); }
+    game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
     std::string text(const std::string& path) {
         eng::Clip* c = host->clip(path);
         eng::TextField* t = c ? c->textField("txt") : nullptr;
@@ -134,7 +134,7 @@ TEST(DamagedTables, EachIsNamedAtStartUpAndItsLanguageBorrowsTheEnglishTexts) {
 
     for (const Case& c : cases) {
         GameOn g(assets, c.table);
-        ASSERT_EQ(g.main().strloc, c.table);
+        ASSERT_EQ(g.main().language, c.table);
         auto expected = [&](const std::string& key) {
             bool english = c.lacks.empty();
             for (const std::string& k : c.lacks) english = english || k == key;

@@ -28,28 +28,28 @@ std::string labelText(const eng::Clip* c) {
 TEST(LabelClips, EachClassShowsItsOwnTextAllAtOnce) {
     // All 22 appear on one screen in the same tick; each shows its own English text.
     const std::vector<std::pair<std::string, std::string>> english = {
-        {"Symbol21copy2_8", "are you sure"},
-        {"Symbol22copy2_9", "yes"},
-        {"Symbol23copy2_2304", "no"},
-        {"cafsdfhsfsfsfsfdf_2026", "Try Again"},
-        {"chzxvxcvcxvnvcvc_2025", "level failed"},
-        {"drryutfi_1748", "Lagoonette"},
-        {"sryrtutygi_1820", "Tap to Kiss"},
-        {"dsyhfuj_1821", "Fill the kiss Meter before time runs out"},
-        {"dugftyiuo_1822", "Don't kiss when someone is watch"},
-        {"ryrt8uiyi_1823", "Pick a hidden life if you lose one"},
-        {"rti8uyo_1832", "Instructions"},
-        {"fviopgu9o__1834", "select"},
-        {"hzcvzncbzxnc_136", "Level Score"},
-        {"rtutyiuo_2039", "next"},
-        {"rtutyiuyo_1986", "coming soon"},
-        {"sdgdhguj_1833", "skip"},
-        {"vxcnvxmnvmcv_2028", "stage Completed"},
-        {"vxcvnnxmvnxcmvxcvxcv_135", "Level Up"},
-        {"vzxcvmxnc_2027", "Time Up"},
-        {"zvnxcvxcvvxxcmvxccv_137", "Next Level"},
-        {"syrt78utyi_2038", "Rate the Game"},
-        {"weyr7yutiy_2037", "I\u2019m Happy!"},
+        {"AreYouSureLabel", "are you sure"},
+        {"YesLabel", "yes"},
+        {"NoLabel", "no"},
+        {"TryAgainLabel", "Try Again"},
+        {"LevelFailedLabel", "level failed"},
+        {"GameTitleLabel", "Lagoonette"},
+        {"Instruction1Label", "Tap to Kiss"},
+        {"Instruction2Label", "Fill the kiss Meter before time runs out"},
+        {"Instruction3Label", "Don't kiss when someone is watch"},
+        {"Instruction4Label", "Pick a hidden life if you lose one"},
+        {"InstructionsLabel", "Instructions"},
+        {"SelectLabel", "select"},
+        {"LevelScoreLabel", "Level Score"},
+        {"NextLabel", "next"},
+        {"ComingSoonLabel", "coming soon"},
+        {"SkipLabel", "skip"},
+        {"StageCompleteLabel", "stage Completed"},
+        {"LevelUpLabel", "Level Up"},
+        {"TimeUpLabel", "Time Up"},
+        {"NextLevelLabel", "Next Level"},
+        {"RateHintLabel", "Rate the Game"},
+        {"RewardSpeechLabel", "I\u2019m Happy!"},
     };
     ASSERT_EQ(english.size(), game::labelClasses().size());
     Game g;
@@ -66,8 +66,8 @@ TEST(LabelClips, EachClassShowsItsOwnTextAllAtOnce) {
 TEST(LabelClips, TextsComeFromTheCurrentTable) {
     for (int table : {7, 10, 13, 32}) {
         Game g;
-        game::main& m = gametest::toTitleScreen(g);
-        m.strloc = table;
+        game::MainClip& m = gametest::toTitleScreen(g);
+        m.language = table;
         std::vector<eng::Clip*> shown;
         for (const game::LabelClass& c : game::labelClasses()) shown.push_back(showLabel(g, c.className));
         g.host->tick(2);
@@ -82,7 +82,7 @@ TEST(LabelClips, TextsComeFromTheCurrentTable) {
 TEST(LabelClips, SpeechTextShowsOneTextPerFrameAndTheLastMoveWins) {
     Game g;
     gametest::toTitleScreen(g);
-    eng::Clip* speech = showLabel(g, "weyr7yutiy_2037");
+    eng::Clip* speech = showLabel(g, "RewardSpeechLabel");
     g.host->tick(2);
     const std::pair<int, std::string> frames[] = {
         {2, "More Stages to Play"}, {3, "Pleasant Day!"}, {4, "Rate the Game"}, {1, "I\u2019m Happy!"}};
@@ -103,19 +103,19 @@ TEST(LabelClips, SpeechTextShowsOneTextPerFrameAndTheLastMoveWins) {
 
 TEST(LabelClips, LookupsSetTheTitleTextOnlyWhileTheTitleKeyIsSet) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
-    m.strloc = 8;
+    game::MainClip& m = gametest::toTitleScreen(g);
+    m.language = 8;
     gametest::markTitle(g);
-    showLabel(g, "sdgdhguj_1833");
+    showLabel(g, "SkipLabel");
     g.host->tick(2);
     EXPECT_EQ(textOf(g, "title1"), tableText(8, "IDS_TR_GAME_Title="));
     EXPECT_EQ(textOf(g, "gamesClose_mc.yes_btn"), tableText(8, "IDS_TR_YES="));
 
     // Another screen clears the title key: the title clip is left alone, the dialog is not.
     g.host->clip("title1")->textField("txt")->setText("untouched");
-    m.referstring();
-    m.strloc = 5;
-    eng::Clip* label = showLabel(g, "sdgdhguj_1833");
+    m.disarmTitleText();
+    m.language = 5;
+    eng::Clip* label = showLabel(g, "SkipLabel");
     g.host->tick(2);
     EXPECT_EQ(labelText(label), tableText(5, "IDS_TR_SKIP="));
     EXPECT_EQ(textOf(g, "title1"), "untouched");
@@ -126,7 +126,7 @@ TEST(LabelClips, ALabelOffTheStageShowsNothingAndDoesNotFail) {
     Game g;
     gametest::toTitleScreen(g);
     eng::ClipPtr holder = g.host->runtime().createEmpty();
-    holder->addChild(g.host->runtime().create("rtutyiuo_2039"));
+    holder->addChild(g.host->runtime().create("NextLabel"));
     g.host->tick(3);
     EXPECT_EQ(labelText(holder->children().front().get()), "");
 }
@@ -143,8 +143,8 @@ void forEachLabel(eng::Clip& c, const std::function<void(game::LabelClip&)>& f) 
 TEST(LabelClips, EveryLabelPlacedOnTheScreensShowsItsText) {
     for (int table : {1, 20}) {
         Game g;
-        game::main& m = gametest::toTitleScreen(g);
-        m.strloc = table;
+        game::MainClip& m = gametest::toTitleScreen(g);
+        m.language = table;
         // The instructions page carries its heading and four lines; the level select its heading
         // and the coming-soon note.
         const std::pair<const char*, int> screens[] = {{"select_page1", 5}, {"select_page", 2}, {"start", 0}};

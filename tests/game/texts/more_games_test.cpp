@@ -6,14 +6,14 @@
 #include "title_screen.hpp"
 
 using gametest::Game;
-using Panel = game::hhyhhhncopy_1749;
+using Panel = game::MoreGamesPanel;
 
 namespace {
 
 // The title screen with the panel brought into view, where a player can reach it.
 Panel& showPanel(Game& g) {
-    game::main& m = gametest::toTitleScreen(g);
-    eng::Clip* p = m.gamesPanel_mc();
+    game::MainClip& m = gametest::toTitleScreen(g);
+    eng::Clip* p = m.moreGamesPanel();
     p->x = 640;
     p->y = 360;
     g.host->tick();

@@ -32,19 +32,19 @@ void pick(Game& g, int row) {
 
 TEST(Picker, FirstStartShowsEnglishAndEveryRowWithItsNameAndFlag) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
+    game::MainClip& m = gametest::toTitleScreen(g);
     EXPECT_EQ(textOf(g, "combobox"), "english");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "en");
     EXPECT_TRUE(g.host->clip("combobox")->pointerLook);
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.strloc, 1);
-    EXPECT_FALSE(m.loc1.has_value());
+    EXPECT_EQ(m.language, 1);
+    EXPECT_FALSE(m.pickedLanguageName.has_value());
     for (int n = 1; n <= 33; ++n) {
         const std::string row = "langbox.lb" + std::to_string(n);
         const eng::Clip* flag = g.host->clip(row + ".flag");
         ASSERT_NE(flag, nullptr) << row;
-        EXPECT_EQ(textOf(g, row), game::main::larr[static_cast<std::size_t>(n)]) << row;
-        EXPECT_EQ(flag->currentLabel(), game::main::larr1[static_cast<std::size_t>(n)]) << row;
+        EXPECT_EQ(textOf(g, row), game::MainClip::kLanguageNames[static_cast<std::size_t>(n)]) << row;
+        EXPECT_EQ(flag->currentLabel(), game::MainClip::kFlagLabels[static_cast<std::size_t>(n)]) << row;
         // The row's flag is the flag of table n's language.
         EXPECT_EQ(flagImage(*flag), std::string("art/flags/") + game::kLanguageCodes[static_cast<std::size_t>(n - 1)] + ".svg") << row;
     }
@@ -80,16 +80,16 @@ TEST(Picker, ListStaysOpenWhileThePointerIsOverTheBoxOrTheList) {
 
 TEST(Picker, PickingARowMakesItsLanguageCurrentAndStoresIt) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
+    game::MainClip& m = gametest::toTitleScreen(g);
     gametest::markTitle(g);
     pick(g, 12);
 
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.strloc, 12);
-    EXPECT_EQ(m.loc1, "Español");
-    EXPECT_EQ(m.loc2, g.host->clip("langbox.lb12.flag")->currentFrame());
+    EXPECT_EQ(m.language, 12);
+    EXPECT_EQ(m.pickedLanguageName, "Español");
+    EXPECT_EQ(m.pickedFlagFrame, g.host->clip("langbox.lb12.flag")->currentFrame());
     // The title and the back-key dialog change at once.
     EXPECT_EQ(textOf(g, "title1"), tableText(12, kTitle));
     EXPECT_EQ(textOf(g, "gamesClose_mc.aru"), tableText(12, "IDS_TR_ARE_YOU_SURE="));
@@ -101,7 +101,7 @@ TEST(Picker, PickingARowMakesItsLanguageCurrentAndStoresIt) {
     levels(g).restart();
     EXPECT_EQ(levels(g).get("strloc"), eng::RecordValue(12.0));
     EXPECT_EQ(levels(g).get("loc1"), eng::RecordValue(std::string("Español")));
-    EXPECT_EQ(levels(g).get("loc2"), eng::RecordValue(static_cast<double>(*m.loc2)));
+    EXPECT_EQ(levels(g).get("loc2"), eng::RecordValue(static_cast<double>(*m.pickedFlagFrame)));
 }
 
 TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
@@ -114,17 +114,17 @@ TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
     const Case cases[] = {{"name", 7, 120}, {"flag", 7, 30}, {"left end", 29, 3}, {"right end", 20, -4}};
     for (const Case& c : cases) {
         Game g;
-        game::main& m = gametest::toTitleScreen(g);
+        game::MainClip& m = gametest::toTitleScreen(g);
         gametest::markTitle(g);
         g.host->hover("combobox");
         const eng::Rect r = g.host->clip("langbox.lb" + std::to_string(c.row))->boundsOnStage();
         g.host->pressAt({c.dx >= 0 ? r.x + c.dx : r.x + r.w + c.dx, r.y + r.h / 2});
         g.host->release();
-        const std::string& name = game::main::larr[static_cast<std::size_t>(c.row)];
-        EXPECT_EQ(m.strloc, c.row) << c.where;
-        EXPECT_EQ(m.loc1, name) << c.where;
+        const std::string& name = game::MainClip::kLanguageNames[static_cast<std::size_t>(c.row)];
+        EXPECT_EQ(m.language, c.row) << c.where;
+        EXPECT_EQ(m.pickedLanguageName, name) << c.where;
         EXPECT_EQ(textOf(g, "combobox"), name) << c.where;
-        EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), game::main::larr1[static_cast<std::size_t>(c.row)]) << c.where;
+        EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), game::MainClip::kFlagLabels[static_cast<std::size_t>(c.row)]) << c.where;
         EXPECT_EQ(textOf(g, "title1"), tableText(c.row, kTitle)) << c.where;
         EXPECT_FALSE(g.host->clip("langbox")->visible) << c.where;
         EXPECT_EQ(levels(g).flushedValue("strloc"), eng::RecordValue(static_cast<double>(c.row))) << c.where;
@@ -134,7 +134,7 @@ TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
 
 TEST(Picker, PickingTheCurrentLanguageAgainStoresItAgainAndChangesNothingElse) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
+    game::MainClip& m = gametest::toTitleScreen(g);
     pick(g, 32);
     const auto after = levels(g).flushed();
     const std::string title = textOf(g, "title1");
@@ -143,12 +143,12 @@ TEST(Picker, PickingTheCurrentLanguageAgainStoresItAgainAndChangesNothingElse) {
     EXPECT_EQ(levels(g).flushed(), after);
     EXPECT_EQ(textOf(g, "title1"), title);
     EXPECT_EQ(textOf(g, "combobox"), "ไทย");
-    EXPECT_EQ(m.strloc, 32);
+    EXPECT_EQ(m.language, 32);
 }
 
 TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
+    game::MainClip& m = gametest::toTitleScreen(g);
     pick(g, 5);
     g.host->hover("combobox");
     eng::Clip* list = g.host->clip("langbox");
@@ -156,12 +156,12 @@ TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
         // A row the layout might add by mistake, wired like the others.
         eng::ClipPtr stray = g.host->runtime().create("langRow");
         stray->setName(name);
-        stray->on(eng::PointerKind::Press, &m, &game::main::click_fun);
+        stray->on(eng::PointerKind::Press, &m, &game::MainClip::onLanguagePicked);
         eng::Clip* row = list->addChild(std::move(stray));
         g.host->tick();
         g.host->tap(*row);
-        EXPECT_EQ(m.strloc, 5) << name;
-        EXPECT_EQ(m.loc1, "Deutsche") << name;
+        EXPECT_EQ(m.language, 5) << name;
+        EXPECT_EQ(m.pickedLanguageName, "Deutsche") << name;
         EXPECT_EQ(textOf(g, "combobox"), "Deutsche") << name;
         EXPECT_EQ(levels(g).flushCount, 1) << name;
         list->removeChild(row);
@@ -170,8 +170,8 @@ TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
 
 TEST(Picker, TheChoiceShowsWhenTheTitleIsEnteredAgainAndLabelsFollowWhenShownAnew) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
-    eng::Clip* label = m.addChild(g.host->runtime().create("rti8uyo_1832"));
+    game::MainClip& m = gametest::toTitleScreen(g);
+    eng::Clip* label = m.addChild(g.host->runtime().create("InstructionsLabel"));
     g.host->tick(2);
     EXPECT_EQ(label->textField("txt")->text(), "Instructions");
 
@@ -180,7 +180,7 @@ TEST(Picker, TheChoiceShowsWhenTheTitleIsEnteredAgainAndLabelsFollowWhenShownAne
     // A label already shown keeps its text; the title changes at once.
     EXPECT_EQ(label->textField("txt")->text(), "Instructions");
     EXPECT_EQ(textOf(g, "title1"), tableText(10, kTitle));
-    eng::Clip* fresh = m.addChild(g.host->runtime().create("rti8uyo_1832"));
+    eng::Clip* fresh = m.addChild(g.host->runtime().create("InstructionsLabel"));
     g.host->tick(2);
     EXPECT_EQ(fresh->textField("txt")->text(), tableText(10, "IDS_TR_INS="));
 
@@ -202,9 +202,9 @@ TEST(Picker, AChoiceStoredInTheRecordOpensTheNextStartInThatLanguage) {
     Game g;
     for (const auto& [key, value] : levels(first).flushed()) levels(g).set(key, value);
     levels(g).flush();
-    game::main& m = gametest::toTitleScreen(g);
-    EXPECT_EQ(m.strloc, 12);
-    EXPECT_EQ(m.loc1, "Español");
+    game::MainClip& m = gametest::toTitleScreen(g);
+    EXPECT_EQ(m.language, 12);
+    EXPECT_EQ(m.pickedLanguageName, "Español");
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
     EXPECT_EQ(textOf(g, "title1"), tableText(12, kTitle));
@@ -212,24 +212,24 @@ TEST(Picker, AChoiceStoredInTheRecordOpensTheNextStartInThatLanguage) {
 
 TEST(Picker, AFailedFlushIsLoggedAndTheChoiceStillHolds) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
+    game::MainClip& m = gametest::toTitleScreen(g);
     levels(g).failFlush = true;
     pick(g, 3);
-    EXPECT_EQ(m.strloc, 3);
+    EXPECT_EQ(m.language, 3);
     EXPECT_EQ(textOf(g, "combobox"), "русский");
     EXPECT_FALSE(levels(g).flushedValue("strloc").has_value());
-    EXPECT_NE(std::find_if(g.log.begin(), g.log.end(), [](const std::string& l) { return l.find("loadcook") != std::string::npos; }), g.log.end());
+    EXPECT_NE(std::find_if(g.log.begin(), g.log.end(), [](const std::string& l) { return l.find("the language choice could not be saved") != std::string::npos; }), g.log.end());
 }
 
 TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
     Game g;
-    game::main& m = gametest::toTitleScreen(g);
+    game::MainClip& m = gametest::toTitleScreen(g);
     g.host->tap("combobox");
     EXPECT_TRUE(g.host->clip("langbox")->visible);
     g.host->tick(30);  // the finger is gone; the last point touched still counts
     EXPECT_TRUE(g.host->clip("langbox")->visible);
     g.host->tap("langbox.lb20");
-    EXPECT_EQ(m.strloc, 20);
+    EXPECT_EQ(m.language, 20);
     EXPECT_EQ(textOf(g, "combobox"), "עִברִית");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
 
@@ -238,6 +238,6 @@ TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
     g.host->pressAt({100, 680});
     g.host->release();
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.strloc, 20);
+    EXPECT_EQ(m.language, 20);
     EXPECT_EQ(levels(g).flushCount, 1);
 }

@@ -9,10 +9,10 @@
 
 namespace gametest {
 
-inline game::main& toTitleScreen(Game& g) {
+inline game::MainClip& toTitleScreen(Game& g) {
     g.toTitle();
     g.host->tick();  // the screen's clips show their first frame
-    game::main& m = g.main();
+    game::MainClip& m = g.main();
     for (const char* path : {"combobox", "combobox.flag", "langbox", "title1", "gamesClose_mc.aru", "gamesClose_mc.yes_btn",
                              "gamesClose_mc.no_btn", "gamesPanel_mc"})
         if (!m.find(path)) ADD_FAILURE() << "the title screen has no " << path;
