@@ -19,10 +19,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool isReviewScript(const fs::path& p) { return p.extension() == ".shot" && p.parent_path().filename() == "pictures"; }
+
+// The scripts this build was configured with: the tests are listed from these.
 std::vector<fs::path> reviewScripts() {
+    static const char* const listed[] = {
+#include "review_scripts.inc"
+    };
+    std::vector<fs::path> out;
+    for (const char* s : listed)
+        if (isReviewScript(s)) out.push_back(fs::path(GAME_TEST_DIR) / s);
+    return out;
+}
+
+// The scripts in the sources now.
+std::vector<fs::path> scriptsOnDisk() {
     std::vector<fs::path> out;
     for (const auto& e : fs::recursive_directory_iterator(GAME_TEST_DIR))
-        if (e.path().extension() == ".shot" && e.path().parent_path().filename() == "pictures") out.push_back(e.path());
+        if (isReviewScript(e.path())) out.push_back(e.path());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -38,7 +52,10 @@ std::size_t coloursIn(const sdltest::Picture& pic) {
 // pictures/<area>/<script>/: scripts of two areas may share a name.
 fs::path pictureDir(const fs::path& script) { return fs::path(PICTURE_DIR) / script.parent_path().parent_path().filename() / script.stem(); }
 
-TEST(ReviewPictureScripts, AreFound) { EXPECT_FALSE(reviewScripts().empty()) << "no review scripts under " << GAME_TEST_DIR; }
+TEST(ReviewPictureScripts, AreFoundAndAreTheOnesThisBuildLists) {
+    EXPECT_FALSE(reviewScripts().empty()) << "no review scripts under " << GAME_TEST_DIR;
+    EXPECT_EQ(reviewScripts(), scriptsOnDisk()) << "review scripts were added, moved or removed since this build: build again";
+}
 
 class ReviewPictures : public testing::TestWithParam<fs::path> {};
 
