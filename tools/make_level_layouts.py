@@ -160,13 +160,13 @@ with open(out + '/levels.json', 'w') as f:
     f.write('\n')
 
 # The plain four-phase levels have their own module, which adds its files to the index above.
-import plain_level_layouts
-plain_level_layouts.write(out)
+import level_layouts_2_to_14
+level_layouts_2_to_14.write(out)
 
 # Levels 15 to 22 likewise.
-import late_level_layouts_a
-late_level_layouts_a.write(out)
+import level_layouts_15_to_22
+level_layouts_15_to_22.write(out)
 
 # Levels 23 to 33 have their own module as well.
-import late_level_layouts_b
-late_level_layouts_b.write(out)
+import level_layouts_23_to_33
+level_layouts_23_to_33.write(out)

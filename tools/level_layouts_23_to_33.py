@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Writes the layouts of levels 23 to 33 into assets/layout/levels/, with the scene clips only they
-# use in levels/late_b_common.json, and adds their include lines to assets/layout/levels.json.
+# use in levels/scenes_23_to_33.json, and adds their include lines to assets/layout/levels.json.
 # make_level_layouts.py runs it at its end; it can also be run alone. Pictures not drawn yet fall
 # back to the nearest existing ones.
 import collections
@@ -164,7 +164,7 @@ WALK_COMMENT = ('Level %d. Stacking, back to front: the scene, %s, the exit mark
 KNOWN = collections.ChainMap(S, {'lv_watcher_%d' % w: scene_fit.watcher_symbol(w) for w in range(1, 5)})
 
 def write(out=OUT):
-    files = {'late_b_common': ('Scene clips of levels 23 to 33: the busy fourth watcher, the standing watchers '
+    files = {'scenes_23_to_33': ('Scene clips of levels 23 to 33: the busy fourth watcher, the standing watchers '
                                'of levels 31 and 32, the walking watchers with their own cues, the exit marks.', S)}
     for n in range(23, 34):
         if n in WALKERS:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Writes the layouts of the plain four-phase levels (2 to 5, 7 and 10 to 14) into
-# assets/layout/levels/, with the scene clips only they use in levels/plain_common.json, and adds
+# assets/layout/levels/, with the scene clips only they use in levels/scenes_2_to_14.json, and adds
 # their include lines to assets/layout/levels.json. make_level_layouts.py runs it at its end; it
 # can also be run alone. Pictures not drawn yet fall back to the nearest existing ones.
 from layout_kit import OUT, A, have, pic, img, fill, text, write_files
@@ -114,7 +114,7 @@ LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, th
                  'display, the input shield, the phase panel, the home dialog and the pause overlay.')
 
 def write(out=OUT):
-    files = {'plain_common': ('Scene clips of the plain four-phase levels: level 10\'s busy fourth watcher, level 11\'s '
+    files = {'scenes_2_to_14': ('Scene clips of the plain four-phase levels: level 10\'s busy fourth watcher, level 11\'s '
                               'phone, level 12\'s first watcher with his end pose and level 13\'s self-turning watchers.', S)}
     for n, L in LEVELS.items():
         T = level(n)

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 # Writes the layouts of levels 15 to 22 into assets/layout/levels/, with the busy fourth watcher
-# they share in levels/late_common_a.json, and adds their include lines to
+# they share in levels/scenes_15_to_22.json, and adds their include lines to
 # assets/layout/levels.json. make_level_layouts.py runs it at its end; it can also be run alone.
 # Scenes not drawn yet fall back to earlier ones.
-import plain_level_layouts as P
+import level_layouts_2_to_14 as P
 from layout_kit import write_files
-from late_level_layouts_b import clear_spot
+from level_layouts_23_to_33 import clear_spot
 from level_table import level
 import scene_fit
 
@@ -35,7 +35,7 @@ LEVEL_COMMENT = ('Level %d. Stacking, back to front: the scene, the watchers, th
                  'panel, the home dialog and the pause overlay.')
 
 def write(out=P.OUT):
-    files = {'late_common_a': ('Scene clips of levels 15 to 22: the busy fourth watcher in his three movements.', S)}
+    files = {'scenes_15_to_22': ('Scene clips of levels 15 to 22: the busy fourth watcher in his three movements.', S)}
     for i, n in enumerate(LEVELS):
         T = level(n)
         couple, cues = T['couple'], T['cues']
