@@ -341,6 +341,7 @@ void SdlHost::render() {
     }
     SDL_RenderPresent(renderer_);
     painter_->endFrame();
+    sound_->openInBackground();  // once the first frame shows
 }
 
 bool SdlHost::savePng(const std::string& file, std::string& error) {
