@@ -45,10 +45,12 @@ TEST_P(MixerSoundOpened, PlaysALoopAndStopsAllOnASilentDevice) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnFirstPlayOrInBackground, MixerSoundOpened, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OnFirstPlayOrInBackground, MixerSoundOpened, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "InBackground" : "OnFirstPlay"; });
 
 // With no audio device, or no SDL_mixer to load, the game plays on silent and says why once.
 struct Silence {
+    const char* name;
     const char* audioDriver;
     const char* mixerLibrary;
     const char* said;
@@ -77,7 +79,9 @@ TEST_P(MixerSoundSilent, LeavesTheGameSilentButWorking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoDeviceOrNoMixer, MixerSoundSilent,
-                         testing::Values(Silence{"no-such-driver", sdlhost::MixerSound::kMixerLibrary, "no audio"},
-                                         Silence{"dummy", "libSDL2_mixer-no-such-version.so.0", "cannot load SDL_mixer (Failed loading libSDL2_mixer-no-such-version.so.0"}));
+                         testing::Values(Silence{"NoAudioDevice", "no-such-driver", sdlhost::MixerSound::kMixerLibrary, "no audio"},
+                                         Silence{"NoMixerLibrary", "dummy", "libSDL2_mixer-no-such-version.so.0",
+                                                 "cannot load SDL_mixer (Failed loading libSDL2_mixer-no-such-version.so.0"}),
+                         [](const testing::TestParamInfo<Silence>& i) { return std::string(i.param.name); });
 
 }  // namespace
