@@ -1,6 +1,7 @@
 #include "clip.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "runtime.hpp"
 #include "text_field.hpp"
@@ -19,7 +20,42 @@ void ClipDeleter::operator()(Clip* c) const {
     rt.bury(c);
 }
 
-Clip::Clip(Runtime& rt, const Symbol* symbol) : rt_(&rt), symbol_(symbol), life_(std::make_shared<LifeFlag>()) {
+// ---- memory
+
+namespace {
+// Ahead of each clip: where its memory goes back to. Its alignment keeps the clip aligned as the
+// heap aligns.
+struct alignas(std::max_align_t) BlockHead {
+    BlockPool* pool;   // null: the heap
+    std::size_t size;  // of the whole block, this head included
+};
+}  // namespace
+
+void* Clip::operator new(std::size_t size) {
+    const std::size_t n = sizeof(BlockHead) + size;
+    return ::new (::operator new(n)) BlockHead{nullptr, n} + 1;
+}
+
+void* Clip::operator new(std::size_t size, Runtime& rt) {
+    const std::size_t n = sizeof(BlockHead) + size;
+    return ::new (rt.pool_->take(n)) BlockHead{rt.pool_, n} + 1;
+}
+
+void Clip::operator delete(void* p) noexcept {
+    if (!p) return;
+    BlockHead* head = static_cast<BlockHead*>(p) - 1;
+    BlockPool* pool = head->pool;
+    const std::size_t n = head->size;
+    if (pool) pool->give(head, n);
+    else ::operator delete(head);
+}
+
+void Clip::operator delete(void* p, Runtime&) noexcept { operator delete(p); }
+
+// The life flag comes from the pool too. It goes back only when every holder (a Ref, a timer, a
+// tween, a handler) has let go, so no holder of an old flag ever sees a new clip's.
+Clip::Clip(Runtime& rt, const Symbol* symbol)
+    : rt_(&rt), symbol_(symbol), life_(std::allocate_shared<LifeFlag>(PoolAllocator<LifeFlag>(rt.pool_))) {
     if (!rt.buildLogs_.empty()) rt.buildLogs_.back()->push_back(this);
     if (symbol_) {
         name_ = symbol_->name;
@@ -277,6 +313,8 @@ Rect Clip::boundsOnStage() const { return boundsUnder(*this, stageTransform()); 
 
 void Clip::addPointerHandler(PointerKind kind, Handler<PointerEvent> h) {
     if (!alive()) return;
+    // A dead entry does not count: a new clip in a dead one's memory has the same identity.
+    std::erase_if(handlers_, [&](const auto& kv) { return kv.first == kind && kv.second.id == h.id && !kv.second.callable(); });
     for (auto& [k, e] : handlers_)
         if (k == kind && e.id == h.id) return;
     handlers_.emplace_back(kind, std::move(h));

@@ -1,10 +1,12 @@
 #pragma once
 // A display object with numbered, labelled frames and named children, played by the runtime.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "events.hpp"
@@ -39,6 +41,14 @@ public:
     virtual ~Clip();
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
+
+    // A clip made with makeClip (a new with its runtime) lives in that runtime's pool, so that
+    // clips made and destroyed in play reuse memory; one made with a plain new lives on the heap.
+    // Deleting gives the memory back to where it came from.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, Runtime& rt);
+    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, Runtime& rt) noexcept;  // when a constructor throws
 
     Runtime& runtime() const { return *rt_; }
     const Symbol* symbol() const { return symbol_; }
@@ -150,7 +160,15 @@ private:
     std::vector<std::pair<PointerKind, Handler<PointerEvent>>> handlers_;
 };
 
-// A weak reference: null once the clip has been destroyed.
+// A clip of class T, built as T(rt, args...) in the runtime's pool.
+template <class T, class... Args>
+ClipPtr makeClip(Runtime& rt, Args&&... args) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "a clip class needs no more alignment than the heap gives");
+    return ClipPtr(new (rt) T(rt, std::forward<Args>(args)...));
+}
+
+// A weak reference: null once the clip has been destroyed. A new clip made later in the same
+// memory has a life of its own, so an old reference never sees it.
 template <class T>
 class Ref {
 public:

@@ -14,7 +14,7 @@ public:
 
     template <class T>
     void add(const std::string& className) {
-        factories_[className] = [](Runtime& rt, const Symbol& s) { return ClipPtr(new T(rt, s)); };
+        factories_[className] = [](Runtime& rt, const Symbol& s) { return makeClip<T>(rt, s); };
     }
     void add(const std::string& className, Factory f) { factories_[className] = std::move(f); }
     const Factory* find(const std::string& className) const {

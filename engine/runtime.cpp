@@ -6,8 +6,8 @@
 namespace eng {
 
 Runtime::Runtime(const Library& library, const Registry& registry, Services services)
-    : library_(library), registry_(registry), services_(services) {
-    stage_ = ClipPtr(new Clip(*this, nullptr));
+    : pool_(BlockPool::open()), library_(library), registry_(registry), services_(services) {
+    stage_ = makeClip<Clip>(*this, nullptr);
     stage_->setName("stage");
     stage_->firstFramePending_ = false;
     stage_->inStageTree_ = true;
@@ -18,6 +18,9 @@ Runtime::~Runtime() {
     drainGraveyard();
     if (stage_) stage_->kill();
     stage_.reset();
+    // Life flags still held (by members destroyed after this, or by Refs kept past the runtime)
+    // go back to the heap as their holders let go.
+    pool_->close();
 }
 
 Clip* Runtime::showRoot() {
@@ -36,12 +39,12 @@ ClipPtr Runtime::create(const std::string& name) {
         if (const Registry::Factory* f = registry_.find(s->className)) return (*f)(*this, *s);
         log("create: no class '" + s->className + "' is registered for '" + name + "'; built as a plain clip");
     }
-    return ClipPtr(new Clip(*this, s));
+    return makeClip<Clip>(*this, s);
 }
 
-ClipPtr Runtime::createEmpty() { return ClipPtr(new Clip(*this, nullptr)); }
+ClipPtr Runtime::createEmpty() { return makeClip<Clip>(*this, nullptr); }
 
-ClipPtr Runtime::createText(TextStyle style) { return ClipPtr(new TextField(*this, std::move(style))); }
+ClipPtr Runtime::createText(TextStyle style) { return makeClip<TextField>(*this, std::move(style)); }
 
 void Runtime::setNow(double ms) {
     if (ms > now_) now_ = ms;
@@ -61,6 +64,11 @@ int Runtime::setTimeout(const Clip* owner, double ms, std::function<void()> fn) 
 
 void Runtime::tick() {
     ++ticks_;
+    ++tickDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{tickDepth_};
     // Input queued while this batch runs waits for the next tick. The two queues trade places,
     // keeping their room; a tick run from inside a handler finds the spare taken and makes its own.
     std::vector<Input> batch = takeSpare(inputSpare_);
@@ -203,7 +211,9 @@ void Runtime::bury(Clip* c) {
 }
 
 void Runtime::drainGraveyard() {
-    if (draining_) return;
+    // A tick run from inside another leaves the dead to the outer one, whose snapshots still
+    // point at them.
+    if (draining_ || tickDepth_ > 1) return;
     draining_ = true;
     while (!graveyard_.empty()) {
         std::vector<Clip*> dead = takeSpare(graveyardSpare_);

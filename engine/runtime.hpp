@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "block_pool.hpp"
 #include "clip.hpp"
 #include "events.hpp"
 #include "handler.hpp"
@@ -111,8 +112,10 @@ private:
         AppEventKind app;
     };
 
+    // A dead entry does not count: a new clip in a dead one's memory has the same identity.
     template <class A>
     static void addHandler(std::vector<Handler<A>>& list, Handler<A> h) {
+        std::erase_if(list, [&](const Handler<A>& e) { return e.id == h.id && !e.callable(); });
         for (auto& e : list)
             if (e.id == h.id) return;
         list.push_back(std::move(h));
@@ -124,7 +127,7 @@ private:
     template <class A>
     static bool hasHandler(const std::vector<Handler<A>>& list, const HandlerId& id) {
         for (auto& e : list)
-            if (e.id == id) return true;
+            if (e.id == id && e.callable()) return true;
         return false;
     }
     // Runs each handler of a snapshot that is still wired and whose object is alive. The
@@ -156,6 +159,8 @@ private:
     void bury(Clip* c);
     void drainGraveyard();
 
+    // First, so that it is there for every clip and life flag; closed as the runtime goes.
+    BlockPool* pool_;
     const Library& library_;
     const Registry& registry_;
     Services services_;
@@ -177,6 +182,7 @@ private:
     std::vector<std::vector<Clip*>*> buildLogs_;
     std::vector<Clip*> graveyard_, graveyardSpare_;
     bool draining_ = false;
+    int tickDepth_ = 0;  // ticks running, a tick run from inside a handler included
     bool shuttingDown_ = false;
     std::function<void(std::string_view)> log_;
     std::vector<Clip*> tickOrder_;  // spare buffer, see frameScripts

@@ -146,3 +146,30 @@ TEST_F(Handlers, ATimerThatRunsTheTickAgainRunsNoBeatTwice) {
     w.host->tick();
     EXPECT_EQ(log, (std::vector<std::string>{"ticker", "interval", "delay"}));
 }
+
+TEST(Tick, ATickRunFromInsideAFrameScriptFreesNothingTheOuterTickStillHolds) {
+    // The outer tick's playheads still have the destroyed clip to visit after the inner tick has
+    // ended; a clip made then must not be taken for it.
+    World w;
+    w.load(stageJson("main", R"("main": {}, "two": {"frames": 2})"));
+    w.start();
+    eng::Clip* main = w.host->mainClip();
+    eng::Clip* a = main->addChild(w.rt().create("two"));
+    eng::Clip* b = main->addChild(w.rt().create("two"));
+    w.host->tick();  // first frames shown
+    eng::Clip* fresh = nullptr;
+    int bScripts = 0, freshFirstFrames = 0;
+    b->addFrameScript(2, [&] { ++bScripts; });
+    a->addFrameScript(2, [&] {
+        main->removeChild(b);
+        w.rt().tick();
+        fresh = main->addChild(w.rt().create("two"));
+        fresh->addFrameScript(1, [&] { ++freshFirstFrames; });
+    });
+    w.host->tick();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(bScripts, 0);
+    EXPECT_EQ(freshFirstFrames, 0);  // made by code: its first frame shows in the next tick
+    w.host->tick();
+    EXPECT_EQ(freshFirstFrames, 1);
+}
