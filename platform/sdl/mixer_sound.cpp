@@ -63,7 +63,10 @@ MixerSound::~MixerSound() {
 
 void MixerSound::openInBackground() {
     if (ready_ || opening_.valid()) return;
-    opening_ = std::async(std::launch::async, [this] { open(); });
+    opening_ = std::async(std::launch::async, [this] {
+        open();
+        SDL_TLSCleanup();  // SDL keeps an error text for each thread; one not started by SDL lets it go
+    });
 }
 
 void MixerSound::ready() {
