@@ -29,13 +29,17 @@ std::string findAssetDir(const std::string& flag, std::string& error) {
     return dir.string();
 }
 
+bool loadGame(const std::string& assetDir, LoadedGame& g, std::string& error) {
+    if (!g.library.loadFile(assetDir + "/library.json", error)) return false;
+    if (!game::loadGameAssets(assetDir, g.assets, error)) return false;
+    for (const std::string& p : g.assets.problems) std::cerr << "lagoonette: " << p << "\n";
+    game::registerGame(g.registry, g.assets);
+    return true;
+}
+
 std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error) {
     auto g = std::make_unique<LoadedGame>();
-    if (!g->library.loadFile(assetDir + "/library.json", error)) return nullptr;
-    if (!game::loadGameAssets(assetDir, g->assets, error)) return nullptr;
-    for (const std::string& p : g->assets.problems) std::cerr << "lagoonette: " << p << "\n";
-    game::registerGame(g->registry, g->assets);
-    return g;
+    return loadGame(assetDir, *g, error) ? std::move(g) : nullptr;
 }
 
 }  // namespace app

@@ -25,5 +25,8 @@ std::string findAssetDir(const std::string& flag, std::string& error);
 // Null with a message naming the file and the fault when something cannot be read. Faults that
 // leave the game playable (a damaged language table) are told on standard error.
 std::unique_ptr<LoadedGame> loadGame(const std::string& assetDir, std::string& error);
+// The same into `game`, made empty beforehand (so that a host may be given its library and
+// registry before they are read); false with the message.
+bool loadGame(const std::string& assetDir, LoadedGame& game, std::string& error);
 
 }  // namespace app

@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
 
     std::string error;
     const std::string assetDir = app::findAssetDir(assets, error);
-    auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
-    if (!game) {
+    if (assetDir.empty()) {
         std::cerr << "lagoonette: " << error << "\n";
         return 1;
     }
@@ -62,8 +61,15 @@ int main(int argc, char** argv) {
     }
     options.dataDir = dataDir;
 
+    // The game is read while the window opens, when the library's own file gives the window its
+    // shape; else before.
+    auto game = std::make_unique<app::LoadedGame>();
+    auto load = [&](std::string& why) { return app::loadGame(assetDir, *game, why); };
     sdlhost::SdlHost host(game->library, game->registry, options);
-    if (!host.start(error)) {
+    eng::StageSettings shape;
+    const bool started = eng::Library::readStage(assetDir + "/library.json", shape) ? host.start(shape, load, error)
+                                                                                    : load(error) && host.start(error);
+    if (!started) {
         std::cerr << "lagoonette: " << error << "\n";
         return 1;
     }

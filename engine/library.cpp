@@ -228,20 +228,7 @@ struct Loader {
         }
         if (!doc.is_object()) fail(where, "must hold a JSON object");
         allowOnly(doc, where, {"stage", "include", "sounds", "symbols", "comment"});
-        if (doc.contains("stage")) {
-            const json& s = doc["stage"];
-            if (stageSet) fail(where, "the stage is set twice");
-            if (!s.is_object()) fail(where, "stage must be an object");
-            allowOnly(s, where + ".stage", {"width", "height", "fps", "root", "background"});
-            stageSet = true;
-            if (s.contains("width")) stage.width = number(s["width"], where + ".stage.width");
-            if (s.contains("height")) stage.height = number(s["height"], where + ".stage.height");
-            if (s.contains("fps")) stage.fps = number(s["fps"], where + ".stage.fps");
-            if (s.contains("root")) stage.root = text(s["root"], where + ".stage.root");
-            if (s.contains("background")) stage.background = color(s["background"], where + ".stage.background");
-            if (stage.width <= 0 || stage.height <= 0 || stage.fps <= 0 || stage.fps > 240)
-                fail(where, "stage size and frame rate must be positive (fps at most 240)");
-        }
+        if (doc.contains("stage")) stageOf(doc["stage"], where);
         if (doc.contains("sounds")) {
             if (!doc["sounds"].is_object()) fail(where, "sounds must map names to files");
             for (auto it = doc["sounds"].begin(); it != doc["sounds"].end(); ++it)
@@ -258,6 +245,20 @@ struct Loader {
             if (!doc["include"].is_array()) fail(where, "include must be a list of files");
             for (const auto& inc : doc["include"]) loadFile(dir / text(inc, where + ".include"));
         }
+    }
+
+    void stageOf(const json& s, const std::string& where) {
+        if (stageSet) fail(where, "the stage is set twice");
+        if (!s.is_object()) fail(where, "stage must be an object");
+        allowOnly(s, where + ".stage", {"width", "height", "fps", "root", "background"});
+        stageSet = true;
+        if (s.contains("width")) stage.width = number(s["width"], where + ".stage.width");
+        if (s.contains("height")) stage.height = number(s["height"], where + ".stage.height");
+        if (s.contains("fps")) stage.fps = number(s["fps"], where + ".stage.fps");
+        if (s.contains("root")) stage.root = text(s["root"], where + ".stage.root");
+        if (s.contains("background")) stage.background = color(s["background"], where + ".stage.background");
+        if (stage.width <= 0 || stage.height <= 0 || stage.fps <= 0 || stage.fps > 240)
+            fail(where, "stage size and frame rate must be positive (fps at most 240)");
     }
 
     void check() {
@@ -346,6 +347,20 @@ bool Library::loadText(const std::string& src, const std::string& baseDir, std::
         error = e.message;
     } catch (const std::exception& e) {
         error = std::string("library: ") + e.what();
+    }
+    return false;
+}
+
+bool Library::readStage(const std::string& path, StageSettings& out) {
+    try {
+        const json doc = json::parse(readFile(path));
+        if (!doc.is_object() || !doc.contains("stage")) return false;
+        Loader l;
+        l.stageOf(doc["stage"], path);
+        out = l.stage;
+        return true;
+    } catch (const LoadError&) {
+    } catch (const std::exception&) {
     }
     return false;
 }

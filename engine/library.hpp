@@ -22,6 +22,10 @@ public:
     bool loadFile(const std::string& path, std::string& error);
     // The same from text; `baseDir` resolves includes and images.
     bool loadText(const std::string& text, const std::string& baseDir, std::string& error);
+    // The stage settings that a library file sets itself, read without its symbols or the files
+    // it includes: enough to open a window while the rest loads. False when that file does not
+    // set a valid stage (it may be in an included file) or cannot be read; loadFile says why.
+    static bool readStage(const std::string& path, StageSettings& out);
 
     const Symbol* symbol(const std::string& name) const;
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }

@@ -18,9 +18,19 @@ constexpr int kMaxCount = 1'000'000'000;
 
 // The value for a log line; a long text is cut short.
 std::string describe(const eng::RecordValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return "\"" + (s->size() > 80 ? s->substr(0, 80) + "...\" (" + std::to_string(s->size()) + " bytes)" : *s + "\"");
-    return std::to_string(std::get<double>(v));
+    const auto* s = std::get_if<std::string>(&v);
+    if (!s) return std::to_string(std::get<double>(v));
+    std::string out = "\"";
+    if (s->size() > 80) {
+        out.append(*s, 0, 80);
+        out += "...\" (";
+        out += std::to_string(s->size());
+        out += " bytes)";
+    } else {
+        out += *s;
+        out += '"';
+    }
+    return out;
 }
 
 // A stored number, or nothing when the key is absent or holds a text.

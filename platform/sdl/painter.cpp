@@ -180,39 +180,58 @@ SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, 
 
 }  // namespace
 
-Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& st, int w, int h) {
-    // What the items ask for is copied here: the clips they point into belong to this thread.
-    struct Picture {
-        std::string file, path;
-        int w, h;
-    };
-    std::map<std::string, Picture> pictures;
-    std::map<std::string, TextRequest> texts;
+Painter::Wanted Painter::wanted(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& st, int w, int h) {
+    Wanted out;
     for (const eng::DrawItem& d : items) {
         const Placed p = place(d, st);
         int pw = 0, ph = 0;
         TextRequest req;
         if (d.kind == eng::DrawItem::Kind::Image && pictureSize(d, p, w, h, pw, ph))
-            pictures.emplace(pictureKey(*d.image, pw, ph, false), Picture{assetDir + "/" + *d.image, *d.image, pw, ph});
+            out.pictures.emplace(pictureKey(*d.image, pw, ph, false), Wanted::Picture{assetDir + "/" + *d.image, *d.image, pw, ph});
         else if (d.kind == eng::DrawItem::Kind::Text && textLayout(d, p, w, h, req) && !req.text.empty())
-            texts.emplace(textKey(req), req);
+            out.texts.emplace(textKey(req), req);
     }
+    return out;
+}
+
+namespace {
+
+// What is wanted, or nothing when the promise of it was broken.
+const Painter::Wanted& wantedOrNothing(const std::shared_future<Painter::Wanted>& wanted) {
+    static const Painter::Wanted nothing;
+    try {
+        return wanted.get();
+    } catch (const std::future_error&) {
+        return nothing;
+    }
+}
+
+}  // namespace
+
+Painter::HeadStart Painter::headStart(std::shared_future<Wanted> wanted) {
     HeadStart head;
-    head.text = std::async(std::launch::async, [texts = std::move(texts)] {
+    head.text = std::async(std::launch::async, [wanted] {
         TextStart t{std::make_unique<FontSet>(), {}};
-        for (const auto& [key, req] : texts)
+        const Wanted& w = wantedOrNothing(wanted);
+        for (const auto& [key, req] : w.texts)
             if (SDL_Surface* s = layoutText(*t.fonts, req)) t.texts[key].reset(s);
-        if (texts.empty()) lineBreaksOf(U"a b");  // ICU loads its data once for the whole process
+        if (w.texts.empty()) lineBreaksOf(U"a b");  // ICU loads its data once for the whole process
         return t;
     });
-    head.pictures = std::async(std::launch::async, [pictures = std::move(pictures)] {
+    head.pictures = std::async(std::launch::async, [wanted] {
         Surfaces out;
         std::string why;  // a picture that cannot be read is tried again, and told, when it is drawn
-        for (const auto& [key, pic] : pictures)
+        for (const auto& [key, pic] : wantedOrNothing(wanted).pictures)
             if (SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h, why)) out[key].reset(s);
         return out;
     });
     return head;
+}
+
+Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& st, int w, int h) {
+    std::promise<Wanted> p;
+    p.set_value(wanted(assetDir, items, st, w, h));
+    return headStart(p.get_future().share());
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log, HeadStart head)

@@ -35,10 +35,24 @@ public:
         std::future<TextStart> text;
         std::future<Surfaces> pictures;
     };
-    // The slow part of a first frame, begun on two other threads before there is a renderer to
-    // draw it with: finding the fonts (fontconfig, ICU's line breaking data) and laying out the
-    // texts of `items`, and rasterising their pictures, for an output of w by h pixels. What the
-    // first frame does not use is dropped after it.
+    // What the items of a frame ask to be made, by the keys of the painter's caches: copied, so
+    // that other threads may make them while the clips the items point into go on.
+    struct Wanted {
+        struct Picture {
+            std::string file, path;
+            int w, h;
+        };
+        std::map<std::string, Picture> pictures;
+        std::map<std::string, TextRequest> texts;
+    };
+    static Wanted wanted(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& stretch, int w, int h);
+    // The slow part of a first frame, made on two other threads before there is a renderer to
+    // draw it with: finding the fonts (fontconfig, ICU's line breaking data), begun at once, and
+    // laying out the wanted texts; rasterising the wanted pictures. What is wanted may come later
+    // than the threads start (a promise broken makes nothing). What the first frame does not use
+    // is dropped after it.
+    static HeadStart headStart(std::shared_future<Wanted> wanted);
+    // The same for `items` on an output of w by h pixels.
     static HeadStart headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& stretch, int w, int h);
 
     // Without a head start the fonts are found on first use.

@@ -191,8 +191,9 @@ fs::path FileRecordService::fileOf(const std::string& name) const {
     // The name is the game's own ("levels"); anything that could leave the folder is replaced.
     std::string safe;
     for (char c : name) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
-    if (safe.empty()) safe = "_";
-    return dir_ / (safe + ".json");
+    if (safe.empty()) safe.push_back('_');
+    safe += ".json";
+    return dir_ / safe;
 }
 
 eng::RecordStore& FileRecordService::open(const std::string& name) {

@@ -5,27 +5,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
 
 namespace sdlhost {
 
-// Exit, the screen saver and the display set-up, for the game.
+// Exit, the screen saver and the display set-up, for the game. Held while the host starts: the
+// game may be made on another thread then, which must not touch the window; what it asked for
+// is done on release.
 class SdlHost::App : public eng::AppService {
 public:
     explicit App(SdlHost& host) : host_(host) {}
     void exit() override { host_.quit_ = true; }
     void keepAwake(bool on) override {
-        if (on) SDL_DisableScreenSaver();
+        if (held_) awake_ = on;
+        else if (on) SDL_DisableScreenSaver();
         else SDL_EnableScreenSaver();
     }
     // The host always fills its output exactly, stretched, from the top left; full screen
     // unless the player asked for a window.
     void setDisplay(const eng::DisplaySetup& d) override {
-        if (d.fullScreen && host_.window_ && !host_.options_.windowed)
+        if (held_) display_ = d;
+        else if (d.fullScreen && host_.window_ && !host_.options_.windowed)
             SDL_SetWindowFullscreen(host_.window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    void release() {
+        held_ = false;
+        if (awake_) keepAwake(*awake_);
+        if (display_) setDisplay(*display_);
     }
 
 private:
     SdlHost& host_;
+    bool held_ = true;
+    std::optional<bool> awake_;
+    std::optional<eng::DisplaySetup> display_;
 };
 
 SdlHost::SdlHost(const eng::Library& library, const eng::Registry& registry, HostOptions options)
@@ -33,7 +47,9 @@ SdlHost::SdlHost(const eng::Library& library, const eng::Registry& registry, Hos
 
 SdlHost::~SdlHost() { finish(); }
 
-bool SdlHost::start(std::string& error) {
+bool SdlHost::start(std::string& error) { return start(library_.stage(), {}, error); }
+
+bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(std::string&)>& load, std::string& error) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
@@ -42,9 +58,9 @@ bool SdlHost::start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
-    const eng::StageSettings& stage = library_.stage();
-    const int w = options_.width > 0 ? options_.width : static_cast<int>(stage.width);
-    const int h = options_.height > 0 ? options_.height : static_cast<int>(stage.height);
+    const int w = options_.width > 0 ? options_.width : static_cast<int>(shape.width);
+    const int h = options_.height > 0 ? options_.height : static_cast<int>(shape.height);
+    int pw = w, ph = h;  // the output's pixels
     if (options_.offscreen) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!target_) {
@@ -66,38 +82,58 @@ bool SdlHost::start(std::string& error) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     }
     SDL_DisableScreenSaver();  // held off while the game runs
 
-    // The game starts before there is a renderer: a window's renderer takes a while to make, and
-    // meanwhile the slow part of the first frame (fonts, texts, pictures) is made on other threads.
-    sound_ = std::make_unique<MixerSound>(library_);
-    record_ = std::make_unique<FileRecordService>(options_.dataDir);
-    ads_ = std::make_unique<SimulatedAds>(options_.ads, [this] { return rt_ ? rt_->now() : 0.0; });
-    app_ = std::make_unique<App>(*this);
-    eng::Services s{sound_.get(), record_.get(), ads_.get(), &browser_, app_.get(), &random_};
-    rt_ = std::make_unique<eng::Runtime>(library_, registry_, s);
-    rt_->setLogSink([](std::string_view line) { logToStderr(line); });
-    if (!rt_->showRoot()) {
-        error = "the library has no root symbol \"" + library_.stage().root + "\"";
-        return false;
-    }
-    Painter::HeadStart head;
-    if (window_) {
-        int pw = 0, ph = 0;
-        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    // The game's data (when `load` reads it), its services, the runtime with the main clip shown,
+    // and what its first frame draws. Touches nothing of SDL's video.
+    auto prepare = [&](std::string& why) {
+        if (load && !load(why)) return false;
+        sound_ = std::make_unique<MixerSound>(library_);
+        record_ = std::make_unique<FileRecordService>(options_.dataDir);
+        ads_ = std::make_unique<SimulatedAds>(options_.ads, [this] { return rt_ ? rt_->now() : 0.0; });
+        app_ = std::make_unique<App>(*this);
+        eng::Services s{sound_.get(), record_.get(), ads_.get(), &browser_, app_.get(), &random_};
+        rt_ = std::make_unique<eng::Runtime>(library_, registry_, s);
+        rt_->setLogSink([](std::string_view line) { logToStderr(line); });
+        if (!rt_->showRoot()) {
+            why = "the library has no root symbol \"" + library_.stage().root + "\"";
+            return false;
+        }
         items_.clear();
         eng::collectDrawList(rt_->stage(), items_);
-        head = Painter::headStart(library_.assetDir(), items_, Stretch::of(stage.width, stage.height, pw, ph), pw, ph);
+        return true;
+    };
+    Painter::HeadStart head;
+    if (window_) {
+        // A window's renderer takes a while to make: it loads the graphics driver. Meanwhile the
+        // game is prepared on another thread, and the slow part of its first frame (fonts, texts,
+        // pictures) is made on two more. All three start first: no thread can start while a
+        // library loads.
+        std::promise<Painter::Wanted> wanted;
+        head = Painter::headStart(wanted.get_future().share());
+        std::string why;
+        auto prepared = std::async(std::launch::async, [&] {
+            const bool ok = prepare(why);
+            const eng::StageSettings& stage = library_.stage();
+            wanted.set_value(ok ? Painter::wanted(library_.assetDir(), items_, Stretch::of(stage.width, stage.height, pw, ph), pw, ph) : Painter::Wanted{});
+            return ok;
+        });
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) error = std::string("cannot draw: ") + SDL_GetError();
+        if (!prepared.get()) {
+            error = why;
+            return false;
+        }
     } else {
+        if (!prepare(error)) return false;
         renderer_ = SDL_CreateSoftwareRenderer(target_);
+        if (!renderer_) error = std::string("cannot draw: ") + SDL_GetError();
     }
-    if (!renderer_) {
-        error = std::string("cannot draw: ") + SDL_GetError();
-        return false;
-    }
+    app_->release();
+    if (!renderer_) return false;
     painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(head));
     return true;
 }
@@ -341,6 +377,7 @@ void SdlHost::render() {
     }
     SDL_RenderPresent(renderer_);
     painter_->endFrame();
+    sound_->openInBackground();  // once the first frame shows
 }
 
 bool SdlHost::savePng(const std::string& file, std::string& error) {

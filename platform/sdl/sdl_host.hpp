@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ public:
 
     // Starts SDL, opens the window or the picture, and shows the library's root clip.
     bool start(std::string& error);
+    // The same, with the library and the registry the host was given filled by `load` first; for
+    // a window, on another thread while the window's renderer is made, the window taking its
+    // size from `shape` meanwhile. A false from `load` ends the start with its message.
+    bool start(const eng::StageSettings& shape, const std::function<bool(std::string&)>& load, std::string& error);
     // Plays in real time until the game or the player ends it; returns the exit status.
     int run();
     // Flushes the record and lets go of SDL. Runs once; the destructor calls it too.

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "fixture.hpp"
 
@@ -105,4 +110,48 @@ TEST(Library, MissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(lib.loadFile("/nonexistent/library.json", error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
+
+// The stage alone, from a library's own file, without its symbols or includes: what a window
+// needs to open while the rest is read. Anything less than a valid stage in that file gives false
+// and leaves the settings as they were.
+TEST(Library, ReadsTheStageOfItsOwnFileAlone) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("lagoonette-stage-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const char* text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    };
+    write("part.json", R"({"stage": {"width": 640, "height": 360, "root": "main"}, "symbols": {"main": {}}})");
+    struct Case {
+        const char* file;
+        const char* text;
+        bool found;
+    };
+    const Case cases[] = {
+        {"own.json", R"({"stage": {"width": 800, "height": 600, "fps": 24, "root": "main"}, "include": ["not-there.json"]})", true},
+        {"included.json", R"({"include": ["part.json"]})", false},
+        {"broken.json", R"({"stage": {"width": 800,)", false},
+        {"zero.json", R"({"stage": {"width": 0, "height": 600}})", false},
+        {"unknown.json", R"({"stage": {"width": 800, "depth": 3}})", false},
+        {"list.json", "[1, 2]", false},
+    };
+    for (const Case& c : cases) {
+        eng::StageSettings stage;
+        stage.width = 1;
+        EXPECT_EQ(eng::Library::readStage(write(c.file, c.text), stage), c.found) << c.file;
+        if (c.found) {
+            EXPECT_EQ(stage.width, 800) << c.file;
+            EXPECT_EQ(stage.height, 600) << c.file;
+            EXPECT_EQ(stage.fps, 24) << c.file;
+            EXPECT_EQ(stage.root, "main") << c.file;
+        } else {
+            EXPECT_EQ(stage.width, 1) << c.file;
+        }
+    }
+    eng::StageSettings stage;
+    EXPECT_FALSE(eng::Library::readStage((dir / "missing.json").string(), stage));
+    EXPECT_FALSE(eng::Library::readStage(dir.string(), stage));  // a folder
+    fs::remove_all(dir);
 }

@@ -242,45 +242,84 @@ TEST(SdlHost, DrawsAlphaGlowAndSkipsHiddenClips) {
 
 namespace {
 
-// A window's first frame is begun on other threads while its renderer is made; it comes out as
-// the same scene drawn into a picture does.
+// A window's first frame is begun on other threads while its renderer is made, and so is the
+// game when the host is given it to read meanwhile; either way it comes out as the same scene
+// drawn into a picture does.
 TEST(SdlHost, AWindowsFirstFrameIsTheSceneAPictureShows) {
     sdltest::TempDir dir;
-    eng::Library library;
-    std::string error;
-    ASSERT_TRUE(library.loadFile(std::string(SDL_FIXTURE_DIR) + "/library.json", error)) << error;
-    eng::Registry registry;
-    auto firstFrame = [&](bool offscreen) {
+    const std::string file = std::string(SDL_FIXTURE_DIR) + "/library.json";
+    eng::StageSettings shape;
+    ASSERT_TRUE(eng::Library::readStage(file, shape));
+    enum class Way { Picture, Window, WindowReadingTheGame };
+    auto firstFrame = [&](Way way) {
+        eng::Library library;
+        eng::Registry registry;
+        std::string error;
         sdlhost::HostOptions o;
-        o.offscreen = offscreen;
+        o.offscreen = way == Way::Picture;
         o.windowed = true;
         o.width = 1000;
         o.height = 500;
         sdlhost::SdlHost host(library, registry, o);
-        EXPECT_TRUE(host.start(error)) << error;
+        if (way == Way::WindowReadingTheGame) {
+            EXPECT_TRUE(host.start(shape, [&](std::string& why) { return library.loadFile(file, why); }, error)) << error;
+        } else {
+            EXPECT_TRUE(library.loadFile(file, error)) << error;
+            EXPECT_TRUE(host.start(error)) << error;
+        }
         host.tick();
-        const fs::path png = dir.path / (offscreen ? "picture.png" : "window.png");
+        const fs::path png = dir.path / ("way" + std::to_string(static_cast<int>(way)) + ".png");
         EXPECT_TRUE(host.savePng(png.string(), error)) << error;
         return std::make_unique<sdltest::Picture>(png);
     };
-    // Both drawn by the software renderer, so that they may be compared pixel for pixel; the
+    // All drawn by the software renderer, so that they may be compared pixel for pixel; the
     // dummy video driver's windows have no GL behind them.
     const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    auto window = firstFrame(false);
+    auto window = firstFrame(Way::Window);
+    auto windowReading = firstFrame(Way::WindowReadingTheGame);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-    auto picture = firstFrame(true);
-    ASSERT_NE(window->s, nullptr);
+    auto picture = firstFrame(Way::Picture);
     ASSERT_NE(picture->s, nullptr);
-    ASSERT_EQ(window->s->w, picture->s->w);
-    ASSERT_EQ(window->s->h, picture->s->h);
-    int differ = 0;
-    for (int y = 0; y < picture->s->h; ++y)
-        for (int x = 0; x < picture->s->w; ++x) differ += window->at(x, y) != picture->at(x, y);
-    EXPECT_EQ(differ, 0);
     EXPECT_EQ(picture->at(200, 350), 0xe04070u);  // the card: something was drawn
+    for (const auto* w : {window.get(), windowReading.get()}) {
+        ASSERT_NE(w->s, nullptr);
+        ASSERT_EQ(w->s->w, picture->s->w);
+        ASSERT_EQ(w->s->h, picture->s->h);
+        int differ = 0;
+        for (int y = 0; y < picture->s->h; ++y)
+            for (int x = 0; x < picture->s->w; ++x) differ += w->at(x, y) != picture->at(x, y);
+        EXPECT_EQ(differ, 0) << (w == window.get() ? "window" : "window reading the game");
+    }
+}
+
+// A game that cannot be read while the window opens ends the start with the reader's message;
+// the host then lets go of what it opened.
+TEST(SdlHost, AGameThatCannotBeReadWhileTheWindowOpensEndsTheStartWithWhy) {
+    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    for (const bool readsTheLibrary : {false, true}) {
+        eng::Library library;
+        eng::Registry registry;
+        sdlhost::HostOptions o;
+        o.windowed = true;
+        sdlhost::SdlHost host(library, registry, o);
+        std::string error;
+        // No library at all, or a library and then a fault in the rest of the game's data.
+        auto load = [&](std::string& why) {
+            if (!library.loadFile(readsTheLibrary ? std::string(SDL_FIXTURE_DIR) + "/library.json" : "/nonexistent/library.json", why)) return false;
+            why = "settings.json: cannot be read";
+            return false;
+        };
+        EXPECT_FALSE(host.start(eng::StageSettings{}, load, error));
+        EXPECT_NE(error.find(readsTheLibrary ? "settings.json: cannot be read" : "/nonexistent/library.json: cannot be read"), std::string::npos) << error;
+        host.finish();
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
 }
 
 }  // namespace

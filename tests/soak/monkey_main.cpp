@@ -57,7 +57,12 @@ int main(int argc, char** argv) {
             assetDir = value;
             ++i;
         } else {
-            return usage(("not understood: " + a + (value ? " " + std::string(value) : "")).c_str());
+            std::string what = "not understood: " + a;
+            if (value) {
+                what += ' ';
+                what += value;
+            }
+            return usage(what.c_str());
         }
     }
     options.deadEndSeconds = static_cast<double>(deadEnd);

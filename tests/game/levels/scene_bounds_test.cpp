@@ -4,6 +4,7 @@
 // overlap, so a tap meant for one never reaches another. The scene does not move between phases: each phase shows watchers 1 to its number
 // where they were placed, so the placement is checked once the couple has come in.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ bool inside(const eng::Rect& r, const eng::Rect& area) {
 }
 
 std::string text(const eng::Rect& r) {
-    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " + std::to_string(r.h) + "]";
+    char out[160];
+    std::snprintf(out, sizeof out, "[%f, %f, %f x %f]", r.x, r.y, r.w, r.h);
+    return out;
 }
 
 // Where a clip can draw over all its frames (its tap area and other children included); it is
