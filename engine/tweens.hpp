@@ -91,7 +91,7 @@ private:
     struct Tween {
         Clip* target;
         Life targetLife;
-        Life callerLife;  // null when the spec names no caller
+        Life callerLife;  // null when the tween was given no caller
         double start;
         TweenSpec spec;
         PerProperty<Channel> channels;

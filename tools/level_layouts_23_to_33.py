@@ -4,8 +4,9 @@
 # make_level_layouts.py runs it at its end; it can also be run alone. Pictures not drawn yet fall
 # back to the nearest existing ones.
 import collections
-from layout_kit import OUT, A, have, pic, img, fill, text, write_files
-from level_table import level, parked, hidden
+from layout_kit import OUT, A, have, pic, img, fill, write_files
+from level_table import level
+from level_hud import hud, panels
 import scene_fit
 
 W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
@@ -66,28 +67,6 @@ WALKERS = {
 # A walker's pose for the way he walks: the one who goes against the last walker steps front-on.
 POSE = {'left': 'left', 'right': 'right', 'against': 'step'}
 
-def hud(exlife=True):
-    kids = [{'name': 'char_mc', 'symbol': 'lv_couple', 'x': None, 'y': 960},
-            {'name': 'Loader_Mc', 'symbol': 'lv_loader', **parked('Loader_Mc')},
-            {'name': 'life1', 'symbol': 'lv_life', **parked('life1'), 'scale': 0.9},
-            {'name': 'life2', 'symbol': 'lv_life', **parked('life2'), 'scale': 0.9},
-            {'name': 'life3', 'symbol': 'lv_life', **parked('life3'), 'scale': 0.9}]
-    if exlife:
-        kids.append({'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False})
-    return kids
-
-def panels():
-    return [{'name': 'home_mc', 'symbol': 'lv_home_btn', **parked('home_mc')},
-            {'name': 'mute_mc', 'symbol': 'lv_mute', **parked('mute_mc')},
-            {'name': 'pause_mc', 'symbol': 'lv_pause_btn', **parked('pause_mc')},
-            {'name': 'tbox', 'symbol': 'lv_tbox', **parked('tbox')},
-            # The countdown's box is centred on the face of the timer box (its shadow below).
-            {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), **parked('timer_txt')},
-            {'name': 'action_mc', 'symbol': 'lv_shield'},
-            {'name': 'level_pan', 'symbol': 'lv_phase_panel', **hidden('level_pan')},
-            {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
-            {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
-
 def under_cue(cx, cy):
     # His head just under his cue; on the ground at the front, never below the screen.
     return cx, min(cy + 30 + 240 * SCALE, 712)
@@ -130,8 +109,7 @@ def standing_level(n, bg):
         if w == 4: sym = 'lb_stand2' if n == 32 else 'lb_watcher_busy'
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
     kids.append({'name': 'indicator_mc', 'symbol': 'lv_cue_think' if n % 2 else 'lv_cue_eye', 'x': 1477.5, 'y': 379})
-    body = hud(exlife=n != 32)
-    body[0]['x'] = L['couple'][0]
+    body = hud(L['couple'][0], exlife=n != 32)
     return level_clip(n, bg, kids + body + panels())
 
 def walking_level(n, L):
@@ -148,8 +126,7 @@ def walking_level(n, L):
     kids += [{'name': 'bl1', 'symbol': 'lb_exit_mark', 'x': 1390, 'y': 0},
              {'name': 'bl2', 'symbol': 'lb_exit_mark', 'x': -310, 'y': 0},
              {'name': 'indicator_mc', 'symbol': 'lv_cue_think', 'x': 1477.5, 'y': 379}]
-    body = hud(exlife=False)
-    body[0]['x'] = T['couple'][0]
+    body = hud(T['couple'][0], exlife=False)
     kids += body[:1]
     if in_front: kids += walkers
     return level_clip(n, L['bg'], kids + body[1:] + panels())

@@ -3,8 +3,9 @@
 # assets/layout/levels/, with the scene clips only they use in levels/scenes_2_to_14.json, and adds
 # their include lines to assets/layout/levels.json. make_level_layouts.py runs it at its end; it
 # can also be run alone. Pictures not drawn yet fall back to the nearest existing ones.
-from layout_kit import OUT, A, have, pic, img, fill, text, write_files
-from level_table import level, parked, hidden
+from layout_kit import OUT, A, have, pic, img, fill, write_files
+from level_table import level
+from level_hud import hud, panels
 import scene_fit
 
 W = [-60, -240, 120, 240]  # a watcher's rect: origin at his feet
@@ -80,23 +81,8 @@ def level_symbol(n, L):
         sym = L.get('symbols', {}).get(w, 'lv_watcher_%d' % w)
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
     kids += L.get('extra', [])
-    kids += [{'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379},
-             {'name': 'char_mc', 'symbol': 'lv_couple', 'x': c[0], 'y': 960},
-             {'name': 'Loader_Mc', 'symbol': 'lv_loader', **parked('Loader_Mc')},
-             {'name': 'life1', 'symbol': 'lv_life', **parked('life1'), 'scale': 0.9},
-             {'name': 'life2', 'symbol': 'lv_life', **parked('life2'), 'scale': 0.9},
-             {'name': 'life3', 'symbol': 'lv_life', **parked('life3'), 'scale': 0.9},
-             {'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False},
-             {'name': 'home_mc', 'symbol': 'lv_home_btn', **parked('home_mc')},
-             {'name': 'mute_mc', 'symbol': 'lv_mute', **parked('mute_mc')},
-             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', **parked('pause_mc')},
-             {'name': 'tbox', 'symbol': 'lv_tbox', **parked('tbox')},
-             # The countdown's box is centred on the face of the timer box (its shadow below).
-             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), **parked('timer_txt')},
-             {'name': 'action_mc', 'symbol': 'lv_shield'},
-             {'name': 'level_pan', 'symbol': 'lv_phase_panel', **hidden('level_pan')},
-             {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
-             {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
+    kids.append({'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379})
+    kids += hud(c[0]) + panels()
     bg = pic('bg_level%d' % n, L['bg'])
     return {'class': 'Level%d' % n, 'frames': L['try'], 'labels': {'play': 1, 'try': L['try']},
             'graphics': [img(bg, [0, 0, 1280, 720])], 'children': kids}

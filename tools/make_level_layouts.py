@@ -6,7 +6,8 @@
 # instead (it must hold a folder levels/), to compare them with the committed ones.
 import json, sys
 from layout_kit import OUT, img, fill, text
-from level_table import level, parked, hidden
+from level_table import level
+from level_hud import hud, panels
 from scene_fit import COUPLE_RECT, couple_symbol, hit_symbol, watcher_symbol, fit
 
 out = sys.argv[1] if len(sys.argv) > 1 else OUT
@@ -119,25 +120,10 @@ for n, L in LEVELS.items():
         p = {'name': 'man%d' % w, 'symbol': 'lv_watcher_%d' % w, 'x': cx, 'y': feet, 'scale': SCALE}
         if n == 1 and w == 4: p['visible'] = False
         kids.append(p)
-    kids += [{'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379},
-             {'name': 'char_mc', 'symbol': 'lv_couple', 'x': c[0], 'y': 960},
-             {'name': 'Loader_Mc', 'symbol': 'lv_loader', **parked('Loader_Mc')},
-             {'name': 'life1', 'symbol': 'lv_life', **parked('life1'), 'scale': 0.9},
-             {'name': 'life2', 'symbol': 'lv_life', **parked('life2'), 'scale': 0.9},
-             {'name': 'life3', 'symbol': 'lv_life', **parked('life3'), 'scale': 0.9},
-             {'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False},
-             {'name': 'home_mc', 'symbol': 'lv_home_btn', **parked('home_mc')},
-             {'name': 'mute_mc', 'symbol': 'lv_mute', **parked('mute_mc')},
-             {'name': 'pause_mc', 'symbol': 'lv_pause_btn', **parked('pause_mc')},
-             {'name': 'tbox', 'symbol': 'lv_tbox', **parked('tbox')},
-             # The countdown text waits above the screen, out of sight, until the chain brings it in.
-             # The countdown's box is centred on the face of the timer box (its shadow below).
-             {'name': 'timer_txt', 'text': text('60', 40, '#fffaf0', 120, 75.5), 'x': parked('timer_txt')['x'], 'y': -80},
-             {'name': 'action_mc', 'symbol': 'lv_shield'},
-             {'name': 'bird_mc', 'symbol': 'lv_distraction_%d' % n, 'x': L['bird'][0], 'y': L['bird'][1]},
-             {'name': 'level_pan', 'symbol': 'lv_phase_panel', **hidden('level_pan')},
-             {'name': 'home_p', 'symbol': 'lv_home_dialog', **hidden('home_p')},
-             {'name': 'pauseBg_mc', 'symbol': 'lv_pause_overlay', 'visible': False}]
+    kids.append({'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379})
+    # The countdown text waits above the screen, out of sight, until the chain brings it in.
+    kids += hud(c[0]) + panels(timer_y=-80, over_shield=[
+        {'name': 'bird_mc', 'symbol': 'lv_distraction_%d' % n, 'x': L['bird'][0], 'y': L['bird'][1]}])
     own = fit(n, T, kids, S, shown=3 if n == 1 else 4)
     files['level%d' % n] = dict({'level%d' % n: {
         'class': 'Level%d' % n, 'frames': T['try'], 'labels': {'play': 1, 'try': T['try']},
