@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "asset_file.hpp"
+
 namespace sdlhost {
 
 // Only functions that every SDL_mixer 2 release has.
@@ -111,8 +113,13 @@ Mix_Chunk* MixerSound::chunk(const std::string& sound) {
     if (s == library_.sounds().end()) {
         log_("sound: the library has no sound \"" + sound + "\"");
     } else {
-        c = mix_->loadWavRw(SDL_RWFromFile(s->second.c_str(), "rb"), 1);
-        if (!c) log_("sound: cannot load " + s->second + " (" + SDL_GetError() + ")");
+        // Read whole first: a folder or a pipe in the sound's place is told, never waited on.
+        std::string bytes, why;
+        if (readAssetFile(s->second, bytes, why)) {
+            c = mix_->loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+            if (!c) why = SDL_GetError();
+        }
+        if (!c) log_("sound: cannot load " + s->second + " (" + why + ")");
     }
     chunks_[sound] = c;
     return c;

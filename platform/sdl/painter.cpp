@@ -3,15 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <utility>
 
+#include "asset_file.hpp"
 #include "engine/text_field.hpp"
 #include "line_breaks.hpp"
 
@@ -65,31 +62,6 @@ bool everyPixelOpaque(SDL_Surface* s) {
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
-}
-
-// The bytes of a picture file; false with the reason when it is not a readable, non-empty file.
-bool readPicture(const std::string& file, std::string& out, std::string& why) {
-    std::error_code ec;
-    const auto type = std::filesystem::status(file, ec).type();
-    if (type != std::filesystem::file_type::regular) {
-        why = type == std::filesystem::file_type::not_found ? "no such file" : "not a file";
-        return false;
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!f) {
-        why = std::strerror(errno);
-        return false;
-    }
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
-        out.append(buf, n);
-        if (out.size() > (std::size_t{1} << 30)) break;
-    }
-    if (std::ferror(f.get())) why = std::strerror(errno);
-    else if (out.empty()) why = "empty file";
-    else if (out.size() > (std::size_t{1} << 30)) why = "larger than 1 GB";
-    return why.empty();
 }
 
 // Every pixel white, its alpha kept: the shape a glow is drawn from.
@@ -165,7 +137,7 @@ std::string textKey(const TextRequest& r) {
 SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, int h, std::string& why) {
     std::string bytes;
     SDL_Surface* s = nullptr;
-    if (readPicture(file, bytes, why)) {
+    if (readAssetFile(file, bytes, why)) {
         // The loaders see only bytes in memory: never a folder, a pipe or a file that fails mid-read.
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (rw) s = isSvg(path) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);

@@ -3,9 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -43,6 +49,41 @@ TEST_P(MixerSoundOpened, PlaysALoopAndStopsAllOnASilentDevice) {
     EXPECT_EQ(sound.play("broken", 1), 0);
     EXPECT_EQ(sound.play("broken", 1), 0);
     EXPECT_EQ(log.size(), 2u);
+}
+
+// What stands in a sound's place is read whole before the decoder sees it: a folder, a pipe (which
+// would hold the game for ever), an empty file or noise is told once and plays nothing, and the
+// sounds that are good still play.
+TEST(MixerSoundFiles, ASoundThatIsNotAGoodFileIsToldOnceAndNeverWaitedOn) {
+    ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
+    namespace fs = std::filesystem;
+    sdltest::TempDir assets;
+    fs::create_directories(assets.path / "sound" / "folder.wav");
+    ASSERT_EQ(::mkfifo((assets.path / "sound" / "pipe.wav").c_str(), 0600), 0);
+    std::ofstream(assets.path / "sound" / "empty.wav").close();
+    std::ofstream(assets.path / "sound" / "noise.wav") << "RIFF, but nothing a decoder can use";
+    fs::copy_file(fs::path(GAME_ASSET_DIR) / "sound" / "bgSound.wav", assets.path / "sound" / "bgSound.wav");
+    eng::Library lib;
+    std::string error;
+    ASSERT_TRUE(lib.loadText(R"({"stage": {"root": "main"}, "symbols": {"main": {}}, "sounds": {"bgSound": "sound/bgSound.wav",
+        "folder": "sound/folder.wav", "pipe": "sound/pipe.wav", "empty": "sound/empty.wav", "noise": "sound/noise.wav"}})",
+                             assets.path.string(), error))
+        << error;
+    std::vector<std::string> log;
+    sdlhost::MixerSound sound(lib, [&](std::string_view l) { log.emplace_back(l); });
+    const struct {
+        const char* name;
+        const char* said;
+    } bad[] = {{"folder", "not a file"}, {"pipe", "not a file"}, {"empty", "empty file"}, {"noise", "noise.wav"}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.name);
+        log.clear();
+        EXPECT_EQ(sound.play(b.name, 1), 0);
+        EXPECT_EQ(sound.play(b.name, 1), 0);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(b.said), std::string::npos) << log[0];
+    }
+    EXPECT_GT(sound.play("bgSound", 1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnFirstPlayOrInBackground, MixerSoundOpened, testing::Bool(),
