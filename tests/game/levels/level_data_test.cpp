@@ -65,14 +65,15 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
 }
 
 TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
-    // Levels 23 to 30 raise hearts from their own spot.
-    for (int lev = 23; lev <= 30; ++lev) {
+    // Levels 23 to 33 tween their couple in to their own spots; 23 to 30 raise hearts from theirs.
+    for (int lev = 23; lev <= 33; ++lev) {
         const game::LevelData& d = gametest::tableLevel(lev);
         LevelGame g(lev, 2);
         g.toPlay();
         g.host->advance(1000);
         EXPECT_EQ(g.couple().x, d.coupleSpot.x) << lev;
         EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
+        if (lev > 30) continue;
         g.pressCouple();
         ASSERT_TRUE(g.tickUntil([&] { return g.heartsUp() != 0; }, 30)) << lev;
         eng::Ref<eng::Clip> heart(g.main().levelContainer()->children().back().get());
@@ -92,15 +93,6 @@ TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
         EXPECT_EQ(lastX, d.heartSpot.x) << lev;
         EXPECT_EQ(heart.get(), nullptr) << "removed once risen";
         g.release();
-    }
-    // Levels 31 to 33 tween their couple in to their own spots as well.
-    for (int lev = 31; lev <= 33; ++lev) {
-        const game::LevelData& d = gametest::tableLevel(lev);
-        LevelGame g(lev, 2);
-        g.toPlay();
-        g.host->advance(1000);
-        EXPECT_EQ(g.couple().x, d.coupleSpot.x) << lev;
-        EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
     }
 }
 
