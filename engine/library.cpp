@@ -1,9 +1,9 @@
 #include "library.hpp"
 
+#include "file_read.hpp"
+
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -197,11 +197,9 @@ Symbol symbol(const std::string& name, const json& v, const std::string& where) 
 }
 
 std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) fail(p.string(), "cannot be read");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text, why;
+    if (!readWholeFile(p, text, why)) throw LoadError{cannotRead(p, why)};
+    return text;
 }
 
 struct Loader {

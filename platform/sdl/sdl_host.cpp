@@ -96,7 +96,6 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
         app_ = std::make_unique<App>(*this);
         eng::Services s{sound_.get(), record_.get(), ads_.get(), &browser_, app_.get(), &random_};
         rt_ = std::make_unique<eng::Runtime>(library_, registry_, s);
-        rt_->setLogSink([](std::string_view line) { logToStderr(line); });
         if (!rt_->showRoot()) {
             why = "the library has no root symbol \"" + library_.stage().root + "\"";
             return false;
@@ -134,7 +133,7 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
     }
     app_->release();
     if (!renderer_) return false;
-    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(head));
+    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), std::move(head));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The painter on the software renderer: a picture that cannot be read draws nothing and is told
 // once; what lies off screen makes nothing, opaque shapes are drawn exactly as blending would draw
 // them, and textures dropped from its cache come back the same.
+#include "engine/log.hpp"
 #include "platform/sdl/painter.hpp"
 
 #include <SDL.h>
@@ -33,7 +34,7 @@ struct Canvas {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
-        painter = std::make_unique<sdlhost::Painter>(renderer, assets.string(), [](std::string_view) {}, std::move(head));
+        painter = std::make_unique<sdlhost::Painter>(renderer, assets.string(), std::move(head));
     }
     ~Canvas() {
         painter.reset();
@@ -241,9 +242,9 @@ struct SoftwarePainter {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<std::string> log;
+    eng::LogCapture capture{[this](std::string_view l) { log.emplace_back(l); }};
     std::unique_ptr<sdlhost::Painter> painter;
-    explicit SoftwarePainter(const fs::path& assets)
-        : painter(std::make_unique<sdlhost::Painter>(renderer, assets.string(), [this](std::string_view l) { log.emplace_back(l); })) {}
+    explicit SoftwarePainter(const fs::path& assets) : painter(std::make_unique<sdlhost::Painter>(renderer, assets.string())) {}
     ~SoftwarePainter() {
         painter.reset();
         SDL_DestroyRenderer(renderer);

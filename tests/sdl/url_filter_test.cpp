@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "platform/sdl/sdl_browser.hpp"
 
 namespace {
@@ -37,7 +38,8 @@ TEST(UrlFilter, OpensOnlyWebAndStoreAddresses) {
 
 TEST(UrlFilter, BrowserRefusesWithALogLineAndOpensTheRest) {
     std::vector<std::string> opened, log;
-    sdlhost::SdlBrowser b([&](std::string_view l) { log.emplace_back(l); }, [&](const char* u) {
+    eng::LogCapture capture([&](std::string_view l) { log.emplace_back(l); });
+    sdlhost::SdlBrowser b([&](const char* u) {
         opened.emplace_back(u);
         return true;
     });
