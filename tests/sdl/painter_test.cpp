@@ -276,4 +276,32 @@ TEST(Painter, APictureThatCannotBeReadDrawsNothingAndIsToldOnce) {
     for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_NE(p.log[i].find(bad[i]), std::string::npos) << p.log[i];
 }
 
+// ---- Shapes that reach one pixel onto the picture at an edge
+
+// Only their last row or column lies on the picture: it is drawn there, and nothing past it.
+TEST(PainterEdges, AShapeOnePixelOntoThePictureAtEachEdgeIsDrawn) {
+    Pictures pics;
+    struct Case {
+        const char* edge;
+        eng::Rect rect;
+        int x, y;    // the pixel it covers
+        int nx, ny;  // its neighbour inside the picture, which it does not
+    } cases[] = {
+        {"left", {-39, 30, 40, 40}, 0, 50, 1, 50},
+        {"right", {kW - 1, 30, 40, 40}, kW - 1, 50, kW - 2, 50},
+        {"top", {80, -39, 40, 40}, 100, 0, 100, 1},
+        {"bottom", {80, kH - 1, 40, 40}, 100, kH - 1, 100, kH - 2},
+    };
+    const Uint32 red = 0xffe04070;  // the solid picture, and the fill of its colour
+    for (const Case& c : cases) {
+        for (bool isPicture : {true, false}) {
+            SCOPED_TRACE(std::string(isPicture ? "a picture" : "a fill") + " at the " + c.edge + " edge");
+            Canvas canvas(pics.dir.path);
+            canvas.frame({isPicture ? picture(pics.solid, c.rect) : fill(0xe04070ff, c.rect)});
+            EXPECT_EQ(canvas.at(c.x, c.y), red) << "its pixel on the picture is not drawn: " << std::hex << canvas.at(c.x, c.y);
+            EXPECT_EQ(canvas.at(c.nx, c.ny), 0xff2040c0u) << "it is drawn past its edge: " << std::hex << canvas.at(c.nx, c.ny);
+        }
+    }
+}
+
 }  // namespace

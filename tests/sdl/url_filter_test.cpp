@@ -25,6 +25,9 @@ TEST(UrlFilter, OpensOnlyWebAndStoreAddresses) {
         {"mailto:someone@example.com", false},
         {"", false},
         {"https:", false},
+        // A store address with nothing after its colon names nothing to open.
+        {"market:", false},
+        {"MARKET:", false},
         {"https:example.com", false},
         {"example.com", false},
         {"-https://example.com", false},
