@@ -109,7 +109,7 @@ def standing_level(n, bg):
         if w == 4: sym = 'lb_stand2' if n == 32 else 'lb_watcher_busy'
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
     kids.append({'name': 'indicator_mc', 'symbol': 'lv_cue_think' if n % 2 else 'lv_cue_eye', 'x': 1477.5, 'y': 379})
-    body = hud(L['couple'][0], exlife=n != 32)
+    body = hud(n, L['couple'][0])
     return level_clip(n, bg, kids + body + panels())
 
 def walking_level(n, L):
@@ -126,7 +126,7 @@ def walking_level(n, L):
     kids += [{'name': 'bl1', 'symbol': 'lb_exit_mark', 'x': 1390, 'y': 0},
              {'name': 'bl2', 'symbol': 'lb_exit_mark', 'x': -310, 'y': 0},
              {'name': 'indicator_mc', 'symbol': 'lv_cue_think', 'x': 1477.5, 'y': 379}]
-    body = hud(T['couple'][0], exlife=False)
+    body = hud(n, T['couple'][0])
     kids += body[:1]
     if in_front: kids += walkers
     return level_clip(n, L['bg'], kids + body[1:] + panels())

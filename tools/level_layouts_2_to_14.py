@@ -82,7 +82,7 @@ def level_symbol(n, L):
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
     kids += L.get('extra', [])
     kids.append({'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379})
-    kids += hud(c[0]) + panels()
+    kids += hud(n, c[0]) + panels()
     bg = pic('bg_level%d' % n, L['bg'])
     return {'class': 'Level%d' % n, 'frames': L['try'], 'labels': {'play': 1, 'try': L['try']},
             'graphics': [img(bg, [0, 0, 1280, 720])], 'children': kids}

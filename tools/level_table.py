@@ -10,6 +10,10 @@ with open(os.path.join(ASSETS, 'level_table.json')) as f:
 def level(n):
     return TABLE['levels'][n - 1]
 
+def extras(n):
+    # Hearts, lips and the extra life; a level without them says "extras": false.
+    return level(n).get('extras', True)
+
 def parked(child):
     # A heads-up display child as the layout places it: above the screen, at its x in play.
     x, y = TABLE['hud'][child]

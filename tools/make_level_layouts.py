@@ -122,7 +122,7 @@ for n, L in LEVELS.items():
         kids.append(p)
     kids.append({'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379})
     # The countdown text waits above the screen, out of sight, until the chain brings it in.
-    kids += hud(c[0]) + panels(timer_y=-80, over_shield=[
+    kids += hud(n, c[0]) + panels(timer_y=-80, over_shield=[
         {'name': 'bird_mc', 'symbol': 'lv_distraction_%d' % n, 'x': L['bird'][0], 'y': L['bird'][1]}])
     own = fit(n, T, kids, S, shown=3 if n == 1 else 4)
     files['level%d' % n] = dict({'level%d' % n: {

@@ -48,13 +48,15 @@ void LevelTemplate::onHomeNo(eng::PointerEvent&) {
     if (!active()) return;
     eng::Clip& dialog = *parts_.homeDialog;
     homeOpen_ = false;
-    showShield(false);
+    // A panel that came in while the dialog was open keeps the level under its shield.
+    if (!panelUp_ && !failedPanelWaiting_) showShield(false);
     dialog.visible = false;
     runtime().tween(dialog, {.seconds = 1,
                              .to = {{eng::Prop::X, data_.screen.homeDialogHidden.x}, {eng::Prop::Y, data_.screen.homeDialogHidden.y}},
                              .ease = eng::Ease::BounceIn});
     if (homeStoppedCountdown_) startCountdown();
     homeStoppedCountdown_ = false;
+    if (failedPanelWaiting_) showFailedPanel();
 }
 
 void LevelTemplate::onPause(eng::PointerEvent&) { togglePause(); }

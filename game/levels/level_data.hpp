@@ -83,7 +83,7 @@ struct LevelData {
 
     std::array<bool, 4> selfTurning{};  // SelfTurning: watchers 1 to 4 who turn by themselves
     std::array<WalkWay, 4> walks{};     // Walking: how watchers 1 to 4 go
-    double cueUnitMs = 1000;            // Walking: the unit of the next-cue delay
+    double cueUnitMs = 1000;            // the unit of the next-cue delay (a walking level may say)
 
     LevelScreen screen;
 

@@ -20,6 +20,7 @@ void LevelTemplate::phaseWon() {
     phase += 1;
     if (phase > lastPhase()) return levelComplete();
     shield().visible = true;
+    panelUp_ = true;
     panelShowsScore = true;
     parts_.panel->gotoAndStop(2);
     if (data_.extras) startLips();
@@ -88,12 +89,12 @@ void LevelTemplate::levelComplete() {
     // The seconds left are spent on the rating.
     secondsLeft = 0;
     shield().visible = true;
+    panelUp_ = true;
     stopTotalClock();
     m->holdTotalClock();
     stopPhaseActivity();
     m->completeLevel(data_.number, rating);
     afterRecordWritten();
-    stopPhaseActivity();
     if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 358.35, 0.5);
     runtime().setTimeout(this, 3000, [this] { completePanelAway(); });
 }
@@ -109,12 +110,13 @@ void LevelTemplate::completePanelAway() {
 
 void LevelTemplate::coupleLeaves() {
     if (!active()) return;
+    panelUp_ = false;
     showShield(false);
     if (data_.endOnLevelSelect) {
         if (LevelHost* m = host()) m->toLevelSelect();
         return;
     }
-    runtime().tween(couple(), {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { levelEnded(); }, .caller = this});
+    runtime().tween(couple(), {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { if (active()) levelEnded(); }, .caller = this});
 }
 
 void LevelTemplate::showFailedPanel() {
@@ -122,6 +124,9 @@ void LevelTemplate::showFailedPanel() {
     if (!active() || !m) return;
     shield().visible = true;
     watcherLooking = false;
+    failedPanelWaiting_ = homeOpen_;
+    if (failedPanelWaiting_) return;
+    panelUp_ = true;
     eng::Clip* panel = m->failedPanel();
     if (!panel) return;
     moveTo(*panel, 646.15, 362.1, 1);

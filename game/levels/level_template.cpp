@@ -69,9 +69,11 @@ void LevelTemplate::startPhase() {
     LevelHost* m = host();
     const PhaseRow* r = phaseRow();
     if (!m || !r) return;
+    beforePhaseStart();
     for (int w = 1; w <= lastPhase(); ++w) watcher(w)->gotoAndStop(1);
     parts_.pauseOverlay->visible = false;
     watcherLooking = false;
+    panelUp_ = false;
     couple().visible = false;
     runtime().setTimeout(this, 100, [this] { bringMeterIn(); });
     // Phase k shows watchers 1 to k; a three-phase level leaves its fourth watcher as placed.

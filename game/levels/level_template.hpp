@@ -99,6 +99,7 @@ protected:
     virtual bool clockCounts() const;         // a total-time clock tick adds a second
     virtual void phaseEnded();                // a phase was won or its time ran out
     virtual void levelEnded();                // the couple has dropped out: the reward scene
+    virtual void beforePhaseStart() {}        // start of startPhase, before its cue order is drawn
     virtual void afterPhaseStart() {}         // end of startPhase
     virtual void cueEnding(int) {}            // a cue's end found watcher w, before the turn test
     virtual int lookingFrame(int) const { return 2; }  // where a turned watcher stops; 0 leaves his frame
@@ -155,6 +156,10 @@ private:
     bool left_ = false;
     bool homeStoppedCountdown_ = false;  // the open home dialog's press stopped a running countdown
     bool homeOpen_ = false;              // from the home button's press until the dialog's answer
+    bool panelUp_ = false;               // a phase, failed or complete panel stands over the level
+    // The failed panel was due while the home dialog was open: it would have covered the dialog's
+    // buttons, so it comes in when the dialog is answered no.
+    bool failedPanelWaiting_ = false;
 };
 
 // The current level of the clip's main clip when the clip stands inside it and it is still

@@ -77,10 +77,10 @@ bool LevelTemplate::watcherTurns(int w) const {
 }
 
 double LevelTemplate::nextCueDelayMs(const PhaseRow& r) {
-    // Whole seconds, halves rounding up.
+    // Whole units (seconds, unless a walking level says otherwise), halves rounding up.
     eng::Random* rnd = runtime().services().random;
     const double u = rnd ? rnd->next() : 0;
-    return std::floor(u * r.cueSpread + r.cueWait + 0.5) * 1000;
+    return std::floor(u * r.cueSpread + r.cueWait + 0.5) * data_.cueUnitMs;
 }
 
 }  // namespace game

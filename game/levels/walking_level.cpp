@@ -1,12 +1,11 @@
 #include "game/levels/walking_level.hpp"
 
-#include <cmath>
-
 #include "game/shuffle/shuffle.hpp"
 
 namespace game {
 
-void WalkingLevel::afterPhaseStart() {
+// The walk delays' order is drawn before the template's phase start draws the cue order.
+void WalkingLevel::beforePhaseStart() {
     eng::Random* rnd = runtime().services().random;
     if (!rnd) return;
     shuffle::shuffleRange(*rnd, 1, 4, walkDelayOrder);
@@ -89,11 +88,9 @@ void WalkingLevel::onWatcherTapped(eng::PointerEvent& e) {
 void WalkingLevel::scheduleNextCue() {
     const PhaseRow* r = phaseRow();
     if (!r) return;
-    eng::Random* rnd = runtime().services().random;
-    const double u = rnd ? rnd->next() : 0;
-    const double n = std::floor(u * r->cueSpread + r->cueWait + 0.5);
+    const double ms = nextCueDelayMs(*r);
     runtime().clearInterval(cueTimer);
-    cueTimer = runtime().setInterval(this, n * data().cueUnitMs, [this] { cueTick(); });
+    cueTimer = runtime().setInterval(this, ms, [this] { cueTick(); });
 }
 
 void WalkingLevel::resetWatchers() {
