@@ -24,6 +24,10 @@ public:
     explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
         if (lev > 0) open(lev);
     }
+    // The game on another library (see damaged_layout.hpp).
+    LevelGame(const eng::Library& library, int lev, unsigned long long seed) : Game(library, seed, nullptr) {
+        if (lev > 0) open(lev);
+    }
     // On the game page from wherever the game stands: the level's first phase has started.
     void entered() {
         for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
