@@ -19,7 +19,8 @@ void LevelTemplate::countdownTick() {
             phaseLost = true;
             phaseEnded();
             stopPhaseActivity();
-            if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, 605.2, 355, 0.7, [this] { timeUpShown(); });
+            const eng::Point& in = data_.screen.timeUpShown;
+            if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, in.x, in.y, 0.7, [this] { timeUpShown(); });
         }
     }
     distractionTick();
@@ -33,8 +34,9 @@ void LevelTemplate::timeUpShown() {
 void LevelTemplate::timeUpAway() {
     LevelHost* m = host();
     if (!active() || !m) return;
-    if (eng::Clip* banner = m->timeUpBanner())
-        runtime().tween(*banner, {.seconds = 0.7, .to = {{eng::Prop::Y, -900}}, .onComplete = [this] { showFailedPanel(); }, .caller = this});
+    // It came in at its hidden x: it leaves straight up.
+    const eng::Point& out = data_.screen.timeUpHidden;
+    if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, out.x, out.y, 0.7, [this] { showFailedPanel(); });
 }
 
 void LevelTemplate::totalClockTick() {

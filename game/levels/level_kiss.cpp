@@ -122,8 +122,8 @@ void LevelTemplate::onExtraLifeTapped(eng::PointerEvent&) {
     raiseExtraLife(*extra);
     extraLifeHeld = true;
     // It takes the place of the first life lost, or of the second once two are.
-    if (livesLost == 1) moveTo(*extra, 829.7, 52, 1, [this] { pulseExtraLife(); });
-    else moveTo(*extra, 934.8, 52, 1, [this] { pulseExtraLife(); });
+    const eng::Point& slot = parts_.lives[livesLost == 1 ? 0 : 1].shown;
+    moveTo(*extra, slot.x, slot.y, 1, [this] { pulseExtraLife(); });
 }
 
 void LevelTemplate::pulseExtraLife() {

@@ -5,11 +5,6 @@
 
 namespace game {
 
-namespace {
-constexpr double kLipsX[10] = {178.5, 482.9, 747.3, 1075.75, 160.45, 168.5, 505, 817.45, 1111.8, 1097.8};
-constexpr double kLipsY[10] = {125.75, 71.75, 67.75, 115.8, 314.05, 488.3, 668.55, 662.6, 512.4, 338.15};
-}  // namespace
-
 void LevelTemplate::phaseWon() {
     LevelHost* m = host();
     if (!active() || !m) return;
@@ -37,15 +32,16 @@ void LevelTemplate::addLips() {
     eng::Clip* container = m ? m->levelContainer() : nullptr;
     eng::Random* rnd = runtime().services().random;
     if (!container || !rnd) return;
-    shuffle::shuffleRange(*rnd, 0, 9, lipsSpots);
+    const auto& spots = data_.screen.lips;
+    shuffle::shuffleRange(*rnd, 0, static_cast<int>(spots.size()) - 1, lipsSpots);
     std::vector<eng::Ref<eng::Clip>> pair;
     int index = 1;
     for (const char* symbol : {"lips", "lips1"}) {
         eng::ClipPtr made = runtime().create(symbol);
-        const int spot = lipsSpots[static_cast<std::size_t>(index++)];
+        const eng::Point& spot = spots[static_cast<std::size_t>(lipsSpots[static_cast<std::size_t>(index++)])];
         if (!made) continue;
-        made->x = kLipsX[spot];
-        made->y = kLipsY[spot];
+        made->x = spot.x;
+        made->y = spot.y;
         made->visible = true;
         eng::Clip* lips = container->addChild(std::move(made));
         pulse(*lips);
@@ -95,7 +91,8 @@ void LevelTemplate::levelComplete() {
     stopPhaseActivity();
     m->completeLevel(data_.number, rating);
     afterRecordWritten();
-    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 358.35, 0.5);
+    const eng::Point& in = data_.screen.completePanelShown;
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, in.x, in.y, 0.5);
     runtime().setTimeout(this, 3000, [this] { completePanelAway(); });
 }
 
@@ -104,7 +101,8 @@ void LevelTemplate::completePanelAway() {
     if (!active() || !m) return;
     stopTotalClock();
     m->holdTotalClock();
-    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 1122.9, 0.5, [this] { coupleLeaves(); });
+    const eng::Point& out = data_.screen.completePanelHidden;
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, out.x, out.y, 0.5, [this] { coupleLeaves(); });
     else coupleLeaves();
 }
 
@@ -129,7 +127,7 @@ void LevelTemplate::showFailedPanel() {
     panelUp_ = true;
     eng::Clip* panel = m->failedPanel();
     if (!panel) return;
-    moveTo(*panel, 646.15, 362.1, 1);
+    moveTo(*panel, data_.screen.failedPanelShown.x, data_.screen.failedPanelShown.y, 1);
     if (eng::Clip* btn = panel->getChildByName("try_btn")) {
         btn->pointerLook = true;
         btn->on(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);
@@ -153,7 +151,7 @@ void LevelTemplate::onTryAgain(eng::PointerEvent&) {
         btn->off(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);
     }
     replayPhase();
-    if (panel) moveTo(*panel, 489.75, 1380.2, 1);
+    if (panel) moveTo(*panel, data_.screen.failedPanelHidden.x, data_.screen.failedPanelHidden.y, 1);
 }
 
 }  // namespace game

@@ -6,10 +6,6 @@
 
 namespace game {
 
-namespace {
-constexpr double kCueParkX = 1477.5, kCueParkY = 379;
-}
-
 void LevelTemplate::cueTick() {
     if (currentLabel() != "play" || paused) return;
     if (!phaseRow() || nextCue < 0 || nextCue >= static_cast<int>(cueOrder.size())) return;
@@ -29,8 +25,8 @@ void LevelTemplate::startCue(int w) {
 
 void LevelTemplate::cueEnded() {
     if (!whole_) return;
-    parts_.cue->x = kCueParkX;
-    parts_.cue->y = kCueParkY;
+    parts_.cue->x = data_.screen.cuePark.x;
+    parts_.cue->y = data_.screen.cuePark.y;
     // A cue that ends after its phase was won, the last one included, turns the first watcher of
     // that phase's order (the count went back to 0); a level that was left turns nobody.
     if (!active() || nextCue < 0 || nextCue >= static_cast<int>(cueOrder.size())) return;
