@@ -10,13 +10,13 @@ namespace game {
 void LevelTemplate::countdownTick() {
     LevelHost* m = host();
     if (!m) return;
-    if (!m->inBackground() && !paused) {
-        secondsLeft -= 1;
-        parts_.timerText->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft))));
+    if (!m->inBackground() && !paused_) {
+        secondsLeft_ -= 1;
+        parts_.timerText->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft_))));
         // A full meter has won the phase in the same second: its time did not run out.
         const bool full = parts_.meterBar->currentFrame() >= 100;
-        if (secondsLeft == 0 && !phaseLost && !full) {
-            phaseLost = true;
+        if (secondsLeft_ == 0 && !phaseLost_ && !full) {
+            phaseLost_ = true;
             phaseEnded();
             stopPhaseActivity();
             const eng::Point& in = data_.screen.timeUpShown;
@@ -46,7 +46,7 @@ void LevelTemplate::totalClockTick() {
 
 bool LevelTemplate::clockCounts() const {
     LevelHost* m = host();
-    return m && !m->totalClockHeld() && !paused;
+    return m && !m->totalClockHeld() && !paused_;
 }
 
 }  // namespace game

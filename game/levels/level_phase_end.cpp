@@ -10,21 +10,27 @@ void LevelTemplate::phaseWon() {
     if (!active() || !m) return;
     phaseEnded();
     m->offerFullscreenAdvert();
-    nextCue = 0;
-    watcherLooking = false;
-    phase += 1;
-    if (phase > lastPhase()) return levelComplete();
+    nextCue_ = 0;
+    watcherLooking_ = false;
+    phase_ += 1;
+    if (phase_ > lastPhase()) return levelComplete();
     shield().visible = true;
     panelUp_ = true;
-    panelShowsScore = true;
+    panelShowsScore_ = true;
     parts_.panel->gotoAndStop(2);
     if (data_.extras) startLips();
     runtime().setTimeout(this, 2000, [this] { moveTo(*parts_.panel, data_.screen.panelShown.x, data_.screen.panelShown.y, 1); });
 }
 
+bool LevelTemplate::takePanelScore() {
+    const bool shows = panelShowsScore_;
+    panelShowsScore_ = false;
+    return shows;
+}
+
 void LevelTemplate::startLips() {
-    runtime().clearInterval(lipsTimer);
-    lipsTimer = runtime().setInterval(this, 500, [this] { addLips(); });
+    runtime().clearInterval(lipsTimer_);
+    lipsTimer_ = runtime().setInterval(this, 500, [this] { addLips(); });
 }
 
 void LevelTemplate::addLips() {
@@ -33,12 +39,12 @@ void LevelTemplate::addLips() {
     eng::Random* rnd = runtime().services().random;
     if (!container || !rnd) return;
     const auto& spots = data_.screen.lips;
-    shuffle::shuffleRange(*rnd, 0, static_cast<int>(spots.size()) - 1, lipsSpots);
+    shuffle::shuffleRange(*rnd, 0, static_cast<int>(spots.size()) - 1, lipsSpots_);
     std::vector<eng::Ref<eng::Clip>> pair;
     int index = 1;
     for (const char* symbol : {"lips", "lips1"}) {
         eng::ClipPtr made = runtime().create(symbol);
-        const eng::Point& spot = spots[static_cast<std::size_t>(lipsSpots[static_cast<std::size_t>(index++)])];
+        const eng::Point& spot = spots[static_cast<std::size_t>(lipsSpots_[static_cast<std::size_t>(index++)])];
         if (!made) continue;
         made->x = spot.x;
         made->y = spot.y;
@@ -55,9 +61,9 @@ void LevelTemplate::addLips() {
 }
 
 void LevelTemplate::onNextPhase(eng::PointerEvent&) {
-    runtime().clearInterval(lipsTimer);
-    lipsTimer = 0;
-    extraLifeHeld = false;
+    runtime().clearInterval(lipsTimer_);
+    lipsTimer_ = 0;
+    extraLifeHeld_ = false;
     restoreLives();
     parkHud();
     parts_.meterBar->gotoAndStop(1);
@@ -69,7 +75,7 @@ void LevelTemplate::onNextPhase(eng::PointerEvent&) {
 
 void LevelTemplate::replayPhase() {
     // A phase always starts unpaused, with the music as the mute switch says.
-    if (paused) resume();
+    if (paused_) resume();
     gotoAndStop("try");
     startPhase();
 }
@@ -77,13 +83,13 @@ void LevelTemplate::replayPhase() {
 void LevelTemplate::levelComplete() {
     LevelHost* m = host();
     if (!m) return;
-    const double s = secondsLeft;
+    const double s = secondsLeft_;
     int rating = 0;  // below the first threshold the rating stays as it was
     if (s >= data_.thresholds[0]) rating = 2;
     if (s >= data_.thresholds[1]) rating = 3;
     if (s >= data_.thresholds[2]) rating = 4;
     // The seconds left are spent on the rating.
-    secondsLeft = 0;
+    secondsLeft_ = 0;
     shield().visible = true;
     panelUp_ = true;
     stopTotalClock();
@@ -121,7 +127,7 @@ void LevelTemplate::showFailedPanel() {
     LevelHost* m = host();
     if (!active() || !m) return;
     shield().visible = true;
-    watcherLooking = false;
+    watcherLooking_ = false;
     failedPanelWaiting_ = homeOpen_;
     if (failedPanelWaiting_) return;
     panelUp_ = true;
@@ -136,13 +142,13 @@ void LevelTemplate::showFailedPanel() {
 
 void LevelTemplate::onTryAgain(eng::PointerEvent&) {
     LevelHost* m = host();
-    extraLifeHeld = false;
+    extraLifeHeld_ = false;
     restoreLives();
     parkHud();
     showShield(false);
-    meterSum = 0;
-    livesLost = 0;
-    phaseLost = false;
+    meterSum_ = 0;
+    livesLost_ = 0;
+    phaseLost_ = false;
     stopPhaseActivity();
     parts_.meterBar->gotoAndStop(1);
     eng::Clip* panel = m ? m->failedPanel() : nullptr;

@@ -74,23 +74,22 @@ bool WalkingLevel::watcherTurns(int w) const {
 
 void WalkingLevel::onWatcherTapped(eng::PointerEvent& e) {
     // Only a look is answered; a press on a hit left armed while nobody looks schedules nothing.
-    if (!watcherLooking || currentLabel() != "play" || !phaseRow()) return;
-    if (eng::Clip* turned = watcher(lastTurned)) {
-        turnBack(*turned, lastTurned);
-        disarm(*hit(lastTurned));
+    const int w = lastTurned();
+    if (!watcherLooking() || currentLabel() != "play" || !phaseRow()) return;
+    if (eng::Clip* turned = watcher(w)) {
+        turnBack(*turned, w);
+        disarm(*hit(w));
     }
-    watcherLooking = false;
+    setWatcherLooking(false);
     if (e.currentTarget) disarm(*e.currentTarget);
-    if (lastTurned >= 1 && lastTurned <= 4 && way(lastTurned) == WalkWay::Stands) return scheduleNextCue();
+    if (w >= 1 && w <= 4 && way(w) == WalkWay::Stands) return scheduleNextCue();
     if (cuedWalker.get()) startWalk();
 }
 
 void WalkingLevel::scheduleNextCue() {
     const PhaseRow* r = phaseRow();
     if (!r) return;
-    const double ms = nextCueDelayMs(*r);
-    runtime().clearInterval(cueTimer);
-    cueTimer = runtime().setInterval(this, ms, [this] { cueTick(); });
+    scheduleCue(nextCueDelayMs(*r));
 }
 
 void WalkingLevel::resetWatchers() {

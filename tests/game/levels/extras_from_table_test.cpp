@@ -18,7 +18,7 @@ TEST(ExtrasFromTable, ALevelWithoutExtrasOffersNoExtraLifeThoughItsLayoutHasOne)
     LevelGame g(library, 32, 9);
     ASSERT_NE(g.child("exlife"), nullptr);
     g.reachPhase(4);
-    ASSERT_EQ(g.L().phase, g.L().lastPhase());
+    ASSERT_EQ(g.L().phase(), g.L().lastPhase());
     eng::Clip& extra = *g.child("exlife");
     ASSERT_NE(g.untilAnyLooking(30 * 30), 0) << "no watcher ever looked";
     // A catch in the last phase: every catch costs a life, nothing is offered.

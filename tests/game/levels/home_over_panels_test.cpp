@@ -24,7 +24,7 @@ void catchThrice(LevelGame& g) {
         g.pressCouple();
         g.release();
     }
-    ASSERT_EQ(g.L().livesLost, 3) << "the third catch did not come";
+    ASSERT_EQ(g.L().livesLost(), 3) << "the third catch did not come";
 }
 
 // Keeps the watchers at bay without kissing until the countdown shows "0".

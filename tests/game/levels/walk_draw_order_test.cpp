@@ -50,7 +50,7 @@ TEST(WalkDrawOrder, APhaseStartDrawsTheWalkDelaysBeforeTheCueOrder) {
         g.host->random.script({0, 0, 0.99, 0.5, 0.99, 0, 0.99, 0.5, 0.99, 0});
         g.host->tap(*c.button(g));
         EXPECT_EQ(g.W().walkDelayOrder, (std::vector<int>{3, 1, 4, 2}));
-        EXPECT_EQ(g.L().cueOrder, next ? (std::vector<int>{2, 1}) : (std::vector<int>{1}));
+        EXPECT_EQ(g.L().cueOrder(), next ? (std::vector<int>{2, 1}) : (std::vector<int>{1}));
         if (!next) continue;
         // What the player sees of it: watcher 2 is the first to walk in, from the left (he always
         // walks right); the first cue comes 2 s after the chain has started the cues.
