@@ -79,7 +79,7 @@ struct LevelData {
     int flyOffFrame = 0;                  // flying distraction: where its fly-off starts
     bool hideShieldAtFlyOff = true;       // flying distraction: the fly-off hides the input shield
     bool kissFromFrame5 = false;            // a press on the couple's frame 5 starts a kiss
-    bool extras = true;                   // kissing raises hearts, a won phase brings the lips
+    bool extras = true;                   // hearts while kissing, lips after a won phase, the extra life
     bool endOnLevelSelect = false;        // level complete leads straight back to the level select
 
     // Switches of the later levels (all off before level 15).

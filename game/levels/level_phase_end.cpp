@@ -120,7 +120,11 @@ void LevelTemplate::coupleLeaves() {
         if (LevelHost* m = host()) m->toLevelSelect();
         return;
     }
-    runtime().tween(couple(), {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { if (active()) levelEnded(); }, .caller = this});
+    // A yes to the home dialog during the drop leaves the level: its end then starts nothing.
+    runtime().tween(couple(), {.seconds = 1,
+                               .to = {{eng::Prop::Y, 1200}},
+                               .onComplete = [this] { if (active()) levelEnded(); },
+                               .caller = this});
 }
 
 void LevelTemplate::showFailedPanel() {
