@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -60,7 +59,8 @@ namespace {
 bool readUpTo(int fd, std::size_t most, std::string& out) {
     char buf[65536];
     while (out.size() <= most) {
-        const std::size_t want = std::min(sizeof buf, most + 1 - out.size());
+        const std::size_t left = most - out.size();  // then one byte more, to tell a longer file
+        const std::size_t want = left >= sizeof buf ? sizeof buf : left + 1;
         ssize_t n = ::read(fd, buf, want);
         if (n < 0) {
             if (errno == EINTR) continue;
