@@ -253,14 +253,14 @@ int main(int argc, char** argv) {
     const double baseSeconds = middle(figures["shipped"].seconds), baseMiB = middle(figures["shipped"].peakMiB);
     std::printf("lagoonette-shot, title, language picked and instructions; middle of %d runs each\n", runs);
     std::printf("(targets: memory within %.1fx, time within %.0fx of the shipped data)\n\n", kMemoryTarget, kTimeTarget);
-    std::printf("  %-34s %9s %9s %8s %8s\n", "input", "peak MiB", "seconds", "memory", "time");
+    std::printf("  %-44s %9s %9s %8s %8s\n", "input", "peak MiB", "seconds", "memory", "time");
     std::vector<std::string> over;
     for (const Case& c : cases) {
         const double mib = middle(figures[c.name].peakMiB), s = middle(figures[c.name].seconds);
         const double memRatio = mib / baseMiB, timeRatio = s / baseSeconds;
         const bool within = memRatio <= kMemoryTarget && timeRatio <= kTimeTarget;
         if (!within) over.push_back(c.name);
-        std::printf("  %-34s %9.1f %9.2f %7.2fx %7.2fx%s\n", (c.name + ": " + c.what).c_str(), mib, s, memRatio, timeRatio,
+        std::printf("  %-44s %9.1f %9.2f %7.2fx %7.2fx%s\n", (c.name + ": " + c.what).c_str(), mib, s, memRatio, timeRatio,
                     within ? "" : "   over the target");
     }
     if (over.empty()) {
