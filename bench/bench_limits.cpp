@@ -30,16 +30,17 @@ namespace fs = std::filesystem;
 constexpr double kMemoryTarget = 1.5, kTimeTarget = 3.0;
 
 // From the title, through the language picker (picking English saves the record), to the
-// instructions, with a picture of the title and one of the instructions.
-const char* const kRoute =
-    "tick 140\n"
-    "shot title.png\n"
-    "press 1100 45\nrelease\n"
-    "press langbox.lb1\nrelease\n"
-    "tick 2\n"
-    "press play_btn\nrelease\n"
-    "tick 5\n"
-    "shot instructions.png\n";
+// instructions, with a picture of the title and one of the instructions, kept in `dir`.
+std::string route(const fs::path& dir) {
+    return "tick 140\n"
+           "shot " + (dir / "title.png").string() + "\n"
+           "press 1100 45\nrelease\n"
+           "press langbox.lb1\nrelease\n"
+           "tick 2\n"
+           "press play_btn\nrelease\n"
+           "tick 5\n"
+           "shot " + (dir / "instructions.png").string() + "\n";
+}
 
 struct Case {
     std::string name, what;
@@ -193,7 +194,7 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(tmpl.data())) return std::perror("bench_limits: a temporary folder"), 1;
     const fs::path dir = tmpl;
     const fs::path script = dir / "route.shot", log = dir / "log.txt";
-    writeAll(script, kRoute);
+    writeAll(script, route(dir));
 
     std::vector<Case> cases = {{"shipped", "the shipped data", SHIPPED_ASSET_DIR, {}}};
     bool made = true;
