@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -499,6 +500,12 @@ TEST(RecordFileLimits, EscapingShowsEachBadByteAndLeavesGoodTextAsItIs) {
         EXPECT_EQ(sdlhost::escapeForLog(c.text), c.shown) << sdlhost::escapeForLog(c.text);
         EXPECT_EQ(sdlhost::escapeForLog(c.shown), c.shown) << "escaping twice changes it: " << c.shown;
     }
+    // What goes to stderr is escaped on the way, whoever wrote the line.
+    std::ostringstream err;
+    std::streambuf* was = std::cerr.rdbuf(err.rdbuf());
+    sdlhost::logToStderr("sound: cannot open \x1b[31mred\xff.wav");
+    std::cerr.rdbuf(was);
+    EXPECT_EQ(err.str(), "sound: cannot open \\x1b[31mred\\xff.wav\n");
     // An excerpt is escaped as well, and stays short however the bytes escape.
     const std::string excerpt = sdlhost::excerptForLog(std::string(100000, '\xff'), 160);
     EXPECT_LE(excerpt.size(), 200u) << excerpt;
