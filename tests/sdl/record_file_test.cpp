@@ -256,10 +256,15 @@ bool anyTemporary(const fs::path& dir) {
     return false;
 }
 
-// A record of exactly `size` bytes: a few of the game's values and one key it does not know.
-std::string recordOfSize(std::size_t size) {
+// A record of exactly `size` bytes: a few of the game's values and one key it does not know,
+// whose text fills the rest.
+struct SizedRecord {
+    std::string bytes, unknownText;
+};
+SizedRecord recordOfSize(std::size_t size) {
     const std::string head = R"({"strloc": 4, "rate2": 3, "notOurs": ")", tail = "\"}";
-    return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+    const std::string text(size - head.size() - tail.size(), 'x');
+    return {head + text + tail, text};
 }
 
 TEST(RecordFileLimits, ARecordUpToTheLimitIsReadAndItsUnknownKeysSavedBack) {
@@ -271,7 +276,7 @@ TEST(RecordFileLimits, ARecordUpToTheLimitIsReadAndItsUnknownKeysSavedBack) {
     } cases[] = {{kMiB - 64, true}, {kMiB, false}};
     for (const Case& c : cases) {
         TempDir dir;
-        writeFile(dir.path / "levels.json", recordOfSize(c.size));
+        writeFile(dir.path / "levels.json", recordOfSize(c.size).bytes);
         {
             Record r(dir.path);
             EXPECT_EQ(num(r.levels(), "strloc"), 4) << c.size;
@@ -288,7 +293,7 @@ TEST(RecordFileLimits, ARecordUpToTheLimitIsReadAndItsUnknownKeysSavedBack) {
             EXPECT_EQ(num(again.levels(), "rate5"), 2) << c.size;
         }
         ASSERT_TRUE(again.levels().get("notOurs")) << c.size;
-        EXPECT_EQ(std::get<std::string>(*again.levels().get("notOurs")), recordOfSize(c.size).substr(38, c.size - 40)) << c.size;
+        EXPECT_EQ(std::get<std::string>(*again.levels().get("notOurs")), recordOfSize(c.size).unknownText) << c.size;
     }
 }
 
@@ -299,7 +304,7 @@ TEST(RecordFileLimits, ARecordOverTheLimitIsSetAsideUnreadAndPlayStartsAfresh) {
         bool keptByteForByte;
         const char* size;  // as the log tells it
     } cases[] = {
-        {"one byte over", [](const fs::path& f) { writeFile(f, recordOfSize(kMiB + 1)); return true; }, true, "(1048577 bytes;"},
+        {"one byte over", [](const fs::path& f) { writeFile(f, recordOfSize(kMiB + 1).bytes); return true; }, true, "(1048577 bytes;"},
         {"hundreds of megabytes (a sparse file)", [](const fs::path& f) {
              writeFile(f, R"({"strloc": 4, "x": ")");
              return ::truncate(f.c_str(), 256LL << 20) == 0;
