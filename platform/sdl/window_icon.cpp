@@ -14,7 +14,9 @@ WindowIcon loadWindowIcon(const std::string& file, int size, std::string& error)
     }
     SDL_Surface* drawn = nullptr;
     if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
-        drawn = IMG_LoadSizedSVG_RW(rw, size, size);
+        // Only what looks like SVG goes to the loader: it keeps a little memory for good of
+        // every text it can make no picture of.
+        if (IMG_isSVG(rw)) drawn = IMG_LoadSizedSVG_RW(rw, size, size);
         SDL_RWclose(rw);  // the sized loader leaves the stream open
     }
     // The SVG loader draws whatever it makes of the bytes, nothing at all included: an empty
