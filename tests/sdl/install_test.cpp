@@ -172,6 +172,7 @@ TEST(Install, TheCopyrightTheChangelogAndTheSoftwareCentresEntryComeWithTheGame)
     const std::string entry = sdltest::readFile(metainfo);
     EXPECT_NE(entry.find("<id>org.example.lagoonette</id>"), std::string::npos) << entry;
     EXPECT_NE(entry.find("<content_rating type=\"oars-1.1\""), std::string::npos) << entry;
+    EXPECT_NE(entry.find("<release version=\"" GAME_VERSION "\""), std::string::npos) << "no release " GAME_VERSION " in\n" << entry;
     const std::string launchable = "<launchable type=\"desktop-id\">";
     const std::size_t at = entry.find(launchable);
     ASSERT_NE(at, std::string::npos) << entry;
