@@ -2,6 +2,7 @@
 
 #include "engine/press_point.hpp"
 #include "png_file.hpp"
+#include "window_icon.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,14 @@ SdlHost::SdlHost(const eng::Library& library, const eng::Registry& registry, Hos
     : library_(library), registry_(registry), options_(std::move(options)), random_(options_.seed) {}
 
 SdlHost::~SdlHost() { finish(); }
+
+// Without one the task bar shows a blank square. A game without its icon still plays: it is told.
+void SdlHost::setWindowIcon() {
+    if (options_.icon.empty()) return;
+    std::string error;
+    if (WindowIcon icon = loadWindowIcon(options_.icon, kWindowIconSize, error)) SDL_SetWindowIcon(window_, icon.get());
+    else logToStderr("window: " + error);
+}
 
 bool SdlHost::start(std::string& error) { return start(library_.stage(), {}, error); }
 
@@ -122,6 +131,7 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) error = std::string("cannot draw: ") + SDL_GetError();
+        setWindowIcon();
         if (!prepared.get()) {
             error = why;
             return false;

@@ -29,6 +29,7 @@ struct HostOptions {
     unsigned long long seed = 1;
     SimulatedAds::Config ads;
     std::string title = "Lagoonette";
+    std::string icon;             // an SVG picture for the window's icon; empty: none
 };
 
 class SdlHost {
@@ -78,6 +79,7 @@ private:
     class App;
     enum Inactive : unsigned { FocusLost = 1, Minimised = 2, Background = 4 };
     void setInactive(unsigned reason, bool on);
+    void setWindowIcon();
     void pointerDown(eng::Point stage);
     void pointerUp(eng::Point stage);
     void pointerMove(eng::Point stage);
