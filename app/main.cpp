@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/log.hpp"
 #include "command_line.hpp"
 #include "data_folder.hpp"
 #include "game_launch.hpp"
@@ -46,14 +47,14 @@ int main(int argc, char** argv) {
 
     const std::string assetDir = app::findAssetDir(assets, error);
     if (assetDir.empty()) {
-        std::cerr << "lagoonette: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
     options.icon = assetDir + "/art/icon.svg";
     if (options.dataDir.empty()) {
         std::string why;
         options.dataDir = app::userDataFolder(why);
-        if (options.dataDir.empty()) std::cerr << "lagoonette: no per-user data folder (" << why << "); the record is not kept\n";
+        if (options.dataDir.empty()) eng::logWarning("record", "no per-user data folder (" + why + "); the record is not kept");
     }
 
     // The game is read while the window opens, when the library's own file gives the window its
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     const bool started = eng::Library::readStage(assetDir + "/library.json", shape) ? host.start(shape, load, error)
                                                                                     : load(error) && host.start(error);
     if (!started) {
-        std::cerr << "lagoonette: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
     app::keepLibrariesForTheLeakCheck();

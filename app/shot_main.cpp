@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/log.hpp"
 #include "command_line.hpp"
 #include "game_launch.hpp"
 #include "shot_script.hpp"
@@ -46,6 +47,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 int main(int argc, char** argv) {
     sdlhost::HostOptions options;
     options.offscreen = true;
+    eng::setLogProgram("lagoonette-shot");
     std::string assets, scriptFile;
     app::CommandLine given;
     std::string error;
@@ -67,18 +69,18 @@ int main(int argc, char** argv) {
     const std::string assetDir = app::findAssetDir(assets, error);
     auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) {
-        std::cerr << "lagoonette-shot: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) {
-        std::cerr << "lagoonette-shot: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
     if (scriptFile.empty() || scriptFile == "-") return app::runShotScript(host, std::cin, std::cerr);
     std::ifstream in(scriptFile);
     if (!in) {
-        std::cerr << "lagoonette-shot: cannot read " << scriptFile << "\n";
+        eng::logError("script", "cannot read " + scriptFile);
         return 1;
     }
     return app::runShotScript(host, in, std::cerr);

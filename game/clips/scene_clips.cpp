@@ -32,7 +32,7 @@ void SceneClip::clearHearts() const {
 namespace {
 // A clip's last frame, where a cue or a turn ends; a layout that gives it a single frame has
 // nothing to play, and says so.
-int lastFrameOf(const eng::Clip& c, const eng::Symbol& s) {
+int lastFrameOf(const eng::Symbol& s) {
     if (s.frameCount < 2) eng::logWarning("game", s.name + ": a clip of class " + s.className + " needs a frame to play to; it has one");
     return s.frameCount;
 }
@@ -40,7 +40,7 @@ int lastFrameOf(const eng::Clip& c, const eng::Symbol& s) {
 
 WatchCue::WatchCue(eng::Runtime& rt, const eng::Symbol& s, Tells tells) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
-    if (const int end = lastFrameOf(*this, s); end >= 2)
+    if (const int end = lastFrameOf(s); end >= 2)
         addFrameScript(end, [this, tells] {
             stop();
             if (LevelTemplate* l = tells == Tells::ParentLevel ? parentLevel() : level()) l->cueEnded();
@@ -64,7 +64,7 @@ BusyWatcher::BusyWatcher(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt,
 
 SelfTurningWatcher::SelfTurningWatcher(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
-    if (const int end = lastFrameOf(*this, s); end >= 2)
+    if (const int end = lastFrameOf(s); end >= 2)
         addFrameScript(end, [this] {
             stop();
             if (LevelTemplate* l = parentLevel()) l->cueEnded();

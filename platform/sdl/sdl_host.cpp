@@ -1,5 +1,6 @@
 #include "sdl_host.hpp"
 
+#include "engine/log.hpp"
 #include "engine/press_point.hpp"
 #include "png_file.hpp"
 #include "window_icon.hpp"
@@ -53,7 +54,7 @@ void SdlHost::setWindowIcon() {
     if (options_.icon.empty()) return;
     std::string error;
     if (WindowIcon icon = loadWindowIcon(options_.icon, kWindowIconSize, error)) SDL_SetWindowIcon(window_, icon.get());
-    else logToStderr("window: " + error);
+    else eng::logWarning("window", error);
 }
 
 bool SdlHost::start(std::string& error) { return start(library_.stage(), {}, error); }
