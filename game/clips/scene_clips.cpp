@@ -1,4 +1,5 @@
 #include "game/clips/scene_clips.hpp"
+#include "engine/log.hpp"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ namespace {
 // A clip's last frame, where a cue or a turn ends; a layout that gives it a single frame has
 // nothing to play, and says so.
 int lastFrameOf(const eng::Clip& c, const eng::Symbol& s) {
-    if (s.frameCount < 2) c.runtime().log(s.name + ": a clip of class " + s.className + " needs a frame to play to; it has one");
+    if (s.frameCount < 2) eng::logWarning("game", s.name + ": a clip of class " + s.className + " needs a frame to play to; it has one");
     return s.frameCount;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // Frame scripts, the phase start, the tween-in chain and the end of a phase's activity.
 #include "game/levels/level_template.hpp"
+#include "engine/log.hpp"
 
 #include <optional>
 
@@ -14,12 +15,12 @@ LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelD
     stop();
     const std::string level = "level " + std::to_string(data_.number);
     const std::optional<int> tryFrame = symbol.frameOfLabel("try");
-    if (!tryFrame) rt.log(level + ": its layout has no frame labelled \"try\"");
+    if (!tryFrame) eng::logWarning("game", level + ": its layout has no frame labelled \"try\"");
     std::vector<std::string> missing;
     whole_ = findLevelParts(*this, data_, parts_, missing);
     // A level with a part missing would fail at some later step, far from the cause: it is not
     // built at all (makeLevel), and says why.
-    for (const std::string& m : missing) rt.log(level + " cannot be built: its layout's child " + m);
+    for (const std::string& m : missing) eng::logError("game", level + " cannot be built: its layout's child " + m);
     if (!whole_) return;
     addFrameScript(1, [this] { frame1Script(); });
     // Each phase starts again from the frame labelled "try".

@@ -2,6 +2,7 @@
 // list `langbox` of 33 rows drops open while the pointer is over the box or the list, and a press
 // on a row makes that row's language current and stores it in the record.
 #include <string>
+#include "engine/log.hpp"
 
 #include "main.hpp"
 #include "name_number.hpp"
@@ -43,7 +44,7 @@ void MainClip::setUpLanguagePicker() {
     eng::Clip* box = getChildByName("combobox");
     eng::Clip* list = getChildByName("langbox");
     if (!box || !list) {
-        runtime().log("language picker: the title screen has none");
+        eng::logWarning("language picker", "the title screen has none");
         return;
     }
     eng::Clip* boxFlag = box->getChildByName("flag");
@@ -101,7 +102,7 @@ void MainClip::saveLanguage() {
     store->set(record_keys::kLanguage, static_cast<double>(language));
     if (pickedLanguageName) store->set(record_keys::kLanguageName, *pickedLanguageName);
     if (pickedFlagFrame) store->set(record_keys::kFlagFrame, static_cast<double>(*pickedFlagFrame));
-    if (!store->flush()) runtime().log("language picker: the language choice could not be saved");
+    if (!store->flush()) eng::logError("language picker", "the language choice could not be saved");
 }
 
 }  // namespace game

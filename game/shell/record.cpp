@@ -2,6 +2,7 @@
 // and the playing time. Every value read back is checked; a damaged one keeps the field's start
 // value and leaves a log line, so a broken record never stops the game.
 #include <cmath>
+#include "engine/log.hpp"
 #include <optional>
 #include <string>
 
@@ -48,7 +49,7 @@ void MainClip::readRecord() {
     if (!record) return;
     const eng::RecordStore& store = *record;
     auto reject = [this](const std::string& key, const eng::RecordValue& v) {
-        runtime().log("record: ignoring " + key + " = " + describe(v) + "; kept the start value");
+        eng::logWarning("record", "ignoring " + key + " = " + describe(v) + "; kept the start value");
     };
     // A whole number in [lo, hi], else nothing (logged when something was stored).
     auto whole = [&](const std::string& key, double lo, double hi) -> std::optional<int> {
@@ -71,7 +72,7 @@ void MainClip::readRecord() {
         double d = field;
         finite(key, d, true);
         if (d > kMaxCount) {
-            runtime().log("record: " + key + " = " + describe(d) + " is more than a count of seconds can be; capped at " + std::to_string(kMaxCount));
+            eng::logWarning("record", key + " = " + describe(d) + " is more than a count of seconds can be; capped at " + std::to_string(kMaxCount));
             d = kMaxCount;
         }
         field = static_cast<int>(d);
@@ -100,7 +101,7 @@ void MainClip::saveLevelComplete() {
         if (auto v = record->get(record_keys::kOpenLevels)) {
             std::optional<double> d = numberOf(v);
             if (d && wholeIn(*d, 1, 33)) openLevels = *d;
-            else runtime().log(std::string("record: ignoring ") + record_keys::kOpenLevels + " = " + describe(*v));
+            else eng::logWarning("record", std::string("ignoring ") + record_keys::kOpenLevels + " = " + describe(*v));
         }
         if (openLevels < pickedLevel + 1) openLevels = pickedLevel + 1;
         record->set(record_keys::kOpenLevels, openLevels);
@@ -121,7 +122,7 @@ void MainClip::saveScores() {
 void MainClip::clearRatings() { ratings.fill(1); }
 
 void MainClip::flushRecord() {
-    if (record && !record->flush()) runtime().log("record: the record could not be saved");
+    if (record && !record->flush()) eng::logError("record", "the record could not be saved");
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "record_file.hpp"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -15,10 +14,10 @@ namespace sdlhost {
 
 class FontSet {
 public:
-    explicit FontSet(LogFn log = logToStderr);
+    FontSet();
     // Faces given as files instead of found through fontconfig, for tests: family and file, the
     // family naming the scripts it is first for as the found ones do.
-    FontSet(LogFn log, const std::vector<std::pair<std::string, std::string>>& files);
+    explicit FontSet(const std::vector<std::pair<std::string, std::string>>& files);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
@@ -45,7 +44,6 @@ private:
     TTF_Font* open(std::size_t face, int px, bool bold);
     std::size_t primaryFace(unsigned script) const;
 
-    LogFn log_;
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> open_;

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "platform/sdl/text_layout.hpp"
 
 namespace {
 
 sdlhost::FontSet& fonts() {
-    static sdlhost::FontSet f([](std::string_view) {});
+    static sdlhost::FontSet f;
     return f;
 }
 
@@ -160,14 +161,15 @@ TEST(TextLimits, ATextTooBigForItsBoxIsLaidOutSmallerUntilItFits) {
 }
 
 TEST(TextLimits, AFontFileThatCannotBeOpenedIsToldOnce) {
-    std::vector<std::string> log;
-    sdlhost::FontSet broken([&](std::string_view line) { log.emplace_back(line); },
-                            {{"Noto Sans", "/nonexistent/lagoonette/NotoSans-Regular.ttf"}});
+    eng::LogCapture capture;
+    const std::vector<std::pair<std::string, std::string>> files{{"Noto Sans", "/nonexistent/lagoonette/NotoSans-Regular.ttf"}};
+    sdlhost::FontSet broken(files);
     for (int px = 10; px < 40; ++px)
         for (bool bold : {false, true}) EXPECT_EQ(broken.fontFor(U'A', HB_SCRIPT_LATIN, px, bold), nullptr);
     // No text can be laid out with it, and nothing fails.
     EXPECT_EQ(sdlhost::layoutText(broken, {"kiss", 24, false, eng::Align::Left, 100}), nullptr);
-    ASSERT_EQ(log.size(), 1u) << "told " << log.size() << " times";
+    const std::vector<std::string> log = capture.lines();
+    ASSERT_EQ(log.size(), 1u) << "told " << log.size() << " times:\n" << capture.joined();
     EXPECT_NE(log[0].find("/nonexistent/lagoonette/NotoSans-Regular.ttf"), std::string::npos) << log[0];
 }
 
