@@ -182,7 +182,7 @@ struct LevelFrame {
 
 void BM_Level27Frame(benchmark::State& state) {
     static LevelFrame f;
-    if (f.game.L().phase != f.game.L().lastPhase()) {
+    if (f.game.L().phase() != f.game.L().lastPhase()) {
         state.SkipWithError("the player did not reach the last phase");
         return;
     }

@@ -26,10 +26,7 @@ void SceneClip::setCouple(int frame) const {
 }
 
 void SceneClip::clearHearts() const {
-    if (LevelTemplate* l = level()) {
-        runtime().clearInterval(l->heartTimer);
-        l->heartTimer = 0;
-    }
+    if (LevelTemplate* l = level()) l->stopHearts();
 }
 
 namespace {
@@ -84,12 +81,11 @@ void PhasePanel::frame1() {
     LevelTemplate* l = level();
     LevelHost* h = levelHostOf(*this);
     if (!l || !h) return;
-    if (l->panelShowsScore) {
-        l->panelShowsScore = false;
+    if (l->takePanelScore()) {
         l->stopTotalClock();
         // The seconds left are added to the number shown, not to the score kept.
         if (eng::TextField* t = textField("score_txt"))
-            t->setText(std::to_string(static_cast<long long>(std::lround(h->kissScore() + l->secondsLeft))));
+            t->setText(std::to_string(static_cast<long long>(std::lround(h->kissScore() + l->secondsLeft()))));
         h->savePhaseScore();
     }
     if (eng::Clip* next = getChildByName("next_btn")) {
