@@ -96,8 +96,16 @@ bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& e
         fs::path p = fs::path(assetDir) / "lang" / (std::string("main_") + kLanguageCodes[i] + ".txt");
         std::string& table = a.languageTables[i];
         std::string why, fault;
-        if (!eng::readWholeFile(p, table, why)) fault = "cannot be read (" + why + ")";
-        else fault = tableFault(table, keys);
+        if (!eng::readWholeFile(p, table, why)) {
+            fault = "cannot be read (" + why + ")";
+        } else {
+            std::vector<CutText> cut;
+            table = cutLongTexts(std::move(table), kLongestText, cut);
+            for (const CutText& c : cut)
+                a.problems.push_back(p.string() + ": the text of " + c.key + " is " + std::to_string(c.bytes) + " bytes long; only its first " +
+                                     std::to_string(kLongestText) + " are shown");
+            fault = tableFault(table, keys);
+        }
         if (fault.empty()) continue;
         // Texts from a table that is not text at all would only show as garbage.
         if (fault.rfind("has no text", 0) != 0) table.clear();

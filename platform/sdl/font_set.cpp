@@ -78,6 +78,20 @@ FontSet::FontSet() {
     else if (!missing.empty()) eng::logWarning("text", "fonts not found: " + missing + "; some scripts may show boxes");
 }
 
+FontSet::FontSet(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (TTF_Init() != 0) {
+        eng::logWarning("text", std::string("cannot start SDL_ttf (") + TTF_GetError() + ")");
+        return;
+    }
+    ttfStarted_ = true;
+    for (const auto& [family, file] : files) {
+        Face f;
+        f.family = family;
+        f.file = file;
+        faces_.push_back(std::move(f));
+    }
+}
+
 FontSet::~FontSet() {
     trim();
     if (ttfStarted_) TTF_Quit();
@@ -102,7 +116,9 @@ TTF_Font* FontSet::open(std::size_t face, int px, bool bold) {
     const Face& f = faces_[face];
     const bool useBoldFile = bold && f.realBold;
     TTF_Font* font = TTF_OpenFontIndex(useBoldFile ? f.boldFile.c_str() : f.file.c_str(), px, useBoldFile ? f.boldIndex : f.index);
-    if (!font) eng::logWarning("text", "cannot open " + f.file + " (" + TTF_GetError() + ")");
+    // Told once a file: it is asked for again at every size a text is drawn at.
+    if (!font && unopenable_.insert(useBoldFile ? f.boldFile : f.file).second)
+        eng::logWarning("text", "cannot open " + (useBoldFile ? f.boldFile : f.file) + " (" + TTF_GetError() + "); its script may show boxes");
     else if (bold && !useBoldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open_[key] = font;
     return font;

@@ -2,6 +2,7 @@
 // The fonts for every script the game shows, found through fontconfig: one face per script first,
 // then the others as a fallback chain for any character the first one lacks.
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +15,9 @@ namespace sdlhost {
 class FontSet {
 public:
     FontSet();
+    // Faces given as files instead of found through fontconfig, for tests: family and file, the
+    // family naming the scripts it is first for as the found ones do.
+    explicit FontSet(const std::vector<std::pair<std::string, std::string>>& files);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
@@ -43,6 +47,7 @@ private:
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> open_;
+    std::set<std::string> unopenable_;  // files that failed to open, told once
 };
 
 }  // namespace sdlhost

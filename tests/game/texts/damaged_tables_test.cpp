@@ -242,3 +242,59 @@ TEST(DamagedTables, TheShippedTablesHaveNoFault) {
     EXPECT_TRUE(gametest::SharedAssets::get().ok) << gametest::SharedAssets::get().error;
     EXPECT_TRUE(gametest::SharedAssets::get().assets.problems.empty());
 }
+
+// A text far longer than any the game shows is cut when its table is read, at the last whole
+// character within 4096 bytes, and told once with its key and table; the rest of the table reads
+// as before.
+TEST(LongTableTexts, AreCutAtACharacterWithinTheLimitAndNamed) {
+    const std::size_t limit = 4096;
+    struct Case {
+        int table;
+        const char* code;
+        const char* key;
+        std::string text, shown;  // what the line holds after the key; what the game is given
+        bool told;
+    };
+    const std::string a(limit, 'a'), e = "\xC3\xA9";  // é, two bytes
+    const std::vector<Case> cases = {
+        {2, "PT", "IDS_TR_YES=", a, a, false},                                    // just at the limit
+        {3, "RU", "IDS_TR_YES=", a + "b", a, true},                               // a byte over
+        {4, "RO", "IDS_TR_YES=", a.substr(1) + e, a.substr(1), true},             // a character across it
+        {5, "RM", "IDS_TR_NO=", a + "|" + std::string(9000, 'n'), a, false},      // the note after "|" is no text
+        {6, "IT", "IDS_TR_NO=", std::string(3000, 'x') + e + std::string(5000, 'y'), std::string(3000, 'x') + e + std::string(limit - 3002, 'y'), true},
+        {1, "EN", "IDS_TR_INS_2=", std::string(200 * 1024, 'i'), std::string(limit, 'i'), true},
+    };
+    AssetCopy copy;
+    for (const Case& c : cases) {
+        std::string t = copy.read(c.code);
+        const std::size_t at = t.find(c.key);
+        ASSERT_NE(at, std::string::npos) << c.code << " has no " << c.key;
+        const std::size_t from = at + std::string(c.key).size();
+        t.replace(from, t.find('\n', at) - from, c.text);
+        copy.write(c.code, t);
+    }
+    game::GameAssets assets;
+    std::string error;
+    ASSERT_TRUE(game::loadGameAssets(copy.dir.string(), assets, error)) << error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string& table = assets.languageTables[static_cast<std::size_t>(c.table - 1)];
+        const std::string got = game::lookupText(table, c.key);
+        EXPECT_TRUE(got == c.shown) << c.key << " gives " << got.size() << " bytes, not the " << c.shown.size() << " expected";
+        // Nothing else of the table is lost: the texts before and after it read as shipped.
+        for (const char* other : {"IDS_TR_PLAY_AGAIN=", "IDS_TR_ARE_YOU_SURE=", "IDS_TR_CONGRATULATION="})
+            EXPECT_EQ(game::lookupText(table, other), shipped(c.table, other)) << other;
+        int lines = 0;
+        for (const std::string& p : assets.problems) {
+            if (p.find(copy.table(c.code).string() + ":") == std::string::npos) continue;
+            ++lines;
+            const std::string key(c.key, std::string(c.key).size() - 1);
+            EXPECT_NE(p.find(key), std::string::npos) << p;
+            EXPECT_NE(p.find(std::to_string(c.text.size())), std::string::npos) << p;
+        }
+        EXPECT_EQ(lines, c.told ? 1 : 0);
+    }
+    // The game shows the cut text where the whole one would stand.
+    GameOn g(assets, 3);
+    EXPECT_TRUE(g.text("gamesClose_mc.yes_btn") == a) << "the yes button shows " << g.text("gamesClose_mc.yes_btn").size() << " bytes";
+}
