@@ -53,7 +53,7 @@ struct Assets {
     std::string error;
     bool ok = false;
     Assets() {
-        const std::string dir = LAGOONETTE_ASSET_DIR;
+        const std::string dir = GAME_SOURCE_ASSET_DIR;
         ok = library.loadFile(dir + "/library.json", error) && game::loadGameAssets(dir, game, error);
     }
 };

@@ -56,9 +56,6 @@ public:
     void armTitleText();                  // the title screen shows its title
     void disarmTitleText();
     void onLanguagePicked(eng::PointerEvent& e);  // a press on a row of the list
-    // The picker's rows: kLanguageNames[N] is row N's name, kFlagLabels[N] its flag's frame label
-    // (entry 0 of each is empty).
-    static const std::array<std::string, 34> kLanguageNames, kFlagLabels;
 
     // ---- music, mute and activation (music.cpp)
     // Plays the tune from its start with a loop count of 2^31 - 1 and keeps the channel. All sound

@@ -2,6 +2,7 @@
 // and the playing time. Every value read back is checked; a damaged one keeps the field's start
 // value and leaves a log line, so a broken record never stops the game.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace game {
 namespace {
 
 // Seconds of play counted by the clock; a count read back above this is capped, so counting on
-// from it cannot overflow an int in any run (the room left is more than 30 years of play).
+// from it cannot overflow an int in any run (the room left is more than 30 years of play). The
+// counts that are only kept are not counted on, so they need no such room.
 constexpr int kMaxCount = 1'000'000'000;
 
 // The value for a log line; a long text is cut short.
@@ -59,36 +61,48 @@ void MainClip::readRecord() {
         reject(key, *v);
         return std::nullopt;
     };
-    // Any finite number; an int field cuts the fraction, so it must also fit an int.
-    auto finite = [&](const std::string& key, double& field, bool asInt) {
+    // Any finite number.
+    auto finite = [&](const std::string& key, double& field) {
         std::optional<eng::RecordValue> v = store.get(key);
         if (!v) return;
         std::optional<double> d = numberOf(v);
-        if (d && std::isfinite(*d) && (!asInt || std::fabs(*d) < 2147483648.0)) field = asInt ? std::trunc(*d) : *d;
+        if (d && std::isfinite(*d)) field = *d;
         else reject(key, *v);
     };
-    auto counter = [&](const std::string& key, int& field) {
-        double d = field;
-        finite(key, d, true);
-        if (d > kMaxCount) {
-            runtime().log("record: " + key + " = " + describe(d) + " is more than a count of seconds can be; capped at " + std::to_string(kMaxCount));
-            d = kMaxCount;
+    // A count of seconds: the fraction is cut, and a count above `cap` is capped there rather than
+    // thrown away, since it stands for real play.
+    auto count = [&](const std::string& key, int& field, int cap, const char* why) {
+        std::optional<eng::RecordValue> v = store.get(key);
+        if (!v) return;
+        std::optional<double> d = numberOf(v);
+        if (!d || !std::isfinite(*d) || *d <= -2147483648.0) {
+            reject(key, *v);
+            return;
         }
-        field = static_cast<int>(d);
+        double seconds = std::trunc(*d);
+        if (seconds > cap) {
+            runtime().log("record: " + key + " = " + describe(*v) + " is more than " + why + "; capped at " + std::to_string(cap));
+            seconds = cap;
+        }
+        field = static_cast<int>(seconds);
     };
 
-    if (auto n = whole(record_keys::kLanguage, 1, 33)) language = *n;
+    if (auto n = whole(record_keys::kLanguage, 1, kLanguageCount)) language = *n;
+    // Only a name the picker shows: anything else would stand in the title's box as it is.
     if (auto v = store.get(record_keys::kLanguageName)) {
-        if (const auto* s = std::get_if<std::string>(&*v)) pickedLanguageName = *s;
+        const auto* s = std::get_if<std::string>(&*v);
+        if (s && languageByPickerName(assets_.languages, *s)) pickedLanguageName = *s;
         else reject(record_keys::kLanguageName, *v);
     }
-    if (auto n = whole(record_keys::kFlagFrame, 1, 33)) pickedFlagFrame = *n;
+    if (auto n = whole(record_keys::kFlagFrame, 1, kLanguageCount)) pickedFlagFrame = *n;
     if (auto n = whole(record_keys::kOpenLevels, 1, 33)) openLevels = *n;
-    finite(record_keys::kKissScore, kissScore, false);
-    for (std::size_t i = 0; i < keptScores.size(); ++i) finite(record_keys::kKeptScores[i], keptScores[i], false);
-    counter(record_keys::kTotalSeconds, totalSeconds);
-    // In the order the counts have always been read in (it is the order of their log lines).
-    for (std::size_t i : {1, 0, 2}) counter(record_keys::kKeptCounts[i], keptCounts[i]);
+    finite(record_keys::kKissScore, kissScore);
+    for (std::size_t i = 0; i < keptScores.size(); ++i) finite(record_keys::kKeptScores[i], keptScores[i]);
+    count(record_keys::kTotalSeconds, totalSeconds, kMaxCount, "a count of seconds can be");
+    // Counts that play never changes go back as they were read, as far as an int holds them. In
+    // the order the counts have always been read in (it is the order of their log lines).
+    for (std::size_t i : {1, 0, 2})
+        count(record_keys::kKeptCounts[i], keptCounts[i], std::numeric_limits<int>::max(), "a count can hold");
     for (int i = 1; i <= 33; ++i)
         if (auto n = whole(record_keys::rating(i), 1, 4)) ratings[static_cast<std::size_t>(i)] = *n;
 }

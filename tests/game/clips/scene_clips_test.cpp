@@ -37,7 +37,7 @@ public:
         nlohmann::json layout = nlohmann::json::parse(extra);
         for (const nlohmann::json& part : leveltest::levelPartsBesideWatchers()) layout["symbols"]["t_level"]["children"].push_back(part);
         std::string error;
-        if (!library_.loadText(layout.dump(), LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
+        if (!library_.loadText(layout.dump(), GAME_SOURCE_ASSET_DIR, error)) ADD_FAILURE() << error;
         game::registerGame(registry_, a.assets);
         registry_.add("clipTestLevel", [&a](eng::Runtime& rt, const eng::Symbol& s) {
             game::LevelData d = *a.assets.levels.level(6);

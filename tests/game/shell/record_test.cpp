@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "levels/level_fixture.hpp"
 #include "shell_steps.hpp"
 
 using gametest::Game;
@@ -76,13 +77,15 @@ TEST(Record, DamagedValuesAreIgnoredOneByOne) {
     };
     const Case cases[] = {
         {"strloc", 0.0}, {"strloc", 34.0}, {"strloc", 2.5}, {"strloc", std::string("5")}, {"strloc", nan},
-        {"loc1", 7.0},
+        {"loc1", 7.0}, {"loc1", std::string("Klingon")}, {"loc1", std::string("")}, {"loc1", std::string(1'000'000, 'x')},
+        // Near the picker's names but none of them: the English name, the language's own name.
+        {"loc1", std::string("English")}, {"loc1", std::string("Deutsch")}, {"loc1", std::string("español")},
         {"loc2", 0.0}, {"loc2", 40.0}, {"loc2", std::string("sp")},
         {"selectCnt", 0.0}, {"selectCnt", 34.0}, {"selectCnt", -3.0}, {"selectCnt", 12.5}, {"selectCnt", inf},
         {"selectCnt", std::string("12")},
         {"rate7", 0.0}, {"rate7", 5.0}, {"rate7", 2.5}, {"rate7", std::string("3")}, {"rate7", nan},
         {"levelScore", std::string("many")}, {"levelScore", inf},
-        {"tcount", 1e12}, {"tcount1", std::string("x")}, {"tcount2", -inf},
+        {"tcount", -1e12}, {"tcount", nan}, {"tcount1", std::string("x")}, {"tcount2", -inf},
     };
     for (const Case& c : cases) {
         Game g;
@@ -90,7 +93,7 @@ TEST(Record, DamagedValuesAreIgnoredOneByOne) {
         toLevelSelect(g);
         game::MainClip& m = g.main();
         const std::string what = std::string(c.key) + " holding " +
-                                 (std::holds_alternative<double>(c.value) ? std::to_string(std::get<double>(c.value)) : std::get<std::string>(c.value));
+                                 (std::holds_alternative<double>(c.value) ? std::to_string(std::get<double>(c.value)) : "\"" + std::get<std::string>(c.value).substr(0, 40) + "\"");
         EXPECT_EQ(m.currentLabel(), "select_page") << what;
         EXPECT_EQ(m.language, 1) << what;
         EXPECT_FALSE(m.pickedLanguageName) << what;
@@ -109,29 +112,60 @@ TEST(Record, DamagedValuesAreIgnoredOneByOne) {
     }
 }
 
-// A time count read back stays far enough below the largest int that the clock counting on from
-// it never overflows; a count that is no int at all is damage, as above.
-TEST(Record, TimeCountsReadBackAreCappedWhereTheClockCanNeverOverflowThem) {
+// The counter that counts is capped far enough below the largest int that the clock counting on
+// from it never overflows; the counts that are only kept go back as they were read, as far as an
+// int holds them. A count too large is capped, never thrown away.
+TEST(Record, TimeCountsReadBackAreCappedOnlyWhereTheyMustBe) {
     const int cap = 1'000'000'000;
-    Game g;
-    storeBeforeStart(g, {{"tcount", 2147483647.0}, {"tcount1", 2147483647.0}, {"tcount2", 1.5e9}, {"tcount3", 999'999'999.0},
+    const int intMax = 2147483647;
+    struct Case {
+        const char* key;
+        double stored;
+        int read;
+        bool capped;
+    };
+    const Case cases[] = {
+        {"tcount", 2147483647.0, cap, true},  {"tcount", 2147483648.0, cap, true}, {"tcount", 1e12, cap, true},
+        {"tcount", 1e9 + 0.5, cap, false},    {"tcount", 999'999'999.0, 999'999'999, false},
+        {"tcount1", 1.5e9, 1'500'000'000, false}, {"tcount1", 2147483647.0, intMax, false},
+        {"tcount1", 2147483648.0, intMax, true},  {"tcount2", 1e300, intMax, true}, {"tcount3", 3e9 + 0.7, intMax, true},
+        {"tcount3", 1'234'567'890.9, 1'234'567'890, false},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        storeBeforeStart(g, {{c.key, c.stored}});
+        toLevelSelect(g);
+        const game::MainClip& m = g.main();
+        const std::string what = std::string(c.key) + " holding " + std::to_string(c.stored);
+        const int read = std::string(c.key) == "tcount" ? m.totalSeconds : m.keptCounts[static_cast<std::size_t>(c.key[6] - '1')];
+        EXPECT_EQ(read, c.read) << what;
+        int capped = 0, ignored = 0;
+        for (const std::string& l : g.log) {
+            capped += l.find("capped") != std::string::npos;
+            ignored += l.find("ignoring") != std::string::npos;
+        }
+        EXPECT_EQ(capped, c.capped ? 1 : 0) << what;
+        EXPECT_EQ(ignored, 0) << what;
+    }
+}
+
+TEST(Record, AKeptCountGoesBackAsItWasReadAndTheClockCountsOnFromTheCap) {
+    const int cap = 1'000'000'000;
+    leveltest::LevelGame g(0);
+    storeBeforeStart(g, {{"tcount", 2147483648.0}, {"tcount1", 1.5e9}, {"tcount2", 2147483647.0}, {"tcount3", 999'999'999.0},
                          {"strloc", std::string(1'000'000, '7')}});
-    toLevelSelect(g);
-    game::MainClip& m = g.main();
+    g.open(1);
     for (const std::string& l : g.log) EXPECT_LT(l.size(), 300u) << l.substr(0, 300);  // a long text is quoted short
-    EXPECT_EQ(m.totalSeconds, cap);
-    EXPECT_EQ(m.keptCounts[0], cap);
-    EXPECT_EQ(m.keptCounts[1], cap);
-    EXPECT_EQ(m.keptCounts[2], 999'999'999);
-    int capped = 0;
-    for (const std::string& l : g.log) capped += l.find("capped") != std::string::npos;
-    EXPECT_EQ(capped, 3);
-    // Playing counts on from the cap.
-    pickLevel(g, 1);
-    ASSERT_EQ(m.currentLabel(), "gamepage1");
-    g.host->advance(8000);
-    EXPECT_GT(m.totalSeconds, cap);
-    EXPECT_LE(m.totalSeconds, cap + 8);
+    g.toPlay();
+    ASSERT_TRUE(g.winPhase());  // the phase panel writes the counts
+    const headless::MemoryRecord& r = levelsOf(g);
+    EXPECT_EQ(numberIn(r, "tcount1", false), 1.5e9);
+    EXPECT_EQ(numberIn(r, "tcount2", false), 2147483647.0);
+    EXPECT_EQ(numberIn(r, "tcount3", false), 999'999'999.0);
+    // Playing counted on from the cap.
+    const double seconds = numberIn(r, "tcount", false);
+    EXPECT_GT(seconds, cap);
+    EXPECT_LE(seconds, cap + g.host->now() / 1000);
 }
 
 // (count stored before, level completed) -> count stored after (-1: never written).

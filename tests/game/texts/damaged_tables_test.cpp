@@ -26,8 +26,8 @@ struct AssetCopy {
     AssetCopy() {
         std::string tmpl = (fs::temp_directory_path() / "lagoonette-tables-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
-        for (const char* f : {"settings.json", "level_table.json"}) fs::copy_file(fs::path(LAGOONETTE_ASSET_DIR) / f, dir / f);
-        fs::copy(fs::path(LAGOONETTE_ASSET_DIR) / "lang", dir / "lang");
+        for (const char* f : {"settings.json", "level_table.json"}) fs::copy_file(fs::path(GAME_SOURCE_ASSET_DIR) / f, dir / f);
+        fs::copy(fs::path(GAME_SOURCE_ASSET_DIR) / "lang", dir / "lang");
     }
     ~AssetCopy() {
         std::error_code ec;

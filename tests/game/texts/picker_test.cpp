@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_assets.hpp"
+#include "language_rows.hpp"
 #include "title_screen.hpp"
 
 using gametest::Game;
@@ -12,6 +13,7 @@ using gametest::textOf;
 namespace {
 
 const std::string kTitle = "IDS_TR_GAME_Title=";
+
 
 headless::MemoryRecord& levels(Game& g) { return g.host->record.store("levels"); }
 
@@ -43,10 +45,10 @@ TEST(Picker, FirstStartShowsEnglishAndEveryRowWithItsNameAndFlag) {
         const std::string row = "langbox.lb" + std::to_string(n);
         const eng::Clip* flag = g.host->clip(row + ".flag");
         ASSERT_NE(flag, nullptr) << row;
-        EXPECT_EQ(textOf(g, row), game::MainClip::kLanguageNames[static_cast<std::size_t>(n)]) << row;
-        EXPECT_EQ(flag->currentLabel(), game::MainClip::kFlagLabels[static_cast<std::size_t>(n)]) << row;
+        EXPECT_EQ(textOf(g, row), gametest::kLanguageRows[n].name) << row;
+        EXPECT_EQ(flag->currentLabel(), gametest::kLanguageRows[n].flag) << row;
         // The row's flag is the flag of table n's language.
-        EXPECT_EQ(flagImage(*flag), std::string("art/flags/") + game::kLanguageCodes[static_cast<std::size_t>(n - 1)] + ".svg") << row;
+        EXPECT_EQ(flagImage(*flag), std::string("art/flags/") + gametest::kLanguageRows[n].table + ".svg") << row;
     }
     EXPECT_EQ(levels(g).flushCount, 0);
 }
@@ -120,11 +122,11 @@ TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
         const eng::Rect r = g.host->clip("langbox.lb" + std::to_string(c.row))->boundsOnStage();
         g.host->pressAt({c.dx >= 0 ? r.x + c.dx : r.x + r.w + c.dx, r.y + r.h / 2});
         g.host->release();
-        const std::string& name = game::MainClip::kLanguageNames[static_cast<std::size_t>(c.row)];
+        const std::string name = gametest::kLanguageRows[c.row].name;
         EXPECT_EQ(m.language, c.row) << c.where;
         EXPECT_EQ(m.pickedLanguageName, name) << c.where;
         EXPECT_EQ(textOf(g, "combobox"), name) << c.where;
-        EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), game::MainClip::kFlagLabels[static_cast<std::size_t>(c.row)]) << c.where;
+        EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), gametest::kLanguageRows[c.row].flag) << c.where;
         EXPECT_EQ(textOf(g, "title1"), tableText(c.row, kTitle)) << c.where;
         EXPECT_FALSE(g.host->clip("langbox")->visible) << c.where;
         EXPECT_EQ(levels(g).flushedValue("strloc"), eng::RecordValue(static_cast<double>(c.row))) << c.where;
