@@ -34,7 +34,7 @@ void MainClip::setUpLanguagePicker() {
     eng::Clip* boxFlag = box->getChildByName("flag");
     const Language& first = assets_.languages[0];
     showInBox(box, first.pickerName, frameOfLabel(boxFlag, first.flag));
-    if (pickedLanguageName) showInBox(box, *pickedLanguageName, pickedFlagFrame.value_or(frameOfLabel(boxFlag, first.flag)));
+    if (pickedLanguageName_) showInBox(box, *pickedLanguageName_, pickedFlagFrame_.value_or(frameOfLabel(boxFlag, first.flag)));
 
     list->visible = false;
     box->pointerLook = true;
@@ -67,26 +67,26 @@ void MainClip::onLanguagePicked(eng::PointerEvent& e) {
     if (!n) return;  // not one of the 33 rows: nothing to pick
     const eng::Clip* rowFlag = row->getChildByName("flag");
 
-    language = *n;
-    pickedLanguageName = assets_.languages[static_cast<std::size_t>(*n - 1)].pickerName;
-    pickedFlagFrame = rowFlag ? rowFlag->currentFrame() : *n;
-    showInBox(getChildByName("combobox"), *pickedLanguageName, *pickedFlagFrame);
+    language_ = *n;
+    pickedLanguageName_ = assets_.languages[static_cast<std::size_t>(*n - 1)].pickerName;
+    pickedFlagFrame_ = rowFlag ? rowFlag->currentFrame() : *n;
+    showInBox(getChildByName("combobox"), *pickedLanguageName_, *pickedFlagFrame_);
     showTexts();
     saveLanguage();
     if (eng::Clip* list = getChildByName("langbox")) list->visible = false;
 }
 
 void MainClip::saveLanguage() {
-    eng::RecordStore* store = record;
+    eng::RecordStore* store = record_;
     if (!store) {
         // The record is opened at start-up; a picker shown before that still keeps its choice.
         eng::RecordService* service = runtime().services().record;
         if (!service) return;
         store = &service->open(record_keys::kStore);
     }
-    store->set(record_keys::kLanguage, static_cast<double>(language));
-    if (pickedLanguageName) store->set(record_keys::kLanguageName, *pickedLanguageName);
-    if (pickedFlagFrame) store->set(record_keys::kFlagFrame, static_cast<double>(*pickedFlagFrame));
+    store->set(record_keys::kLanguage, static_cast<double>(language_));
+    if (pickedLanguageName_) store->set(record_keys::kLanguageName, *pickedLanguageName_);
+    if (pickedFlagFrame_) store->set(record_keys::kFlagFrame, static_cast<double>(*pickedFlagFrame_));
     if (!store->flush()) runtime().log("language picker: the language choice could not be saved");
 }
 

@@ -47,8 +47,8 @@ bool wholeIn(double v, double lo, double hi) { return std::isfinite(v) && v == s
 }  // namespace
 
 void MainClip::readRecord() {
-    if (!record) return;
-    const eng::RecordStore& store = *record;
+    if (!record_) return;
+    const eng::RecordStore& store = *record_;
     auto reject = [this](const std::string& key, const eng::RecordValue& v) {
         runtime().log("record: ignoring " + key + " = " + describe(v) + "; kept the start value");
     };
@@ -87,55 +87,55 @@ void MainClip::readRecord() {
         field = static_cast<int>(seconds);
     };
 
-    if (auto n = whole(record_keys::kLanguage, 1, kLanguageCount)) language = *n;
+    if (auto n = whole(record_keys::kLanguage, 1, kLanguageCount)) language_ = *n;
     // Only a name the picker shows: anything else would stand in the title's box as it is.
     if (auto v = store.get(record_keys::kLanguageName)) {
         const auto* s = std::get_if<std::string>(&*v);
-        if (s && languageByPickerName(assets_.languages, *s)) pickedLanguageName = *s;
+        if (s && languageByPickerName(assets_.languages, *s)) pickedLanguageName_ = *s;
         else reject(record_keys::kLanguageName, *v);
     }
-    if (auto n = whole(record_keys::kFlagFrame, 1, kLanguageCount)) pickedFlagFrame = *n;
-    if (auto n = whole(record_keys::kOpenLevels, 1, 33)) openLevels = *n;
-    finite(record_keys::kKissScore, kissScore);
-    for (std::size_t i = 0; i < keptScores.size(); ++i) finite(record_keys::kKeptScores[i], keptScores[i]);
-    count(record_keys::kTotalSeconds, totalSeconds, kMaxCount, "a count of seconds can be");
+    if (auto n = whole(record_keys::kFlagFrame, 1, kLanguageCount)) pickedFlagFrame_ = *n;
+    if (auto n = whole(record_keys::kOpenLevels, 1, 33)) openLevels_ = *n;
+    finite(record_keys::kKissScore, kissScore_);
+    for (std::size_t i = 0; i < keptScores_.size(); ++i) finite(record_keys::kKeptScores[i], keptScores_[i]);
+    count(record_keys::kTotalSeconds, totalSeconds_, kMaxCount, "a count of seconds can be");
     // Counts that play never changes go back as they were read, as far as an int holds them. In
     // the order the counts have always been read in (it is the order of their log lines).
     for (std::size_t i : {1, 0, 2})
-        count(record_keys::kKeptCounts[i], keptCounts[i], std::numeric_limits<int>::max(), "a count can hold");
+        count(record_keys::kKeptCounts[i], keptCounts_[i], std::numeric_limits<int>::max(), "a count can hold");
     for (int i = 1; i <= 33; ++i)
-        if (auto n = whole(record_keys::rating(i), 1, 4)) ratings[static_cast<std::size_t>(i)] = *n;
+        if (auto n = whole(record_keys::rating(i), 1, 4)) ratings_[static_cast<std::size_t>(i)] = *n;
 }
 
 void MainClip::saveLevelComplete() {
-    if (!record) return;
+    if (!record_) return;
     // The unlock rule: a stored count below 30 grows to the level after the one just completed.
-    if (openLevels < 30) {
-        if (auto v = record->get(record_keys::kOpenLevels)) {
+    if (openLevels_ < 30) {
+        if (auto v = record_->get(record_keys::kOpenLevels)) {
             std::optional<double> d = numberOf(v);
-            if (d && wholeIn(*d, 1, 33)) openLevels = *d;
+            if (d && wholeIn(*d, 1, 33)) openLevels_ = *d;
             else runtime().log(std::string("record: ignoring ") + record_keys::kOpenLevels + " = " + describe(*v));
         }
-        if (openLevels < pickedLevel + 1) openLevels = pickedLevel + 1;
-        record->set(record_keys::kOpenLevels, openLevels);
+        if (openLevels_ < pickedLevel_ + 1) openLevels_ = pickedLevel_ + 1;
+        record_->set(record_keys::kOpenLevels, openLevels_);
     }
-    for (int i = 1; i <= 33; ++i) record->set(record_keys::rating(i), static_cast<double>(ratings[static_cast<std::size_t>(i)]));
+    for (int i = 1; i <= 33; ++i) record_->set(record_keys::rating(i), static_cast<double>(ratings_[static_cast<std::size_t>(i)]));
     flushRecord();
 }
 
 void MainClip::saveScores() {
-    if (!record) return;
+    if (!record_) return;
     // Durable only with the next flush.
-    record->set(record_keys::kKissScore, kissScore);
-    for (std::size_t i = 0; i < keptScores.size(); ++i) record->set(record_keys::kKeptScores[i], keptScores[i]);
-    record->set(record_keys::kTotalSeconds, static_cast<double>(totalSeconds));
-    for (std::size_t i = 0; i < keptCounts.size(); ++i) record->set(record_keys::kKeptCounts[i], static_cast<double>(keptCounts[i]));
+    record_->set(record_keys::kKissScore, kissScore_);
+    for (std::size_t i = 0; i < keptScores_.size(); ++i) record_->set(record_keys::kKeptScores[i], keptScores_[i]);
+    record_->set(record_keys::kTotalSeconds, static_cast<double>(totalSeconds_));
+    for (std::size_t i = 0; i < keptCounts_.size(); ++i) record_->set(record_keys::kKeptCounts[i], static_cast<double>(keptCounts_[i]));
 }
 
-void MainClip::clearRatings() { ratings.fill(1); }
+void MainClip::clearRatings() { ratings_.fill(1); }
 
 void MainClip::flushRecord() {
-    if (record && !record->flush()) runtime().log("record: the record could not be saved");
+    if (record_ && !record_->flush()) runtime().log("record: the record could not be saved");
 }
 
 }  // namespace game

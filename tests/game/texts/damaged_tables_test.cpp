@@ -134,7 +134,7 @@ TEST(DamagedTables, EachIsNamedAtStartUpAndItsLanguageBorrowsTheEnglishTexts) {
 
     for (const Case& c : cases) {
         GameOn g(assets, c.table);
-        ASSERT_EQ(g.main().language, c.table);
+        ASSERT_EQ(g.main().language(), c.table);
         auto expected = [&](const std::string& key) {
             bool english = c.lacks.empty();
             for (const std::string& k : c.lacks) english = english || k == key;

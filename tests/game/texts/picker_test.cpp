@@ -39,8 +39,8 @@ TEST(Picker, FirstStartShowsEnglishAndEveryRowWithItsNameAndFlag) {
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "en");
     EXPECT_TRUE(g.host->clip("combobox")->pointerLook);
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.language, 1);
-    EXPECT_FALSE(m.pickedLanguageName.has_value());
+    EXPECT_EQ(m.language(), 1);
+    EXPECT_FALSE(m.pickedLanguageName().has_value());
     for (int n = 1; n <= 33; ++n) {
         const std::string row = "langbox.lb" + std::to_string(n);
         const eng::Clip* flag = g.host->clip(row + ".flag");
@@ -89,9 +89,9 @@ TEST(Picker, PickingARowMakesItsLanguageCurrentAndStoresIt) {
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.language, 12);
-    EXPECT_EQ(m.pickedLanguageName, "Español");
-    EXPECT_EQ(m.pickedFlagFrame, g.host->clip("langbox.lb12.flag")->currentFrame());
+    EXPECT_EQ(m.language(), 12);
+    EXPECT_EQ(m.pickedLanguageName(), "Español");
+    EXPECT_EQ(m.pickedFlagFrame(), g.host->clip("langbox.lb12.flag")->currentFrame());
     // The title and the back-key dialog change at once.
     EXPECT_EQ(textOf(g, "title1"), tableText(12, kTitle));
     EXPECT_EQ(textOf(g, "gamesClose_mc.aru"), tableText(12, "IDS_TR_ARE_YOU_SURE="));
@@ -103,7 +103,7 @@ TEST(Picker, PickingARowMakesItsLanguageCurrentAndStoresIt) {
     levels(g).restart();
     EXPECT_EQ(levels(g).get("strloc"), eng::RecordValue(12.0));
     EXPECT_EQ(levels(g).get("loc1"), eng::RecordValue(std::string("Español")));
-    EXPECT_EQ(levels(g).get("loc2"), eng::RecordValue(static_cast<double>(*m.pickedFlagFrame)));
+    EXPECT_EQ(levels(g).get("loc2"), eng::RecordValue(static_cast<double>(*m.pickedFlagFrame())));
 }
 
 TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
@@ -123,8 +123,8 @@ TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
         g.host->pressAt({c.dx >= 0 ? r.x + c.dx : r.x + r.w + c.dx, r.y + r.h / 2});
         g.host->release();
         const std::string name = gametest::kLanguageRows[c.row].name;
-        EXPECT_EQ(m.language, c.row) << c.where;
-        EXPECT_EQ(m.pickedLanguageName, name) << c.where;
+        EXPECT_EQ(m.language(), c.row) << c.where;
+        EXPECT_EQ(m.pickedLanguageName(), name) << c.where;
         EXPECT_EQ(textOf(g, "combobox"), name) << c.where;
         EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), gametest::kLanguageRows[c.row].flag) << c.where;
         EXPECT_EQ(textOf(g, "title1"), tableText(c.row, kTitle)) << c.where;
@@ -145,7 +145,7 @@ TEST(Picker, PickingTheCurrentLanguageAgainStoresItAgainAndChangesNothingElse) {
     EXPECT_EQ(levels(g).flushed(), after);
     EXPECT_EQ(textOf(g, "title1"), title);
     EXPECT_EQ(textOf(g, "combobox"), "ไทย");
-    EXPECT_EQ(m.language, 32);
+    EXPECT_EQ(m.language(), 32);
 }
 
 TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
@@ -162,8 +162,8 @@ TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
         eng::Clip* row = list->addChild(std::move(stray));
         g.host->tick();
         g.host->tap(*row);
-        EXPECT_EQ(m.language, 5) << name;
-        EXPECT_EQ(m.pickedLanguageName, "Deutsche") << name;
+        EXPECT_EQ(m.language(), 5) << name;
+        EXPECT_EQ(m.pickedLanguageName(), "Deutsche") << name;
         EXPECT_EQ(textOf(g, "combobox"), "Deutsche") << name;
         EXPECT_EQ(levels(g).flushCount, 1) << name;
         list->removeChild(row);
@@ -205,8 +205,8 @@ TEST(Picker, AChoiceStoredInTheRecordOpensTheNextStartInThatLanguage) {
     for (const auto& [key, value] : levels(first).flushed()) levels(g).set(key, value);
     levels(g).flush();
     game::MainClip& m = gametest::toTitleScreen(g);
-    EXPECT_EQ(m.language, 12);
-    EXPECT_EQ(m.pickedLanguageName, "Español");
+    EXPECT_EQ(m.language(), 12);
+    EXPECT_EQ(m.pickedLanguageName(), "Español");
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
     EXPECT_EQ(textOf(g, "title1"), tableText(12, kTitle));
@@ -217,7 +217,7 @@ TEST(Picker, AFailedFlushIsLoggedAndTheChoiceStillHolds) {
     game::MainClip& m = gametest::toTitleScreen(g);
     levels(g).failFlush = true;
     pick(g, 3);
-    EXPECT_EQ(m.language, 3);
+    EXPECT_EQ(m.language(), 3);
     EXPECT_EQ(textOf(g, "combobox"), "русский");
     EXPECT_FALSE(levels(g).flushedValue("strloc").has_value());
     EXPECT_NE(std::find_if(g.log.begin(), g.log.end(), [](const std::string& l) { return l.find("the language choice could not be saved") != std::string::npos; }), g.log.end());
@@ -231,7 +231,7 @@ TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
     g.host->tick(30);  // the finger is gone; the last point touched still counts
     EXPECT_TRUE(g.host->clip("langbox")->visible);
     g.host->tap("langbox.lb20");
-    EXPECT_EQ(m.language, 20);
+    EXPECT_EQ(m.language(), 20);
     EXPECT_EQ(textOf(g, "combobox"), "עִברִית");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
 
@@ -240,6 +240,6 @@ TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
     g.host->pressAt({100, 680});
     g.host->release();
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.language, 20);
+    EXPECT_EQ(m.language(), 20);
     EXPECT_EQ(levels(g).flushCount, 1);
 }
