@@ -76,14 +76,14 @@ public:
             host->advance(1100);
         }
         host->tap("comm.comlevel.leve" + std::to_string(lev));
-        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         const double start = host->now();
-        for (int i = 0; i < 400 && level() && (level()->cueTimer == 0 || host->now() - start < 3700); ++i) host->tick();
+        for (int i = 0; i < 400 && level() && (level()->cueTimer() == 0 || host->now() - start < 3700); ++i) host->tick();
     }
 
     game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
     game::LevelTemplate* level() { return main().level(); }
-    bool playing() { return level() && level()->currentLabel() == "play" && !level()->phaseLost; }
+    bool playing() { return level() && level()->currentLabel() == "play" && !level()->phaseLost(); }
     unsigned long long ticks() const { return host->runtime().tickCount(); }
 
     // Plays as a careful player until `done` holds or `maxTicks` have passed: the finger holds
@@ -96,11 +96,11 @@ public:
             eng::Clip& couple = l.couple();
             eng::Clip* cue = l.getChildByName("indicator_mc");
             const bool cueing = cue && cue->isPlaying();
-            if (held_ && (cueing || l.watcherLooking)) {
+            if (held_ && (cueing || l.watcherLooking())) {
                 held_ = false;
                 host->release();
-            } else if (l.watcherLooking) {
-                if (eng::Clip* m = l.watcher(l.lastTurned)) host->tap(*m->getChildByName("hit"));
+            } else if (l.watcherLooking()) {
+                if (eng::Clip* m = l.watcher(l.lastTurned())) host->tap(*m->getChildByName("hit"));
                 ++taps;
             } else if (!held_ && !cueing && couple.pointerLook && couple.visible) {
                 held_ = true;
@@ -135,16 +135,16 @@ void BM_AllocationsPerTickInPlay(benchmark::State& state) {
         state.PauseTiming();
         Player p(assets, static_cast<int>(state.range(0)), 1);
         p.playUntil([&] { return p.taps > 0 && p.presses > 1; }, 3000);
-        const int phase = p.level() ? p.level()->phase : 0;
+        const int phase = p.level() ? p.level()->phase() : 0;
         p.taps = p.presses = 0;
         state.ResumeTiming();
         const unsigned long long first = p.ticks();
         allocations = 0;
         counting = true;
-        p.playUntil([&] { return p.level()->meterSum >= 90; }, 5000);
+        p.playUntil([&] { return p.level()->meterSum() >= 90; }, 5000);
         counting = false;
         state.PauseTiming();
-        if (!p.playing() || p.level()->phase != phase || p.level()->meterSum < 90) {
+        if (!p.playing() || p.level()->phase() != phase || p.level()->meterSum() < 90) {
             state.SkipWithError("the phase was not played through to a nearly full meter");
             return;
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "platform/sdl/record_file.hpp"
 #include "platform/sdl/record_format.hpp"
 #include "scratch.hpp"
@@ -38,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directory(dir);
     fuzzing::writeFile(dir / "levels.json", reinterpret_cast<const char*>(data), size);
     std::vector<std::string> log;
-    auto keep = [&log](std::string_view l) { log.emplace_back(l); };
+    eng::LogCapture capture([&log](std::string_view l) { log.emplace_back(l); });
     {
-        sdlhost::FileRecordService service(dir, keep);
+        sdlhost::FileRecordService service(dir);
         eng::RecordStore& store = service.open("levels");
         for (const auto& [k, v] : parsed.values) check(store.get(k) == v);
         check(log.size() == (parsed.fault.empty() ? 0u : 1u));
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.set("strloc", 3.0);
         check(store.flush());
     }
-    sdlhost::FileRecordService reopened(dir, keep);
+    sdlhost::FileRecordService reopened(dir);
     eng::RecordStore& store = reopened.open("levels");
     check(log.size() == (parsed.fault.empty() ? 0u : 1u));
     check(store.get("strloc") == eng::RecordValue(3.0));

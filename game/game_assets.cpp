@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/file_read.hpp"
 #include "game/json_fields.hpp"
 #include "game/shell/label_clips.hpp"
 #include "game/shell/language_table.hpp"
@@ -16,31 +17,6 @@
 namespace game {
 
 namespace {
-
-// The whole file; false with the reason in `why` when it is not a file or a read fails.
-bool readAll(const std::filesystem::path& p, std::string& out, std::string& why) {
-    std::error_code ec;
-    const auto type = std::filesystem::status(p, ec).type();
-    if (type != std::filesystem::file_type::regular) {
-        why = type == std::filesystem::file_type::not_found ? "it is missing" : ec ? ec.message() : "it is not a file";
-        return false;
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(p.c_str(), "rb"), &std::fclose);
-    if (!f) {
-        why = std::strerror(errno);
-        return false;
-    }
-    std::string text;
-    char buf[16384];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
-    if (std::ferror(f.get())) {
-        why = std::strerror(errno);
-        return false;
-    }
-    out = std::move(text);
-    return true;
-}
 
 // Every key that the game looks up: the label clips' keys hold the dialog's and the title's too.
 std::vector<std::string> lookedUpKeys() {
@@ -58,8 +34,8 @@ bool isWebAddress(const std::string& s) { return s.rfind("https://", 0) == 0 || 
 
 bool loadSettings(const std::string& path, Settings& out, std::string& error) {
     std::string text, why;
-    if (!readAll(path, text, why)) {
-        error = path + ": cannot be read (" + why + ")";
+    if (!eng::readWholeFile(path, text, why)) {
+        error = eng::cannotRead(path, why);
         return false;
     }
     nlohmann::json j;
@@ -105,8 +81,8 @@ bool loadSettings(const std::string& path, Settings& out, std::string& error) {
 
 bool loadLevelTable(const std::string& path, LevelTable& out, std::string& error) {
     std::string text, why;
-    if (!readAll(path, text, why)) {
-        error = path + ": cannot be read (" + why + ")";
+    if (!eng::readWholeFile(path, text, why)) {
+        error = eng::cannotRead(path, why);
         return false;
     }
     return parseLevelTable(text, path, out, error);
@@ -114,8 +90,8 @@ bool loadLevelTable(const std::string& path, LevelTable& out, std::string& error
 
 bool loadLanguageList(const std::string& path, LanguageList& out, std::string& error) {
     std::string text, why;
-    if (!readAll(path, text, why)) {
-        error = path + ": cannot be read (" + why + ")";
+    if (!eng::readWholeFile(path, text, why)) {
+        error = eng::cannotRead(path, why);
         return false;
     }
     return parseLanguageList(text, path, out, error);
@@ -132,7 +108,7 @@ bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& e
         fs::path p = fs::path(assetDir) / "lang" / ("main_" + a.languages[i].code + ".txt");
         std::string& table = a.languageTables[i];
         std::string why, fault;
-        if (!readAll(p, table, why)) fault = "cannot be read (" + why + ")";
+        if (!eng::readWholeFile(p, table, why)) fault = "cannot be read (" + why + ")";
         else fault = tableFault(table, keys);
         if (fault.empty()) continue;
         // Texts from a table that is not text at all would only show as garbage.

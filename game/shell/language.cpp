@@ -1,6 +1,7 @@
 // The language lookup of the main clip: the quit dialog's texts, the title text while the title
 // screen shows, and the text that a label clip asks for.
 #include <optional>
+#include "engine/log.hpp"
 #include <string>
 
 #include "language_table.hpp"
@@ -27,9 +28,9 @@ void show(eng::TextField* field, const std::string& text) {
 }  // namespace
 
 std::string MainClip::showTexts(const std::string& labelKey) {
-    // `language_` is only ever set to a table number; should it hold anything else, English is shown.
+    // `language` is only ever set to a table number; should it hold anything else, English is shown.
     const bool known = language_ >= 1 && language_ <= static_cast<int>(assets().languageTables.size());
-    if (!known) runtime().log("language: no language table " + std::to_string(language_) + "; English used");
+    if (!known) eng::logWarning("language", "no language table " + std::to_string(language_) + "; English used");
     const std::string& table = assets().languageTables[known ? static_cast<std::size_t>(language_ - 1) : 0];
     // A text that a damaged table lacks (told at start-up) comes from the English table, so
     // that no button is ever blank.

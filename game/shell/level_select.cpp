@@ -1,5 +1,6 @@
 // The level select: 33 level buttons with their stars on five pages of a sliding strip.
 #include <array>
+#include "engine/log.hpp"
 #include <string>
 
 #include "main.hpp"
@@ -85,7 +86,7 @@ void MainClip::onLevelPicked(eng::PointerEvent& e) {
     // "leve12" is level 12; a name out of range picks nothing.
     std::optional<int> n = numberAfter(e.currentTarget->name(), "leve", 33);
     if (!n) {
-        runtime().log("level select: no level in the name " + e.currentTarget->name());
+        eng::logWarning("level select", "no level in the name " + e.currentTarget->name());
         return;
     }
     pickedLevel_ = *n;

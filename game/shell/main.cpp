@@ -1,5 +1,6 @@
 // The main clip's start-up and its screens: preloader hold, title, instructions and the game page.
 #include "main.hpp"
+#include "engine/log.hpp"
 
 #include <string>
 
@@ -39,7 +40,7 @@ MainClip::MainClip(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets
     else rewardTextOrder_ = {1, 2, 3, 4};
     // 7. The local record. 8. The language tables came with the assets. 9. The saved values.
     if (sv.record) record_ = &sv.record->open(record_keys::kStore);
-    else rt.log("the main clip: no local record on this platform; progress is not kept");
+    else eng::logWarning("record", "no local record on this platform; progress is not kept");
     readRecord();
 }
 
@@ -104,13 +105,13 @@ void MainClip::makeLevel() {
     // game page empty; the player can still leave it with the back key.
     eng::Clip* container = levelContainer();
     if (!container) {
-        runtime().log("game page: it has no level container");
+        eng::logWarning("game page", "it has no level container");
         return;
     }
     eng::ClipPtr made = runtime().create("level" + std::to_string(levelToPlay_));
     auto* madeLevel = dynamic_cast<LevelTemplate*>(made.get());
     if (!madeLevel) {
-        runtime().log("game page: level " + std::to_string(levelToPlay_) + " could not be made; the page stays empty");
+        eng::logError("game page", "level " + std::to_string(levelToPlay_) + " could not be made; the page stays empty");
         return;
     }
     level_ = madeLevel;

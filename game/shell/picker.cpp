@@ -2,6 +2,7 @@
 // list `langbox` of 33 rows drops open while the pointer is over the box or the list, and a press
 // on a row makes that row's language current and stores it in the record.
 #include <string>
+#include "engine/log.hpp"
 
 #include "main.hpp"
 #include "name_number.hpp"
@@ -28,7 +29,7 @@ void MainClip::setUpLanguagePicker() {
     eng::Clip* box = getChildByName("combobox");
     eng::Clip* list = getChildByName("langbox");
     if (!box || !list) {
-        runtime().log("language picker: the title screen has none");
+        eng::logWarning("language picker", "the title screen has none");
         return;
     }
     eng::Clip* boxFlag = box->getChildByName("flag");
@@ -87,7 +88,7 @@ void MainClip::saveLanguage() {
     store->set(record_keys::kLanguage, static_cast<double>(language_));
     if (pickedLanguageName_) store->set(record_keys::kLanguageName, *pickedLanguageName_);
     if (pickedFlagFrame_) store->set(record_keys::kFlagFrame, static_cast<double>(*pickedFlagFrame_));
-    if (!store->flush()) runtime().log("language picker: the language choice could not be saved");
+    if (!store->flush()) eng::logError("language picker", "the language choice could not be saved");
 }
 
 }  // namespace game

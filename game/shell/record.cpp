@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/log.hpp"
 #include "main.hpp"
 #include "record_keys.hpp"
 
@@ -50,7 +51,7 @@ void MainClip::readRecord() {
     if (!record_) return;
     const eng::RecordStore& store = *record_;
     auto reject = [this](const std::string& key, const eng::RecordValue& v) {
-        runtime().log("record: ignoring " + key + " = " + describe(v) + "; kept the start value");
+        eng::logWarning("record", "ignoring " + key + " = " + describe(v) + "; kept the start value");
     };
     // A whole number in [lo, hi], else nothing (logged when something was stored).
     auto whole = [&](const std::string& key, double lo, double hi) -> std::optional<int> {
@@ -81,7 +82,7 @@ void MainClip::readRecord() {
         }
         double seconds = std::trunc(*d);
         if (seconds > cap) {
-            runtime().log("record: " + key + " = " + describe(*v) + " is more than " + why + "; capped at " + std::to_string(cap));
+            eng::logWarning("record", key + " = " + describe(*v) + " is more than " + why + "; capped at " + std::to_string(cap));
             seconds = cap;
         }
         field = static_cast<int>(seconds);
@@ -114,7 +115,7 @@ void MainClip::saveLevelComplete() {
         if (auto v = record_->get(record_keys::kOpenLevels)) {
             std::optional<double> d = numberOf(v);
             if (d && wholeIn(*d, 1, 33)) openLevels_ = *d;
-            else runtime().log(std::string("record: ignoring ") + record_keys::kOpenLevels + " = " + describe(*v));
+            else eng::logWarning("record", std::string("ignoring ") + record_keys::kOpenLevels + " = " + describe(*v));
         }
         if (openLevels_ < pickedLevel_ + 1) openLevels_ = pickedLevel_ + 1;
         record_->set(record_keys::kOpenLevels, openLevels_);
@@ -135,7 +136,7 @@ void MainClip::saveScores() {
 void MainClip::clearRatings() { ratings_.fill(1); }
 
 void MainClip::flushRecord() {
-    if (record_ && !record_->flush()) runtime().log("record: the record could not be saved");
+    if (record_ && !record_->flush()) eng::logError("record", "the record could not be saved");
 }
 
 }  // namespace game

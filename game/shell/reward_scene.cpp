@@ -1,6 +1,7 @@
 // The reward scene after levels 1 to 30: it slides over the game page, dims it and shows one or
 // two characters whose bubbles say a shuffled text, until its next button leads to the level select.
 #include "game/shuffle/shuffle.hpp"
+#include "engine/log.hpp"
 #include "main.hpp"
 
 namespace game {
@@ -34,7 +35,7 @@ void MainClip::rewardFrame(int frame) {
 void MainClip::startRewardScene() {
     eng::Clip* scene = rewardScene();
     if (!scene) {
-        runtime().log("reward scene: there is none on this screen");
+        eng::logWarning("reward scene", "there is none on this screen");
         return;
     }
     // Frames 2, 3, 1, 3, 2, 3, ... across the run.

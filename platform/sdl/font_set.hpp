@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "record_file.hpp"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -14,7 +13,7 @@ namespace sdlhost {
 
 class FontSet {
 public:
-    explicit FontSet(LogFn log = logToStderr);
+    FontSet();
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
@@ -41,7 +40,6 @@ private:
     TTF_Font* open(std::size_t face, int px, bool bold);
     std::size_t primaryFace(unsigned script) const;
 
-    LogFn log_;
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> open_;

@@ -1,5 +1,7 @@
 #include "painter.hpp"
 
+#include "engine/log.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -206,8 +208,8 @@ Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::ve
     return headStart(p.get_future().share());
 }
 
-Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log, HeadStart head)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(std::move(log)), head_(std::move(head)) {
+Painter::Painter(SDL_Renderer* renderer, std::string assetDir, HeadStart head)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), head_(std::move(head)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -228,7 +230,7 @@ void Painter::takeHeadStart() {
 
 FontSet& Painter::fonts() {
     if (!fonts_) takeHeadStart();
-    if (!fonts_) fonts_ = std::make_unique<FontSet>(log_);
+    if (!fonts_) fonts_ = std::make_unique<FontSet>();
     return *fonts_;
 }
 
@@ -291,7 +293,7 @@ SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
     SDL_Surface* s = rasterise(file, path, w, h, why);
     if (!s) {
         reported_.insert(path);
-        log_("image: cannot load " + file + " (" + why + "); it is not drawn");
+        eng::logWarning("image", "cannot load " + file + " (" + why + "); it is not drawn");
     }
     return s;
 }

@@ -1,5 +1,7 @@
 #include "record_file.hpp"
 
+#include "engine/log.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +17,6 @@
 namespace sdlhost {
 
 namespace fs = std::filesystem;
-
-void logToStderr(std::string_view line) { std::cerr << line << '\n'; }
 
 namespace {
 
@@ -48,7 +48,7 @@ void syncDir(const fs::path& dir) {
 
 }  // namespace
 
-FileRecordStore::FileRecordStore(fs::path file, LogFn log) : file_(std::move(file)), log_(std::move(log)) {
+FileRecordStore::FileRecordStore(fs::path file) : file_(std::move(file)) {
     if (!file_.empty()) load();
 }
 
@@ -121,12 +121,12 @@ void FileRecordStore::setAside(const std::string& why) {
         kept = ec ? "; it could not be set aside (" + ec.message() + ")" : "; the old file is kept as " + aside.string();
     }
     const std::string start = values_.empty() ? "starting with an empty record" : "keeping the values it could read";
-    log_("record: " + file_.string() + " " + why + "; " + start + kept);
+    eng::logWarning("record", "" + file_.string() + " " + why + "; " + start + kept);
 }
 
 void FileRecordStore::leaveUnread(const std::string& why) {
     unread_ = true;
-    log_("record: " + file_.string() + " " + why + "; it is left as it is, and this run's record is kept in memory only");
+    eng::logWarning("record", "" + file_.string() + " " + why + "; it is left as it is, and this run's record is kept in memory only");
 }
 
 // Temporary files that an interrupted flush of an earlier run left behind. Only plain files by
@@ -153,7 +153,7 @@ void FileRecordStore::set(const std::string& key, eng::RecordValue v) { values_[
 bool FileRecordStore::flush() {
     if (file_.empty()) return true;
     if (unread_) {
-        log_("record: not saving " + file_.string() + ": it could not be read at start and is left as it is");
+        eng::logError("record", "not saving " + file_.string() + ": it could not be read at start and is left as it is");
         return false;
     }
     const std::string text = formatRecord(values_);
@@ -165,11 +165,11 @@ bool FileRecordStore::flush() {
     std::string tmp = file_.string() + ".tmp-XXXXXX";
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        log_("record: cannot save " + file_.string() + ": cannot create a temporary file beside it (" + errnoText() + ")");
+        eng::logError("record", "cannot save " + file_.string() + ": cannot create a temporary file beside it (" + errnoText() + ")");
         return false;
     }
     auto fail = [&](const std::string& what) {
-        log_("record: cannot save " + file_.string() + ": " + what);
+        eng::logError("record", "cannot save " + file_.string() + ": " + what);
         ::unlink(tmp.c_str());
         return false;
     };
@@ -184,7 +184,7 @@ bool FileRecordStore::flush() {
     return true;
 }
 
-FileRecordService::FileRecordService(fs::path dir, LogFn log) : dir_(std::move(dir)), log_(std::move(log)) {}
+FileRecordService::FileRecordService(fs::path dir) : dir_(std::move(dir)) {}
 
 fs::path FileRecordService::fileOf(const std::string& name) const {
     if (dir_.empty()) return {};
@@ -198,7 +198,7 @@ fs::path FileRecordService::fileOf(const std::string& name) const {
 
 eng::RecordStore& FileRecordService::open(const std::string& name) {
     auto& slot = stores_[name];
-    if (!slot) slot = std::make_unique<FileRecordStore>(fileOf(name), log_);
+    if (!slot) slot = std::make_unique<FileRecordStore>(fileOf(name));
     return *slot;
 }
 

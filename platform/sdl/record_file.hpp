@@ -16,15 +16,10 @@
 
 namespace sdlhost {
 
-using LogFn = std::function<void(std::string_view)>;
-
-// Writes the line to stderr.
-void logToStderr(std::string_view line);
-
 class FileRecordStore : public eng::RecordStore {
 public:
     // `file` empty: the values live in memory only and a flush keeps nothing.
-    FileRecordStore(std::filesystem::path file, LogFn log);
+    explicit FileRecordStore(std::filesystem::path file);
 
     std::optional<eng::RecordValue> get(const std::string& key) const override;
     void set(const std::string& key, eng::RecordValue v) override;
@@ -39,7 +34,6 @@ private:
     void removeLeftovers() const;
 
     std::filesystem::path file_;
-    LogFn log_;
     std::map<std::string, eng::RecordValue> values_;
     bool unread_ = false;  // the file could not be read: never write over it
 };
@@ -47,7 +41,7 @@ private:
 class FileRecordService : public eng::RecordService {
 public:
     // `dir` empty: every store is kept in memory only.
-    explicit FileRecordService(std::filesystem::path dir, LogFn log = logToStderr);
+    explicit FileRecordService(std::filesystem::path dir);
 
     eng::RecordStore& open(const std::string& name) override;
     // Flushes every store opened so far; false when one of them failed.
@@ -58,7 +52,6 @@ public:
 
 private:
     std::filesystem::path dir_;
-    LogFn log_;
     std::map<std::string, std::unique_ptr<FileRecordStore>> stores_;
 };
 

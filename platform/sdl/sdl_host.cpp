@@ -96,7 +96,6 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
         app_ = std::make_unique<App>(*this);
         eng::Services s{sound_.get(), record_.get(), ads_.get(), &browser_, app_.get(), &random_};
         rt_ = std::make_unique<eng::Runtime>(library_, registry_, s);
-        rt_->setLogSink([](std::string_view line) { logToStderr(line); });
         if (!rt_->showRoot()) {
             why = "the library has no root symbol \"" + library_.stage().root + "\"";
             return false;
@@ -134,7 +133,7 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
     }
     app_->release();
     if (!renderer_) return false;
-    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(head));
+    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), std::move(head));
     return true;
 }
 
@@ -157,17 +156,16 @@ void SdlHost::finish() {
 
 // ---- time
 
-void SdlHost::stepClock(double ms) {
-    clock_ += std::clamp(ms, 0.0, 250.0);  // a stall (a debugger, a slow disk) is one long frame at most
-    rt_->setNow(clock_);
+void SdlHost::stepClock(double realMs) {
+    rt_->setNow(clock_.step(realMs));
     rt_->tick();
 }
 
 void SdlHost::tick(int n) {
     for (int i = 0; i < n && !quit_; ++i) {
         // Exactly one frame per tick, from the count, so that it never drifts.
-        clock_ = static_cast<double>(rt_->tickCount() + 1) * rt_->frameMs();
-        rt_->setNow(clock_);
+        clock_.set(static_cast<double>(rt_->tickCount() + 1) * rt_->frameMs());
+        rt_->setNow(clock_.now());
         rt_->tick();
     }
 }
@@ -181,8 +179,8 @@ int SdlHost::run() {
     const double frameMs = rt_->frameMs();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     auto realMs = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(freq); };
-    double last = realMs();
-    double due = last;
+    double due = realMs();
+    clock_.restart(due);
     SDL_Event e;
     while (!quit_) {
         // Sleep in the event wait until the next frame is due; events wake it early.
@@ -192,8 +190,7 @@ int SdlHost::run() {
         while (!quit_ && SDL_PollEvent(&e)) handle(e);
         if (quit_) break;
         const double now = realMs();
-        stepClock(now - last);
-        last = now;
+        stepClock(now);
         if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) render();
         due += frameMs;
         if (due < now - frameMs) due = now;  // fell behind: start afresh rather than race

@@ -11,6 +11,7 @@
 
 #include "engine/runtime.hpp"
 #include "engine/seeded_random.hpp"
+#include "frame_clock.hpp"
 #include "mixer_sound.hpp"
 #include "painter.hpp"
 #include "record_file.hpp"
@@ -82,7 +83,7 @@ private:
     void pointerMove(eng::Point stage);
     eng::Point fromWindow(int x, int y) const;
     eng::Point fromTouch(float x, float y) const;
-    void stepClock(double ms);
+    void stepClock(double realMs);
 
     const eng::Library& library_;
     const eng::Registry& registry_;
@@ -108,7 +109,7 @@ private:
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     eng::Point lastPress_;
-    double clock_ = 0;
+    FrameClock clock_;
     std::vector<eng::DrawItem> items_;
 };
 

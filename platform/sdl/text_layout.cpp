@@ -319,8 +319,9 @@ private:
                 w += pieces[j - 1].spaces + pieces[j].width;
                 ++j;
             }
-            // The pieces were measured apart; the line, shaped whole, may come out a pixel wider.
+            // The pieces were measured apart; the line, shaped whole, may come out wider or narrower.
             while (j > i + 1 && width(para_.substr(pieces[i].from, pieces[j - 1].end - pieces[i].from)) > box) --j;
+            while (j < pieces.size() && width(para_.substr(pieces[i].from, pieces[j].end - pieces[i].from)) <= box) ++j;
             emit(pieces[i].from, pieces[j - 1].end);
             i = j;
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.hpp"
 #include "game/game.hpp"
 #include "game/shell/main.hpp"
 #include "platform/headless/headless_host.hpp"
@@ -85,7 +86,6 @@ public:
         game::registerGame(registry_, a.assets);
         if (bindMore) bindMore(registry_);
         host = std::make_unique<headless::HeadlessHost>(library, registry_, seed);
-        host->runtime().setLogSink([this](std::string_view l) { log.emplace_back(l); });
     }
 
     // Shows the main clip; its construction runs now, its first frame on the next tick.
@@ -112,6 +112,7 @@ public:
     std::vector<std::string> log;
 
 private:
+    eng::LogCapture logCapture_{[this](std::string_view l) { log.emplace_back(l); }};
     eng::Registry registry_;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -24,8 +25,9 @@ using sdltest::writeFile;
 
 struct Record {
     std::vector<std::string> log;
+    eng::LogCapture capture{[this](std::string_view l) { log.emplace_back(l); }};
     sdlhost::FileRecordService service;
-    explicit Record(const fs::path& dir) : service(dir, [this](std::string_view l) { log.emplace_back(l); }) {}
+    explicit Record(const fs::path& dir) : service(dir) {}
     eng::RecordStore& levels() { return service.open("levels"); }
 };
 

@@ -192,14 +192,14 @@ std::uint64_t Monkey::stateKey() const {
             game::LevelTemplate* level = m->level();
             if (!level) break;
             mix(h, level->currentFrame());
-            mix(h, level->phase);
-            mix(h, std::ceil(level->secondsLeft));
-            mix(h, std::floor(level->meterSum));
-            mix(h, level->livesLost);
-            mix(h, level->extraLifeHeld);
-            mix(h, level->watcherLooking);
-            mix(h, level->paused);
-            mix(h, level->phaseLost);
+            mix(h, level->phase());
+            mix(h, std::ceil(level->secondsLeft()));
+            mix(h, std::floor(level->meterSum()));
+            mix(h, level->livesLost());
+            mix(h, level->extraLifeHeld());
+            mix(h, level->watcherLooking());
+            mix(h, level->paused());
+            mix(h, level->phaseLost());
             mix(h, shows(&level->shield()));
             mix(h, shows(level->getChildByName("home_p")));
             mix(h, y(level->getChildByName("level_pan")));
@@ -251,8 +251,8 @@ bool Monkey::afterTick() {
             const int n = level->data().number;
             if (n >= 1 && n <= 33) ++counts_.levelsEntered[static_cast<std::size_t>(n)];
             if (wantedLevel_ == n) wantedLevel_ = 0;
-            lastPhase_ = level->phase;
-            lastLives_ = level->livesLost;
+            lastPhase_ = level->phase();
+            lastLives_ = level->livesLost();
             levelCounted_ = false;
             levelSince_ = virtualMs_;
             // A level not completed yet gets longer, once every level has been played.
@@ -261,15 +261,15 @@ bool Monkey::afterTick() {
             leaveAfter_ = (toComplete ? 400 + uniform() * 600 : 90 + uniform() * 400) * 1000;
         }
         if (level && level == lastLevel_.get()) {
-            if (level->phase > lastPhase_) {
-                counts_.phasesWon += level->phase - lastPhase_;
-                lastPhase_ = level->phase;
+            if (level->phase() > lastPhase_) {
+                counts_.phasesWon += level->phase() - lastPhase_;
+                lastPhase_ = level->phase();
                 note("(a phase is won)");
             }
-            if (level->livesLost > lastLives_) note("(a life is lost)");
-            lastLives_ = level->livesLost;
+            if (level->livesLost() > lastLives_) note("(a life is lost)");
+            lastLives_ = level->livesLost();
             const int n = level->data().number;
-            if (!levelCounted_ && level->phase > level->lastPhase() && n >= 1 && n <= 33) {
+            if (!levelCounted_ && level->phase() > level->lastPhase() && n >= 1 && n <= 33) {
                 levelCounted_ = true;
                 ++counts_.levelsCompleted[static_cast<std::size_t>(n)];
             }
@@ -386,7 +386,7 @@ bool Monkey::watchedSoon() const {
     game::MainClip* m = mainClip();
     game::LevelTemplate* level = m ? m->level() : nullptr;
     if (!level) return false;
-    if (level->watcherLooking) return true;
+    if (level->watcherLooking()) return true;
     eng::Clip* cue = level->getChildByName("indicator_mc");
     return cue && cue->isPlaying() && cue->currentFrame() > 1;
 }
@@ -487,9 +487,9 @@ bool Monkey::directed() {
     if (m->currentFrame() == 5) return onLevelSelect(ts);
     game::LevelTemplate* level = m->currentFrame() == 6 ? m->level() : nullptr;
     const bool leaving = level && virtualMs_ - levelSince_ > leaveAfter_;
-    const bool paused = level && level->paused;
+    const bool paused = level && level->paused();
     const bool watched = level && watchedSoon();
-    if (watched && !level->watcherLooking && uniform() < 0.9) return wait(between(3, 15));
+    if (watched && !level->watcherLooking() && uniform() < 0.9) return wait(between(3, 15));
     std::vector<int> weights;
     int total = 0;
     for (const Target& t : ts) {

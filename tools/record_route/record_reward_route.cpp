@@ -89,7 +89,7 @@ bool playStep(Recorder& r) {
     if (eng::Clip* f = m.failedPanel(); f && f->y < 400) return r.letGo(), r.tap("levelfail.try_btn"), true;
     if (at(level->getChildByName("level_pan"), 388)) return r.letGo(), r.tap(L + "level_pan.next_btn"), true;
     for (int w = 1; w <= 4; ++w)
-        if (eng::Clip* man = level->watcher(w); man && man->visible && man->currentFrame() == 2 && level->watcherLooking && level->lastTurned == w)
+        if (eng::Clip* man = level->watcher(w); man && man->visible && man->currentFrame() == 2 && level->watcherLooking() && level->lastTurned() == w)
             return r.letGo(), r.tap(L + "man" + std::to_string(w) + ".hit"), true;
     const bool shielded = level->shield().visible;
     if (eng::Clip* bird = level->distraction(); bird && bird->pointerLook && bird->boundsOnStage().overlaps({0, 0, 1280, 720}) && !shielded)

@@ -10,12 +10,12 @@ TEST(KissMeter, FillsAfterTheRowsNumberOfKissTicks) {
     for (Case c : {Case{1, 1, 622}, Case{1, 2, 766}, Case{1, 3, 905}, Case{6, 4, 1106}}) {
         LevelGame g(c.lev);
         g.reachPhase(c.phase);
-        ASSERT_EQ(g.L().phase, c.phase);
+        ASSERT_EQ(g.L().phase(), c.phase);
         const double before = g.main().kissScore();
         ASSERT_TRUE(g.winPhase()) << "level " << c.lev << " phase " << c.phase;
         EXPECT_EQ(g.main().kissScore() - before, c.ticks) << "level " << c.lev << " phase " << c.phase;
         EXPECT_EQ(g.meterFrame(), 100);
-        EXPECT_EQ(g.L().livesLost, 0);
+        EXPECT_EQ(g.L().livesLost(), 0);
     }
 }
 
@@ -31,7 +31,7 @@ TEST(KissMeter, ShowsTheRoundedSumAndKeepsItBetweenKisses) {
     EXPECT_EQ(g.couple().currentFrame(), 1);
     g.host->tick(30);
     EXPECT_EQ(g.meterFrame(), 2);
-    EXPECT_NEAR(g.L().meterSum, 1.6, 1e-9);
+    EXPECT_NEAR(g.L().meterSum(), 1.6, 1e-9);
 }
 
 TEST(KissMeter, ASplitKissFillsLikeOneKiss) {
@@ -53,15 +53,15 @@ TEST(KissMeter, TheFillingTickWinsEvenWhileAWatcherLooks) {
     g.toPlay();
     g.fillAlmost();
     // Let the watcher turn, then give the last kiss tick while he looks.
-    g.waitUntil([&] { return g.L().watcherLooking; });
-    ASSERT_TRUE(g.L().watcherLooking);
+    g.waitUntil([&] { return g.L().watcherLooking(); });
+    ASSERT_TRUE(g.L().watcherLooking());
     g.pressCouple();
     EXPECT_EQ(g.meterFrame(), 100);
-    EXPECT_EQ(g.L().livesLost, 0);
+    EXPECT_EQ(g.L().livesLost(), 0);
     EXPECT_EQ(g.child("life1")->scaleX, 0.9);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     g.host->advance(150);
-    EXPECT_EQ(g.L().phase, 2);  // won
+    EXPECT_EQ(g.L().phase(), 2);  // won
 }
 
 TEST(KissMeter, APressOnTheKissingCoupleWithNobodyLookingDoesNothing) {
@@ -73,7 +73,7 @@ TEST(KissMeter, APressOnTheKissingCoupleWithNobodyLookingDoesNothing) {
     g.host->press(g.couple());  // a second finger while the first still holds
     EXPECT_EQ(g.couple().currentFrame(), 2);
     EXPECT_EQ(g.main().kissScore(), score + 1);
-    EXPECT_EQ(g.L().livesLost, 0);
+    EXPECT_EQ(g.L().livesLost(), 0);
     g.release();
     EXPECT_EQ(g.couple().currentFrame(), 1);
 }

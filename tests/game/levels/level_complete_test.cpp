@@ -8,14 +8,14 @@ namespace {
 // Wins every phase of the current level, the last one with exactly `secondsLeft` to spare.
 void completeWith(LevelGame& g, double secondsLeft) {
     g.toPlay();
-    while (g.L().phase < g.L().lastPhase()) {
+    while (g.L().phase() < g.L().lastPhase()) {
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
     }
     g.fillAlmost();
-    g.waitUntil([&] { return g.L().secondsLeft == secondsLeft; });
-    ASSERT_EQ(g.L().secondsLeft, secondsLeft);
+    g.waitUntil([&] { return g.L().secondsLeft() == secondsLeft; });
+    ASSERT_EQ(g.L().secondsLeft(), secondsLeft);
     ASSERT_TRUE(g.tickUntil([&] { return !g.L().shield().visible; }, 900));
     g.pressCouple();
     g.release();
@@ -37,8 +37,8 @@ TEST(LevelComplete, TheRatingComesFromTheSecondsLeftInTheLastPhase) {
         completeWith(g, left);
         g.host->advance(200);
         EXPECT_EQ(g.main().ratings()[static_cast<std::size_t>(c.lev)], rate) << "level " << c.lev << " with " << left << " s";
-        EXPECT_EQ(g.L().phase, g.L().lastPhase() + 1);
-        EXPECT_EQ(g.L().secondsLeft, 0) << "the seconds left are spent on the rating";
+        EXPECT_EQ(g.L().phase(), g.L().lastPhase() + 1);
+        EXPECT_EQ(g.L().secondsLeft(), 0) << "the seconds left are spent on the rating";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after the last phase";
     }
 }
@@ -52,7 +52,7 @@ TEST(LevelComplete, ThePanelShowsThreeSecondsThenTheCoupleDropsAway) {
     EXPECT_EQ(g.main().completePanel()->x, 619.1);
     EXPECT_EQ(g.main().completePanel()->y, 358.35);
     EXPECT_TRUE(g.main().totalClockHeld());
-    EXPECT_EQ(g.L().totalClockTimer, 0);
+    EXPECT_EQ(g.L().totalClockTimer(), 0);
     EXPECT_EQ(g.host->ads.fullscreenRequests, 3);  // one per won phase, the last included
     EXPECT_TRUE(g.L().shield().visible);
     const int clock = g.main().totalSeconds();

@@ -24,9 +24,13 @@ public:
     explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
         if (lev > 0) open(lev);
     }
+    // The game on another library (see damaged_layout.hpp).
+    LevelGame(const eng::Library& library, int lev, unsigned long long seed) : Game(library, seed, nullptr) {
+        if (lev > 0) open(lev);
+    }
     // On the game page from wherever the game stands: the level's first phase has started.
     void entered() {
-        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         phaseStart = host->now();
     }
 
@@ -35,7 +39,7 @@ public:
     void open(int lev) {
         shelltest::toLevelSelect(*this);
         shelltest::pickLevel(*this, lev);
-        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         phaseStart = host->now();
     }
 
@@ -46,7 +50,7 @@ public:
     eng::Clip& watcher(int w) { return *L().watcher(w); }
     int meterFrame() { return child("Loader_Mc.loder")->currentFrame(); }
     std::string timerText() { return L().textField("timer_txt")->text(); }
-    bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer); }
+    bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer()); }
     eng::Clip& panel() { return *child("level_pan"); }
     bool panelIn() { return panel().y < 720; }
     bool failedPanelIn() { return main().failedPanel()->y < 720; }
@@ -55,7 +59,7 @@ public:
     double sincePhaseStart() { return host->now() - phaseStart; }
     // Until the chain has started the cue interval (3.7 s after the phase start).
     void toPlay() {
-        ASSERT_TRUE(tickUntil([&] { return L().cueTimer != 0 && sincePhaseStart() >= 3700; }, 3000))
+        ASSERT_TRUE(tickUntil([&] { return L().cueTimer() != 0 && sincePhaseStart() >= 3700; }, 3000))
             << "the tween-in chain never started the cues";
     }
     // The frame a looking watcher shows.
@@ -67,8 +71,8 @@ public:
     }
     // The watcher the player sees looking at the couple, 0 if none.
     int lookingWatcher() {
-        const int w = L().lastTurned;
-        if (!L().watcherLooking || w < 1 || w > 4) return 0;
+        const int w = L().lastTurned();
+        if (!L().watcherLooking() || w < 1 || w > 4) return 0;
         eng::Clip* m = L().watcher(w);
         return m && m->visible && m->currentFrame() == lookingFrame(w) ? w : 0;
     }
@@ -111,13 +115,13 @@ public:
     }
     // Plays until the phase is won (the phase counter moves on); false if it did not happen.
     bool winPhase(int maxTicks = 20000) {
-        const int before = L().phase;
-        for (int i = 0; i < maxTicks && L().phase == before; ++i) {
-            if (L().phaseLost) return false;
+        const int before = L().phase();
+        for (int i = 0; i < maxTicks && L().phase() == before; ++i) {
+            if (L().phaseLost()) return false;
             playTick();
         }
         if (held) release();
-        return L().phase != before;
+        return L().phase() != before;
     }
     // Plays as the careful player of playTick until `done` holds, at most `maxTicks` steps;
     // false when it never held.
@@ -128,7 +132,7 @@ public:
     // Kisses until the meter sum is one tick short of full, then stops.
     void fillAlmost() {
         const double inc = L().phaseRow()->meterStep;
-        EXPECT_TRUE(playUntil([&] { return L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
+        EXPECT_TRUE(playUntil([&] { return L().meterSum() + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
         if (held) release();
     }
     // Keeps watchers at bay without kissing until `pred` holds; a failure when it never does.
@@ -148,8 +152,8 @@ public:
     // Plays phases 1 to `phase - 1` and lands on `phase`, its chain run up to the first cue.
     void reachPhase(int phase) {
         toPlay();
-        while (L().phase < phase) {
-            ASSERT_TRUE(winPhase()) << "phase " << L().phase;
+        while (L().phase() < phase) {
+            ASSERT_TRUE(winPhase()) << "phase " << L().phase();
             nextPhase();
             toPlay();
         }
@@ -170,9 +174,9 @@ public:
     // Keeps the watchers at bay until the cue of watcher w has started and is under way.
     void untilCueOf(int w) {
         waitUntil([&] {
-            const auto& order = L().cueOrder;
-            const int at = L().nextCue;
-            if (L().cueTimer != 0 || L().watcherLooking || at < 0 || at >= static_cast<int>(order.size())) return false;
+            const auto& order = L().cueOrder();
+            const int at = L().nextCue();
+            if (L().cueTimer() != 0 || L().watcherLooking() || at < 0 || at >= static_cast<int>(order.size())) return false;
             if (order[static_cast<std::size_t>(at)] != w) return false;
             return cueRunning(w);
         });
@@ -211,10 +215,10 @@ public:
     void completeWith(double secondsLeft) {
         reachPhase(L().lastPhase());
         const double inc = L().phaseRow()->meterStep;
-        ASSERT_TRUE(playUntil([&] { return std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
+        ASSERT_TRUE(playUntil([&] { return std::floor(L().meterSum() + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
         if (held) release();
-        waitUntil([&] { return L().secondsLeft == secondsLeft; });
-        ASSERT_EQ(L().secondsLeft, secondsLeft);
+        waitUntil([&] { return L().secondsLeft() == secondsLeft; });
+        ASSERT_EQ(L().secondsLeft(), secondsLeft);
         ASSERT_TRUE(tickUntil([&] { return !L().shield().visible; }, 900)) << "the shield never went down";
         fillNow();
     }

@@ -13,10 +13,10 @@ TEST(NoExtras, KissingRaisesNoHeartWhileTheKissScoreStillGrows) {
         g.host->tick(30);
         EXPECT_EQ(g.main().kissScore(), score + 30) << lev;
         EXPECT_EQ(g.heartsUp(), 0) << lev;
-        EXPECT_EQ(g.L().heartTimer, 0) << lev;
+        EXPECT_EQ(g.L().heartTimer(), 0) << lev;
         g.release();
         EXPECT_EQ(g.couple().currentFrame(), 1);
-        EXPECT_GT(g.L().meterSum, 4) << "the meter keeps its progress";
+        EXPECT_GT(g.L().meterSum(), 4) << "the meter keeps its progress";
     }
 }
 
@@ -29,8 +29,8 @@ TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
     g.tap(*g.child("pause_mc"));        // and again
     g.tap(*g.child("pauseBg_mc.pause_btngea"));
     EXPECT_TRUE(g.countdownRunning());
-    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer)) << "the total-time clock";
-    EXPECT_TRUE(g.host->runtime().timerActive(g.L().cueTimer) || g.L().watcherLooking ||
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer())) << "the total-time clock";
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().cueTimer()) || g.L().watcherLooking() ||
                 g.child("indicator_mc")->currentFrame() > 1)
         << "the cue sequence goes on";
     // A won phase: the panel's next button clears the lips interval that never ran.
@@ -40,20 +40,20 @@ TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
     g.nextPhase();
     g.toPlay();
     EXPECT_TRUE(g.countdownRunning());
-    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer));
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer()));
 }
 
 TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives) {
     LevelGame g(32, 5);
     g.toPlay();
     // One life lost in phase 1.
-    g.waitUntil([&] { return g.L().watcherLooking; });
+    g.waitUntil([&] { return g.L().watcherLooking(); });
     g.pressCouple();
     g.host->tick();
     g.release();
-    EXPECT_EQ(g.L().livesLost, 1);
+    EXPECT_EQ(g.L().livesLost(), 1);
     ASSERT_TRUE(g.winPhase());
-    const double left = g.L().secondsLeft;
+    const double left = g.L().secondsLeft();
     const double score = g.main().kissScore();
     for (int i = 0; i < 120; ++i) {
         g.host->advance(25);
@@ -64,7 +64,7 @@ TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives
     g.nextPhase();
     g.host->tick();
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(g.lifeShown(n)) << n;
-    EXPECT_EQ(g.L().livesLost, 0);
+    EXPECT_EQ(g.L().livesLost(), 0);
 }
 
 TEST(NoExtras, EveryCatchOfTheLastPhaseCostsALifeAndTheThirdFailsIt) {
@@ -75,16 +75,16 @@ TEST(NoExtras, EveryCatchOfTheLastPhaseCostsALifeAndTheThirdFailsIt) {
         g.pressCouple();
         g.host->tick();
         g.release();
-        EXPECT_EQ(g.L().livesLost, catchNo);
+        EXPECT_EQ(g.L().livesLost(), catchNo);
         g.host->advance(1100);
         EXPECT_FALSE(g.lifeShown(catchNo)) << "life" << catchNo << " has shrunk";
         EXPECT_EQ(g.child("exlife"), nullptr);
         if (catchNo < 3) {
-            EXPECT_FALSE(g.L().phaseLost);
+            EXPECT_FALSE(g.L().phaseLost());
             g.tapWatcher(g.looking());
         }
     }
-    EXPECT_TRUE(g.L().phaseLost);
+    EXPECT_TRUE(g.L().phaseLost());
     g.host->advance(1200);
     EXPECT_TRUE(g.failedPanelIn());
     g.tryAgain();
@@ -100,12 +100,12 @@ TEST(NoExtras, Level32sFourthWatcherRestsFromThePhaseStartAndTurnsAtHisCue) {
     g.untilCueOf(4);
     EXPECT_EQ(g.child("indicator_mc")->x, g.L().data().cueSpots[3].x);
     EXPECT_EQ(g.child("indicator_mc")->y, g.L().data().cueSpots[3].y);
-    g.waitUntil([&] { return g.L().watcherLooking; });
-    EXPECT_EQ(g.L().lastTurned, 4);
+    g.waitUntil([&] { return g.L().watcherLooking(); });
+    EXPECT_EQ(g.L().lastTurned(), 4);
     EXPECT_EQ(g.watcher(4).currentFrame(), 2);
     g.tapWatcher(4);
     EXPECT_EQ(g.watcher(4).currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
 }
 
 TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {

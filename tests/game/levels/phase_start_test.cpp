@@ -43,8 +43,8 @@ TEST(PhaseStart, TheTweenInChainBringsTheDisplayThenTheCoupleThenTheClocks) {
         EXPECT_GE(r.seen, r.expected - frame - 1e-6) << r.what;
         EXPECT_LE(r.seen, r.expected + 2 * frame + 1e-6) << r.what;
     }
-    EXPECT_EQ(L.phase, 1);
-    EXPECT_EQ(L.cueOrder, std::vector<int>{1});  // phase 1: watcher 1 alone
+    EXPECT_EQ(L.phase(), 1);
+    EXPECT_EQ(L.cueOrder(), std::vector<int>{1});  // phase 1: watcher 1 alone
     EXPECT_TRUE(g.watcher(1).visible);
     EXPECT_FALSE(g.watcher(2).visible);
     EXPECT_FALSE(g.watcher(3).visible);
@@ -75,8 +75,8 @@ TEST(PhaseStart, MutedGameStaysSilentAtEveryPhaseStart) {
         EXPECT_EQ(g.child("mute_mc")->currentFrame(), muted ? 2 : 1) << "muted " << muted;
         // Muted, the phase start silences again; with sound on, the music is left alone.
         EXPECT_EQ(g.host->sound.stopAllCount > stopsBefore, muted) << "muted " << muted;
-        EXPECT_TRUE(g.L().started);
-        EXPECT_EQ(g.L().phase, 2);
+        EXPECT_TRUE(g.L().started());
+        EXPECT_EQ(g.L().phase(), 2);
     }
 }
 
@@ -93,7 +93,7 @@ TEST(PhaseStart, PhaseThreeOfLevelOneShowsThreeWatchersAndLeavesTheFourthAsPlace
     g.toPlay();
     for (int w = 1; w <= 3; ++w) EXPECT_TRUE(g.watcher(w).visible) << w;
     EXPECT_FALSE(g.watcher(4).visible);  // as the layout places him
-    std::vector<int> order = g.L().cueOrder;
+    std::vector<int> order = g.L().cueOrder();
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }

@@ -41,7 +41,7 @@ TEST(Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
         g.host->advance(200);
         EXPECT_EQ(g.main().ratings()[static_cast<std::size_t>(c.lev)], rate);
         EXPECT_EQ(g.storedRating(c.lev), rate);
-        EXPECT_EQ(g.L().secondsLeft, 0) << "the seconds left are spent on the rating";
+        EXPECT_EQ(g.L().secondsLeft(), 0) << "the seconds left are spent on the rating";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after the last phase";
     }
 }

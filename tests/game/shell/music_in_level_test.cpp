@@ -57,19 +57,19 @@ TEST(MusicInLevel, ActivationBringsTheTuneBackWhileTheLevelStaysPausedAndResumin
     auto* level = dynamic_cast<game::LevelTemplate*>(g.host->clip("cont_mc.level1"));
     ASSERT_NE(level, nullptr);
     g.host->tap(*inLevel(g, "pause_mc"));
-    ASSERT_TRUE(level->paused);
+    ASSERT_TRUE(level->paused());
     EXPECT_EQ(loops(g), 0);
 
     g.host->deactivate();
     EXPECT_EQ(loops(g), 0);
     g.host->activate();
     EXPECT_EQ(loops(g), 1);
-    EXPECT_TRUE(level->paused);
+    EXPECT_TRUE(level->paused());
     EXPECT_TRUE(inLevel(g, "pauseBg_mc")->visible);
 
     const std::size_t plays = g.host->sound.plays.size();
     g.host->tap(*inLevel(g, "pauseBg_mc.pause_btngea"));
-    EXPECT_FALSE(level->paused);
+    EXPECT_FALSE(level->paused());
     EXPECT_EQ(loops(g), 1);
     EXPECT_EQ(g.host->sound.plays.size(), plays + 1);  // from its beginning, still one loop
 }

@@ -209,7 +209,12 @@ TEST(Picker, AChoiceStoredInTheRecordOpensTheNextStartInThatLanguage) {
     EXPECT_EQ(m.pickedLanguageName(), "Español");
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
+    // Every table spells the title alike, so it cannot tell the language; the back-key dialog's
+    // texts, looked up since the start (by the preloader's title label), can.
     EXPECT_EQ(textOf(g, "title1"), tableText(12, kTitle));
+    ASSERT_NE(tableText(12, "IDS_TR_ARE_YOU_SURE="), tableText(1, "IDS_TR_ARE_YOU_SURE="));
+    EXPECT_EQ(textOf(g, "gamesClose_mc.aru"), tableText(12, "IDS_TR_ARE_YOU_SURE="));
+    EXPECT_EQ(textOf(g, "gamesClose_mc.yes_btn"), tableText(12, "IDS_TR_YES="));
 }
 
 TEST(Picker, AFailedFlushIsLoggedAndTheChoiceStillHolds) {
