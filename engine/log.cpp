@@ -62,26 +62,50 @@ const char* logLevelName(LogLevel level) {
     return "?";
 }
 
-std::string escapeForLog(std::string_view text) {
+namespace {
+
+void appendHex(std::string& out, const char* prefix, unsigned value, int digits) {
     static const char hex[] = "0123456789abcdef";
+    out += prefix;
+    for (int d = digits - 1; d >= 0; --d) out += hex[(value >> (4 * d)) & 0xF];
+}
+
+// Appends the character at `text[at]`, escaped as need be; gives how many bytes it took.
+std::size_t appendOne(std::string_view text, std::size_t at, std::string& out) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t n = utf8Length(text, at);
+    if (n == 0 || c < 0x20 || c == 0x7F) {
+        appendHex(out, "\\x", c, 2);
+        return 1;
+    }
+    if (n == 2 && c == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F) {  // a C1 control, U+0080 to U+009F
+        appendHex(out, "\\u", static_cast<unsigned char>(text[at + 1]), 4);
+        return 2;
+    }
+    out.append(text.substr(at, n));
+    return n;
+}
+
+}  // namespace
+
+std::string escapeForLog(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t n = utf8Length(text, i);
-        if (c == '\\') {
-            out += "\\\\";
-            ++i;
-        } else if (n == 0 || c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-            ++i;
-        } else {
-            out.append(text.substr(i, n));
-            i += n;
-        }
+    for (std::size_t at = 0; at < text.size();) at += appendOne(text, at, out);
+    return out;
+}
+
+std::string excerptForLog(std::string_view text, std::size_t max) {
+    std::string out, one;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        one.clear();
+        const std::size_t taken = appendOne(text, at, one);
+        if (out.size() + one.size() > max) break;
+        out += one;
+        at += taken;
     }
+    if (at < text.size()) out += "... (" + std::to_string(text.size()) + " bytes in all)";
     return out;
 }
 

@@ -5,8 +5,8 @@
 //
 //     lagoonette: warning: record: cannot save ...
 //
-// The message is escaped on its way in: control bytes and bytes that are not UTF-8 are written as
-// \xNN, so a path or a damaged file quoted in a line can never forge or garble the log.
+// The message is escaped on its way in (see escapeForLog), so a path or a damaged file quoted in
+// a line can never forge or garble the log.
 // Safe to call from any thread.
 #include <functional>
 #include <string>
@@ -33,9 +33,14 @@ inline void logError(std::string_view area, std::string_view message) { log(LogL
 inline void logWarning(std::string_view area, std::string_view message) { log(LogLevel::Warning, area, message); }
 inline void logInfo(std::string_view area, std::string_view message) { log(LogLevel::Info, area, message); }
 
-// `text` with control bytes (a tab, a line feed and an escape among them) and invalid UTF-8
-// written as \xNN, and a backslash as \\ so that the form reads back unambiguously.
+// `text` with each control byte (below 0x20, and 0x7F) and each byte of an ill-formed UTF-8
+// sequence written as \xNN, and each C1 control character (U+0080 to U+009F) as \u00NN. A
+// backslash stays as it is, so escaping a second time changes nothing.
 std::string escapeForLog(std::string_view text);
+
+// `text` escaped, at most about `max` bytes of it, cut between characters and marked when
+// shortened: "... (N bytes in all)".
+std::string excerptForLog(std::string_view text, std::size_t max = 160);
 
 // Collects every line while it lives; while any capture lives, lines go to the captures and not
 // to the sink (tests, tools). Captures may end in any order.

@@ -25,7 +25,7 @@ TEST(Log, ControlBytesAndBrokenUtf8AreWrittenAsEscapes) {
         {"plain ascii and ü ش 漢 🙂", "plain ascii and ü ش 漢 🙂"},
         {"/tmp/\x1b[31mred\x1b[0m", "/tmp/\\x1b[31mred\\x1b[0m"},
         {"two\nlines\r\t", "two\\x0alines\\x0d\\x09"},
-        {"a back\\slash", "a back\\\\slash"},
+        {"a back\\slash stays", "a back\\slash stays"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
         {"\xff\xfe", "\\xff\\xfe"},
         {"\xc3", "\\xc3"},                 // cut short

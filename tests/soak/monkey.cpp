@@ -106,7 +106,7 @@ game::MainClip* Monkey::mainClip() const { return dynamic_cast<game::MainClip*>(
 
 void Monkey::restartGame(bool carryRecord) {
     // What a restart reads back is what the last run flushed.
-    std::map<std::string, eng::RecordValue> kept;
+    std::map<std::string, eng::RecordValue> kept = options_.record;
     if (carryRecord && host_) kept = host_->record.store("levels").flushed();
     host_.reset();
     host_ = std::make_unique<headless::HeadlessHost>(library_, registry_, rng_());
