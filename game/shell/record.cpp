@@ -50,7 +50,7 @@ bool wholeIn(double v, double lo, double hi) { return std::isfinite(v) && v == s
 void MainClip::readRecord() {
     if (!record_) return;
     const eng::RecordStore& store = *record_;
-    auto reject = [this](const std::string& key, const eng::RecordValue& v) {
+    auto reject = [](const std::string& key, const eng::RecordValue& v) {
         eng::logWarning("record", "ignoring " + key + " = " + describe(v) + "; kept the start value");
     };
     // A whole number in [lo, hi], else nothing (logged when something was stored).
