@@ -161,7 +161,7 @@ struct LevelFrame {
         SDL_Init(SDL_INIT_VIDEO);
         target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
-        painter = std::make_unique<sdlhost::Painter>(renderer, LAGOONETTE_ASSET_DIR);
+        painter = std::make_unique<sdlhost::Painter>(renderer, GAME_SOURCE_ASSET_DIR);
         paint();  // fills the caches
     }
     ~LevelFrame() {

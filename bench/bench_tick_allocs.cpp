@@ -53,7 +53,7 @@ struct Assets {
     std::string error;
     bool ok = false;
     Assets() {
-        const std::string dir = LAGOONETTE_ASSET_DIR;
+        const std::string dir = GAME_SOURCE_ASSET_DIR;
         ok = library.loadFile(dir + "/library.json", error) && game::loadGameAssets(dir, game, error);
     }
 };
@@ -66,15 +66,23 @@ public:
         host = std::make_unique<headless::HeadlessHost>(a.library, registry_, seed);
         host->showRoot();
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
-        main().levelToPlay = lev;
-        main().gotoAndStop("gamepage1");
+        // Through the instructions to the level select, along its strip to the level's page
+        // (toward page 5 from page 1, a second a slide), and a tap on the level's button.
+        host->tap("play_btn");
+        host->tap("play_btn1");
+        const int page = lev <= 8 ? 1 : lev <= 14 ? 2 : lev <= 22 ? 3 : lev <= 30 ? 4 : 5;
+        for (int p = 1; p < page; ++p) {
+            host->tap("prevlevel");
+            host->advance(1100);
+        }
+        host->tap("comm.comlevel.leve" + std::to_string(lev));
         for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         const double start = host->now();
         for (int i = 0; i < 400 && level() && (level()->cueTimer() == 0 || host->now() - start < 3700); ++i) host->tick();
     }
 
     game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
-    game::LevelTemplate* level() { return main().level.get(); }
+    game::LevelTemplate* level() { return main().level(); }
     bool playing() { return level() && level()->currentLabel() == "play" && !level()->phaseLost(); }
     unsigned long long ticks() const { return host->runtime().tickCount(); }
 

@@ -10,14 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/file_read.hpp"
+#include "game/json_fields.hpp"
 #include "game/shell/label_clips.hpp"
 #include "game/shell/language_table.hpp"
 
 namespace game {
-
-const std::array<const char*, 33> kLanguageCodes = {
-    "EN", "PT", "RU", "RO", "RM", "IT", "JP", "FR", "CH", "AR", "IN", "SP", "HI", "NE", "KO", "CZ", "PO",
-    "SV", "DA", "HE", "TR", "VI", "EA", "FP", "GK", "KH", "LA", "MY", "PN", "SA", "SK", "TI", "UN"};
 
 namespace {
 
@@ -46,6 +43,11 @@ bool loadSettings(const std::string& path, Settings& out, std::string& error) {
         j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {  // bad syntax, and numbers too large for a double
         error = path + ": is not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    // A misspelt key would leave its setting missing or, worse, hide beside a right one.
+    if (auto extra = unknownField(j, {"bannerId", "fullscreenId", "storeUrl", "storeLinks"})) {
+        error = path + ": '" + *extra + "' is not a setting";
         return false;
     }
     auto str = [&](const char* key, std::string& dst) {
@@ -86,14 +88,24 @@ bool loadLevelTable(const std::string& path, LevelTable& out, std::string& error
     return parseLevelTable(text, path, out, error);
 }
 
+bool loadLanguageList(const std::string& path, LanguageList& out, std::string& error) {
+    std::string text, why;
+    if (!eng::readWholeFile(path, text, why)) {
+        error = eng::cannotRead(path, why);
+        return false;
+    }
+    return parseLanguageList(text, path, out, error);
+}
+
 bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& error) {
     namespace fs = std::filesystem;
     GameAssets a;
     if (!loadSettings((fs::path(assetDir) / "settings.json").string(), a.settings, error)) return false;
     if (!loadLevelTable((fs::path(assetDir) / "level_table.json").string(), a.levels, error)) return false;
+    if (!loadLanguageList((fs::path(assetDir) / "lang" / "languages.json").string(), a.languages, error)) return false;
     const std::vector<std::string> keys = lookedUpKeys();
-    for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
-        fs::path p = fs::path(assetDir) / "lang" / (std::string("main_") + kLanguageCodes[i] + ".txt");
+    for (std::size_t i = 0; i < a.languages.size(); ++i) {
+        fs::path p = fs::path(assetDir) / "lang" / ("main_" + a.languages[i].code + ".txt");
         std::string& table = a.languageTables[i];
         std::string why, fault;
         if (!eng::readWholeFile(p, table, why)) {

@@ -7,12 +7,15 @@
 # from there, so that one recording serves both), with the phase panel taken before its button is
 # pressed, and after the level-failed panel the level is tried again for the pause overlay and
 # the home dialog. Run it again after changing that route or this list.
+import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TESTS = os.path.join(HERE, '..', 'tests', 'game')
 ROUTE = os.path.join(TESTS, 'shell', 'pictures', 'reward_scene.shot')
 OUT = os.path.join(TESTS, 'languages', 'pictures')
+LANGUAGE_LIST = os.path.join(HERE, '..', 'assets', 'lang', 'languages.json')
 
 # Script name, the language's row in the picker (its table number), the language in English.
 LANGUAGES = [
@@ -86,7 +89,17 @@ def route():
     return '\n'.join(out) + '\n'
 
 
+def check_rows():
+    # Each row must be its language's in the game's list, or a script would show another language.
+    with open(LANGUAGE_LIST, encoding='utf-8') as f:
+        rows = {l['name']: l['n'] for l in json.load(f)}
+    for name, row, language in LANGUAGES:
+        if rows.get(language) != row:
+            sys.exit('%s: row %d is not %s\'s, which is row %s in %s' % (name, row, language, rows.get(language), LANGUAGE_LIST))
+
+
 def main():
+    check_rows()
     os.makedirs(OUT, exist_ok=True)
     body = route()
     for name, row, language in LANGUAGES:

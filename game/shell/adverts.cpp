@@ -9,7 +9,7 @@ void MainClip::offerFullscreenAdvert() {
     if (!ads) return;
     // Show a loaded advert, or ask for one to be ready next time; never both.
     if (ads->fullscreenReady()) ads->showFullscreen();
-    else ads->requestFullscreen(fullscreenUnit);
+    else ads->requestFullscreen(fullscreenUnit_);
 }
 
 void MainClip::onStorePressed(eng::PointerEvent&) {

@@ -36,7 +36,7 @@ struct SharedAssets {
     static const SharedAssets& get() {
         static SharedAssets s = [] {
             SharedAssets a;
-            std::string dir = LAGOONETTE_ASSET_DIR;
+            std::string dir = GAME_SOURCE_ASSET_DIR;
             a.ok = a.library.loadFile(dir + "/library.json", a.error) && game::loadGameAssets(dir, a.assets, a.error);
             return a;
         }();

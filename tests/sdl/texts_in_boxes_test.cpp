@@ -121,7 +121,7 @@ TEST(TextsInTheirBoxes, EveryTextOfEveryScreenStaysInsideItsBoxInEveryLanguage) 
     std::map<std::string, Box> laid;             // ink by what decides it, laid out once
     int checked = 0;
     for (int table = 1; table <= 33; ++table) {
-        const std::string language = game::kLanguageCodes[static_cast<std::size_t>(table - 1)];
+        const std::string language = g.assets.languages[static_cast<std::size_t>(table - 1)].code;
         const std::vector<std::string> route = routeFor(table);
         ASSERT_GT(route.size(), 50u) << "the route of the language review scripts was not found";
         headless::HeadlessHost host(g.library, g.registry, 1);

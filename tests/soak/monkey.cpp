@@ -148,7 +148,7 @@ std::string Monkey::screen() const {
         case 6: {
             if (eng::Clip* reward = m->rewardScene(); reward && reward->visible && reward->boundsOnStage().overlaps(screen_))
                 return "reward scene";
-            game::LevelTemplate* level = m->level.get();
+            game::LevelTemplate* level = m->level();
             return level ? "game page, level " + std::to_string(level->data().number) : "game page without a level";
         }
         default: return "frame " + std::to_string(m->currentFrame());
@@ -169,8 +169,8 @@ std::uint64_t Monkey::stateKey() const {
     auto x = [](const eng::Clip* c) { return c ? std::round(c->x / 8) : -1.0; };
     mix(h, m->currentFrame());
     mix(h, quitDialogOpen());
-    mix(h, m->language);
-    mix(h, m->muted);
+    mix(h, m->language());
+    mix(h, m->muted());
     switch (m->currentFrame()) {
         case 3:
             mix(h, shows(m->getChildByName("langbox")));
@@ -179,7 +179,7 @@ std::uint64_t Monkey::stateKey() const {
             break;
         case 5: mix(h, x(m->find("comm.comlevel"))); break;
         case 6: {
-            mix(h, m->levelToPlay);
+            mix(h, m->levelToPlay());
             if (eng::Clip* reward = m->rewardScene()) {
                 mix(h, x(reward));
                 mix(h, y(reward));
@@ -189,7 +189,7 @@ std::uint64_t Monkey::stateKey() const {
             mix(h, y(m->failedPanel()));
             mix(h, y(m->timeUpBanner()));
             mix(h, y(m->completePanel()));
-            game::LevelTemplate* level = m->level.get();
+            game::LevelTemplate* level = m->level();
             if (!level) break;
             mix(h, level->currentFrame());
             mix(h, level->phase());
@@ -245,7 +245,7 @@ bool Monkey::afterTick() {
 
     // Levels entered, phases won and levels completed.
     if (game::MainClip* m = mainClip()) {
-        game::LevelTemplate* level = m->level.get();
+        game::LevelTemplate* level = m->level();
         if (level && level != lastLevel_.get()) {
             lastLevel_ = level;
             const int n = level->data().number;
@@ -384,7 +384,7 @@ bool Monkey::hold(eng::Point p, const std::string& what, int ticks, bool careful
 
 bool Monkey::watchedSoon() const {
     game::MainClip* m = mainClip();
-    game::LevelTemplate* level = m ? m->level.get() : nullptr;
+    game::LevelTemplate* level = m ? m->level() : nullptr;
     if (!level) return false;
     if (level->watcherLooking()) return true;
     eng::Clip* cue = level->getChildByName("indicator_mc");
@@ -485,7 +485,7 @@ bool Monkey::directed() {
         if (no) return tap(*no);
     }
     if (m->currentFrame() == 5) return onLevelSelect(ts);
-    game::LevelTemplate* level = m->currentFrame() == 6 ? m->level.get() : nullptr;
+    game::LevelTemplate* level = m->currentFrame() == 6 ? m->level() : nullptr;
     const bool leaving = level && virtualMs_ - levelSince_ > leaveAfter_;
     const bool paused = level && level->paused();
     const bool watched = level && watchedSoon();

@@ -56,7 +56,7 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     soak::MonkeyOptions options;
     unsigned long long hang = 10, deadEnd = 180;
-    std::string assetDir = LAGOONETTE_ASSET_DIR;
+    std::string assetDir = GAME_SOURCE_ASSET_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;

@@ -84,7 +84,7 @@ bool playStep(Recorder& r) {
     }
     eng::Clip* scene = m.rewardScene();
     if (eng::Clip* next = scene ? scene->getChildByName("nextbtn") : nullptr; next && next->visible && scene->y == 0) return false;
-    game::LevelTemplate* level = m.level.get();
+    game::LevelTemplate* level = m.level();
     if (!level) return r.tick(), true;
     if (eng::Clip* f = m.failedPanel(); f && f->y < 400) return r.letGo(), r.tap("levelfail.try_btn"), true;
     if (at(level->getChildByName("level_pan"), 388)) return r.letGo(), r.tap(L + "level_pan.next_btn"), true;

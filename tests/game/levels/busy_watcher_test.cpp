@@ -69,8 +69,8 @@ TEST(BusyWatcher, TheLastPhaseWonLeavesAllFourIdleBeforeTheRatingIsWritten) {
     const int w = g.untilAnyLooking();
     ASSERT_NE(w, 0);
     g.fillNow();
-    const int before = g.main().ratings[19];
-    ASSERT_TRUE(g.tickUntil([&] { return g.main().ratings[19] != before || g.L().phase() != 4; }, 30));
+    const int before = g.main().ratings()[19];
+    ASSERT_TRUE(g.tickUntil([&] { return g.main().ratings()[19] != before || g.L().phase() != 4; }, 30));
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(g.watcher(k).currentFrame(), 1) << "watcher " << k;
     EXPECT_GT(g.main().completePanel()->y, 358.35) << "the level-complete panel is only on its way";
     EXPECT_TRUE(g.armed(w)) << "his hit is left armed";

@@ -27,7 +27,7 @@ TEST(Catches, EachCatchCostsALifeAndTheThirdFailsThePhaseASecondLater) {
     LevelGame g(1);
     g.toPlay();
     ASSERT_NE(waitLook(g), 0);
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     for (int lost = 1; lost <= 3; ++lost) {
         kissWhileWatched(g);
         EXPECT_EQ(g.couple().currentFrame(), 3);
@@ -36,7 +36,7 @@ TEST(Catches, EachCatchCostsALifeAndTheThirdFailsThePhaseASecondLater) {
         EXPECT_EQ(scale(g, ("life" + std::to_string(lost)).c_str()), 0) << lost;
     }
     // The catching tick still counted its point.
-    EXPECT_EQ(g.main().kissScore, score + 3);
+    EXPECT_EQ(g.main().kissScore(), score + 3);
     EXPECT_FALSE(g.child("exlife")->visible);  // not the last phase
     EXPECT_TRUE(g.L().phaseLost());
     EXPECT_FALSE(g.countdownRunning());

@@ -43,10 +43,10 @@ TEST(Countdown, TimeUpWhileKissingStopsTheKissAndTheMeterKeepsItsFrame) {
     g.host->random.script(0.0);
     ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft() <= 0; }, 30 * 10, true, false));
     const int frame = g.meterFrame();
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     g.host->tick(10);
     EXPECT_EQ(g.meterFrame(), frame);
-    EXPECT_EQ(g.main().kissScore, score);
+    EXPECT_EQ(g.main().kissScore(), score);
     EXPECT_EQ(g.couple().currentFrame(), 2);  // kissing pose until the next phase start
     g.release();
     EXPECT_EQ(g.couple().currentFrame(), 2);
@@ -79,13 +79,13 @@ TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
         g.toPlay();
         g.host->advance(2000);
         const double left = g.L().secondsLeft();
-        const int clock = g.main().totalSeconds;
+        const int clock = g.main().totalSeconds();
         if (c.pause) g.host->tap(*g.child("pause_mc"));
         else g.host->deactivate();
         g.host->advance(5000);
         EXPECT_EQ(g.L().secondsLeft(), left) << c.what;
-        if (c.clockCounts) EXPECT_GE(g.main().totalSeconds, clock + 4) << c.what;
-        else EXPECT_EQ(g.main().totalSeconds, clock) << c.what;
+        if (c.clockCounts) EXPECT_GE(g.main().totalSeconds(), clock + 4) << c.what;
+        else EXPECT_EQ(g.main().totalSeconds(), clock) << c.what;
         if (c.pause) g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
         else g.host->activate();
         const double resumed = g.host->now();
@@ -97,16 +97,16 @@ TEST(Countdown, PauseHoldsTheCountdownAndTheClockDeactivationOnlyTheCountdown) {
 
 TEST(Countdown, TheTotalTimeClockCountsEverySecondOfPlayAcrossPhases) {
     LevelGame g(1);
-    const int before = g.main().totalSeconds;
+    const int before = g.main().totalSeconds();
     g.toPlay();
     g.host->advance(10000);
-    EXPECT_NEAR(g.main().totalSeconds - before, 10 + 0, 1);
+    EXPECT_NEAR(g.main().totalSeconds() - before, 10 + 0, 1);
     ASSERT_TRUE(g.winPhase());
-    const int atWin = g.main().totalSeconds;
+    const int atWin = g.main().totalSeconds();
     g.host->advance(5000);  // the panel: the clock stands
-    EXPECT_EQ(g.main().totalSeconds, atWin);
+    EXPECT_EQ(g.main().totalSeconds(), atWin);
     g.nextPhase();
     g.toPlay();
     g.host->advance(3000);
-    EXPECT_GE(g.main().totalSeconds, atWin + 2);
+    EXPECT_GE(g.main().totalSeconds(), atWin + 2);
 }

@@ -118,21 +118,21 @@ TEST(Distraction, AnArrivalDuringAKissPosesTheCoupleAndTheLiftedFingerStillEndsT
         ASSERT_TRUE(g.held);
         ASSERT_EQ(g.L().livesLost(), 0) << c.lev;
         // The finger is still down: the kiss goes on from the pose.
-        double score = g.main().kissScore;
+        double score = g.main().kissScore();
         g.host->tick(5);
-        EXPECT_EQ(g.main().kissScore, score + 5) << c.lev;
+        EXPECT_EQ(g.main().kissScore(), score + 5) << c.lev;
         // Lifted: it ends, the pose stays, and a watcher who looks now catches nobody.
         g.release();
-        score = g.main().kissScore;
+        score = g.main().kissScore();
         const int meter = g.meterFrame();
         g.host->tick(10);
-        EXPECT_EQ(g.main().kissScore, score) << c.lev;
+        EXPECT_EQ(g.main().kissScore(), score) << c.lev;
         EXPECT_EQ(g.meterFrame(), meter) << c.lev;
         EXPECT_EQ(g.couple().currentFrame(), c.pose) << c.lev;
         ASSERT_TRUE(g.tickUntil([&] { return g.lookingWatcher() != 0; }, 30 * 20)) << c.lev;
         g.host->tick(10);
         EXPECT_EQ(g.L().livesLost(), 0) << c.lev << ": no kiss runs, so no catch";
-        EXPECT_EQ(g.main().kissScore, score) << c.lev;
+        EXPECT_EQ(g.main().kissScore(), score) << c.lev;
     }
 }
 
@@ -156,10 +156,10 @@ TEST(Distraction, LevelEightKissesOnFromItsPoseWithHeartsThatOutlastTheArrivalAn
     g.host->press(*g.child("pause_mc"));
     ASSERT_TRUE(g.L().paused());
     EXPECT_EQ(g.couple().currentFrame(), 5);  // a pause leaves the pose alone
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     const int meter = g.meterFrame();
     g.host->advance(1200);
-    EXPECT_EQ(g.main().kissScore, score);  // the meter stops with the pause
+    EXPECT_EQ(g.main().kissScore(), score);  // the meter stops with the pause
     EXPECT_EQ(g.meterFrame(), meter);
     EXPECT_GT(hearts(), 0);  // but hearts still rise
     // Both fingers lifted: the hearts stop with the kiss.
@@ -173,9 +173,9 @@ TEST(Distraction, LevelEightKissesOnFromItsPoseWithHeartsThatOutlastTheArrivalAn
     g.pressCouple();
     EXPECT_EQ(g.couple().currentFrame(), 2);
     g.release();
-    const double after = g.main().kissScore;
+    const double after = g.main().kissScore();
     g.host->tick(10);
-    EXPECT_EQ(g.main().kissScore, after);
+    EXPECT_EQ(g.main().kissScore(), after);
 }
 
 TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThroughTheFlyOff) {
@@ -327,14 +327,14 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
         EXPECT_TRUE(g.L().shield().visible) << c.lev << " " << c.step;
         // Nothing under the dialog takes a press: the couple is not kissed on frozen seconds. The
         // finger goes where the couple shows below the dialog.
-        const double score = g.main().kissScore;
+        const double score = g.main().kissScore();
         const eng::Rect couple = g.couple().boundsOnStage();
         ASSERT_GT(couple.y + couple.h, 610) << c.lev;
         g.host->pressAt({couple.x + couple.w / 2, couple.y + couple.h - 5});
         g.host->tick(10);
         g.host->release();
         ASSERT_NE(g.level(), nullptr) << "the press reached the dialog's yes button";
-        EXPECT_EQ(g.main().kissScore, score) << c.lev << " " << c.step;
+        EXPECT_EQ(g.main().kissScore(), score) << c.lev << " " << c.step;
         EXPECT_EQ(g.L().secondsLeft(), left) << c.lev << " " << c.step;
         // Answered no, the play goes on.
         g.host->tap(*g.child("home_p.no_btn"));

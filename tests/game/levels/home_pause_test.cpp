@@ -21,10 +21,10 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     const double left = g.L().secondsLeft();
     EXPECT_TRUE(g.L().shield().visible);
     EXPECT_TRUE(g.child("home_p")->visible);
-    const int clock = g.main().totalSeconds;
+    const int clock = g.main().totalSeconds();
     g.host->advance(4000);
     EXPECT_EQ(g.L().secondsLeft(), left);
-    EXPECT_GE(g.main().totalSeconds, clock + 3);  // the clock counts on while the dialog is open
+    EXPECT_GE(g.main().totalSeconds(), clock + 3);  // the clock counts on while the dialog is open
     EXPECT_EQ(g.child("home_p")->x, gametest::tableScreen().homeDialogShown.x);
     EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y);
     g.host->tap(*g.child("home_p.no_btn"));
@@ -68,7 +68,7 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         const int stops = g.host->sound.stopAllCount;
         g.host->tap(*g.child("home_p.yes_btn"));
         EXPECT_GT(g.host->sound.stopAllCount, stops);
-        EXPECT_TRUE(g.main().totalClockHeld);
+        EXPECT_TRUE(g.main().totalClockHeld());
         EXPECT_EQ(g.L().totalClockTimer(), 0);
         EXPECT_FALSE(g.countdownRunning());
         g.host->advance(150);
@@ -83,9 +83,9 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         g.host->advance(100);
         EXPECT_EQ(g.main().currentLabel(), "start");
         EXPECT_EQ(g.level(), nullptr);  // the game page took the level with it
-        const int clock = g.main().totalSeconds;
+        const int clock = g.main().totalSeconds();
         g.host->advance(5000);
-        EXPECT_EQ(g.main().totalSeconds, clock);
+        EXPECT_EQ(g.main().totalSeconds(), clock);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(Pause, HoldsTheKissTheSoundAndTheClocksUntilResumed) {
     g.pressCouple();
     g.host->tick(5);
     const int frame = g.meterFrame();
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     // A second finger on the pause button while the first kisses.
     g.host->press(*g.child("pause_mc"));
     EXPECT_TRUE(g.L().paused());
@@ -125,7 +125,7 @@ TEST(Pause, HoldsTheKissTheSoundAndTheClocksUntilResumed) {
     EXPECT_GT(g.host->sound.stopAllCount, 0);
     g.host->advance(3000);
     EXPECT_EQ(g.meterFrame(), frame);
-    EXPECT_EQ(g.main().kissScore, score);
+    EXPECT_EQ(g.main().kissScore(), score);
     g.release();
     // The overlay keeps the couple from being pressed.
     g.host->press(g.couple());
@@ -137,7 +137,7 @@ TEST(Pause, HoldsTheKissTheSoundAndTheClocksUntilResumed) {
     EXPECT_EQ(g.host->sound.plays.back().loops, 2147483647);
     // The kiss does not come back by itself.
     g.host->tick(10);
-    EXPECT_EQ(g.main().kissScore, score);
+    EXPECT_EQ(g.main().kissScore(), score);
 }
 
 TEST(Pause, ResumingWhileMutedStartsNoMusic) {

@@ -11,9 +11,9 @@ TEST(KissMeter, FillsAfterTheRowsNumberOfKissTicks) {
         LevelGame g(c.lev);
         g.reachPhase(c.phase);
         ASSERT_EQ(g.L().phase(), c.phase);
-        const double before = g.main().kissScore;
+        const double before = g.main().kissScore();
         ASSERT_TRUE(g.winPhase()) << "level " << c.lev << " phase " << c.phase;
-        EXPECT_EQ(g.main().kissScore - before, c.ticks) << "level " << c.lev << " phase " << c.phase;
+        EXPECT_EQ(g.main().kissScore() - before, c.ticks) << "level " << c.lev << " phase " << c.phase;
         EXPECT_EQ(g.meterFrame(), 100);
         EXPECT_EQ(g.L().livesLost(), 0);
     }
@@ -37,15 +37,15 @@ TEST(KissMeter, ShowsTheRoundedSumAndKeepsItBetweenKisses) {
 TEST(KissMeter, ASplitKissFillsLikeOneKiss) {
     LevelGame g(1, 7);
     g.toPlay();
-    const double before = g.main().kissScore;
+    const double before = g.main().kissScore();
     // 300 ticks, a release, then the rest: the meter goes on from where it stood.
-    ASSERT_TRUE(g.playUntil([&] { return g.main().kissScore - before >= 300; }, 30 * 60));
+    ASSERT_TRUE(g.playUntil([&] { return g.main().kissScore() - before >= 300; }, 30 * 60));
     g.release();
-    EXPECT_EQ(g.main().kissScore - before, 300);
+    EXPECT_EQ(g.main().kissScore() - before, 300);
     EXPECT_EQ(g.meterFrame(), 48);
     g.host->tick(20);
     ASSERT_TRUE(g.winPhase());
-    EXPECT_EQ(g.main().kissScore - before, 622);
+    EXPECT_EQ(g.main().kissScore() - before, 622);
 }
 
 TEST(KissMeter, TheFillingTickWinsEvenWhileAWatcherLooks) {
@@ -69,10 +69,10 @@ TEST(KissMeter, APressOnTheKissingCoupleWithNobodyLookingDoesNothing) {
     g.toPlay();
     g.pressCouple();
     g.host->tick(3);
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     g.host->press(g.couple());  // a second finger while the first still holds
     EXPECT_EQ(g.couple().currentFrame(), 2);
-    EXPECT_EQ(g.main().kissScore, score + 1);
+    EXPECT_EQ(g.main().kissScore(), score + 1);
     EXPECT_EQ(g.L().livesLost(), 0);
     g.release();
     EXPECT_EQ(g.couple().currentFrame(), 1);

@@ -41,7 +41,7 @@ TEST(LateSteps, ACueEndingAfterTheLastPhaseIsWonTurnsTheFirstWatcherOfThatPhases
     for (int w = 1; w <= 3; ++w) EXPECT_EQ(g.watcher(w).currentFrame(), w == order[0] ? 2 : 1) << w;
     EXPECT_EQ(g.L().nextCue(), 1);
     EXPECT_EQ(g.L().cueTimer(), 0);
-    EXPECT_GT(g.main().ratings[1], 1);
+    EXPECT_GT(g.main().ratings()[1], 1);
 }
 
 TEST(LateSteps, ACueEndingDuringThePhasePanelTurnsItsWatcherAndTheOrderWrapsAtItsLength) {

@@ -118,18 +118,18 @@ TEST(LevelData, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
         for (double sum = 0; std::floor(sum + 0.5) < 100; sum += step) ++ticks;
         LevelGame g(lev, 4);
         g.reachPhase(4);
-        const double s0 = g.main().kissScore;
+        const double s0 = g.main().kissScore();
         // Kissing in several goes, tapping the watchers back between them.
         ASSERT_TRUE(g.playUntil(
             [&] {
                 EXPECT_EQ(g.L().livesLost(), 0) << lev;
-                return g.main().kissScore - s0 >= ticks - 1 || g.L().livesLost() != 0;
+                return g.main().kissScore() - s0 >= ticks - 1 || g.L().livesLost() != 0;
             },
             30 * 300))
             << lev;
         ASSERT_EQ(g.L().livesLost(), 0) << lev;
         if (g.held) g.release();
-        EXPECT_EQ(g.main().kissScore - s0, ticks - 1) << lev;
+        EXPECT_EQ(g.main().kissScore() - s0, ticks - 1) << lev;
         EXPECT_EQ(g.meterFrame(), 99) << lev;
         // A safe moment: nobody looks and the next cue is still to come.
         g.waitUntil([&] { return !g.L().watcherLooking() && g.host->runtime().timerActive(g.L().cueTimer()); });

@@ -34,17 +34,17 @@ public:
         phaseStart = host->now();
     }
 
-    // From the title straight onto the game page of level `lev`; returns when phase 1 has started.
+    // From the start through the title, the instructions and the level select onto the game page of
+    // level `lev`; returns when phase 1 has started.
     void open(int lev) {
-        toTitle();
-        main().levelToPlay = lev;
-        main().gotoAndStop("gamepage1");
+        shelltest::toLevelSelect(*this);
+        shelltest::pickLevel(*this, lev);
         for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         phaseStart = host->now();
     }
 
-    game::LevelTemplate* level() { return main().level.get(); }
-    game::LevelTemplate& L() { return *main().level.get(); }
+    game::LevelTemplate* level() { return main().level(); }
+    game::LevelTemplate& L() { return *main().level(); }
     eng::Clip* child(const std::string& path) { return L().find(path); }
     eng::Clip& couple() { return L().couple(); }
     eng::Clip& watcher(int w) { return *L().watcher(w); }

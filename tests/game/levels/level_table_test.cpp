@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 std::string shippedText() {
-    std::ifstream in(std::string(LAGOONETTE_ASSET_DIR) + "/level_table.json", std::ios::binary);
+    std::ifstream in(std::string(GAME_SOURCE_ASSET_DIR) + "/level_table.json", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

@@ -9,9 +9,9 @@ TEST(NoExtras, KissingRaisesNoHeartWhileTheKissScoreStillGrows) {
         LevelGame g(lev, 3);
         g.toPlay();
         g.pressCouple();
-        const double score = g.main().kissScore;
+        const double score = g.main().kissScore();
         g.host->tick(30);
-        EXPECT_EQ(g.main().kissScore, score + 30) << lev;
+        EXPECT_EQ(g.main().kissScore(), score + 30) << lev;
         EXPECT_EQ(g.heartsUp(), 0) << lev;
         EXPECT_EQ(g.L().heartTimer(), 0) << lev;
         g.release();
@@ -54,7 +54,7 @@ TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives
     EXPECT_EQ(g.L().livesLost(), 1);
     ASSERT_TRUE(g.winPhase());
     const double left = g.L().secondsLeft();
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     for (int i = 0; i < 120; ++i) {
         g.host->advance(25);
         EXPECT_EQ(g.lipsUp(), 0);
@@ -109,8 +109,9 @@ TEST(NoExtras, Level32sFourthWatcherRestsFromThePhaseStartAndTurnsAtHisCue) {
 }
 
 TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {
-    LevelGame g(32, 9);
-    g.main().ratings[32] = 3;
+    LevelGame g(0, 9);
+    shelltest::storeBeforeStart(g, {{"rate32", 3.0}});
+    g.open(32);
     g.toPlay();
     g.tap(*g.child("home_mc"));
     g.host->advance(1000);
@@ -119,5 +120,5 @@ TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {
     EXPECT_EQ(g.main().currentLabel(), "gamepage1");
     g.host->advance(150);
     EXPECT_EQ(g.main().currentLabel(), "start");
-    EXPECT_EQ(g.main().ratings[32], 3);
+    EXPECT_EQ(g.main().ratings()[32], 3);
 }

@@ -21,12 +21,12 @@ TEST(PhaseWon, ThePanelShowsTheScorePlusTheSecondsLeftAndComesInAfterTwoSeconds)
     g.toPlay();
     ASSERT_TRUE(g.winPhase());
     const double won = g.host->now();
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     const double left = g.L().secondsLeft();
     const auto* text = static_cast<eng::TextField*>(g.child("level_pan")->getChildByName("score_txt"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), std::to_string(static_cast<long long>(score + left)));
-    EXPECT_EQ(g.main().kissScore, score);  // the seconds are shown, not kept
+    EXPECT_EQ(g.main().kissScore(), score);  // the seconds are shown, not kept
     EXPECT_TRUE(g.L().shield().visible);
     EXPECT_FALSE(g.L().panelShowsScore());
     EXPECT_EQ(g.L().totalClockTimer(), 0);
@@ -111,8 +111,8 @@ TEST(PhaseWon, ThePanelPutsTheKissScoreAndTimeInTheRecordWithoutFlushingIt) {
     const int flushes = r.flushCount;
     auto score = r.get("levelScore");
     ASSERT_TRUE(score.has_value());
-    EXPECT_EQ(std::get<double>(*score), g.main().kissScore);
-    EXPECT_EQ(std::get<double>(*r.get("tcount")), g.main().totalSeconds);
+    EXPECT_EQ(std::get<double>(*score), g.main().kissScore());
+    EXPECT_EQ(std::get<double>(*r.get("tcount")), g.main().totalSeconds());
     EXPECT_EQ(r.flushCount, flushes);
     // Nothing of it survives a restart until something flushes the record.
     g.host->record.restart();

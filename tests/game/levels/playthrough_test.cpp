@@ -17,11 +17,11 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
         EXPECT_EQ(g.L().distraction() != nullptr, d.distraction != game::DistractionKind::None);
         EXPECT_EQ(g.child("exlife") != nullptr, d.extras) << "an extra life only where kissing has its extras";
         g.playAll();
-        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
+        const int rate = g.main().ratings()[static_cast<std::size_t>(lev)];
         EXPECT_GE(rate, 2);
         for (int other = 1; other <= 33; ++other)
             if (other != lev) {
-                EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
+                EXPECT_EQ(g.main().ratings()[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
             }
         EXPECT_EQ(g.storedRating(lev), rate) << "written before the level ends";
         if (d.endOnLevelSelect) {
@@ -45,7 +45,7 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
             g.host->tap("bigchar.nextbtn");
         }
         EXPECT_EQ(g.main().currentLabel(), "select_page");
-        EXPECT_FALSE(g.main().totalClockHeld);
+        EXPECT_FALSE(g.main().totalClockHeld());
         EXPECT_EQ(g.level(), nullptr);
         EXPECT_EQ(g.host->clip("comm.comlevel.leve" + std::to_string(lev) + ".star" + std::to_string(lev))->currentFrame(), rate);
         // What the record made durable: the rating and the kiss score of the last phase panel.

@@ -19,7 +19,7 @@ namespace {
 using nlohmann::json;
 
 json shippedTable() {
-    std::ifstream in(std::string(LAGOONETTE_ASSET_DIR) + "/level_table.json", std::ios::binary);
+    std::ifstream in(std::string(GAME_SOURCE_ASSET_DIR) + "/level_table.json", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return json::parse(s.str());

@@ -490,7 +490,7 @@ TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelComple
     fill(g);
     g.host->advance(150);
     ASSERT_EQ(g.L().phase(), 5);
-    const int rate = g.main().ratings[33];
+    const int rate = g.main().ratings()[33];
     g.host->advance(1000);
     EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << "his cue has ended";
     // He is the first of the ended phase's order: he turns while the panel shows.
@@ -500,6 +500,6 @@ TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelComple
     EXPECT_LT(g.main().completePanel()->y, 720) << "the level-complete panel shows";
     g.host->advance(2700);
     EXPECT_EQ(g.main().currentLabel(), "select_page");
-    EXPECT_EQ(g.main().ratings[33], rate);
+    EXPECT_EQ(g.main().ratings()[33], rate);
     EXPECT_EQ(g.storedRating(33), rate);
 }

@@ -125,6 +125,6 @@ TEST(BackKey, ALevelBehindTheOpenDialogGoesOnCounting) {
     g.host->advance(3000);
     expectOpen(g, "during a level");
     EXPECT_EQ(level->secondsLeft(), left - 3);
-    EXPECT_FALSE(g.main().inBackground);
+    EXPECT_FALSE(g.main().inBackground());
     EXPECT_FALSE(level->paused());
 }

@@ -34,7 +34,7 @@ TEST(MusicInLevel, MutedOnTheTitleTheLevelIsSilentUntilUnmutedThereAndTheTitleSt
 
     g.host->tap(*inLevel(g, "mute_mc"));
     EXPECT_EQ(inLevel(g, "mute_mc")->currentFrame(), 1);
-    EXPECT_FALSE(g.main().muted);
+    EXPECT_FALSE(g.main().muted());
     EXPECT_EQ(loops(g), 1);
 
     // Home, yes: the level silences the tune and the title starts it once more from its start.

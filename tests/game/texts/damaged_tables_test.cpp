@@ -26,8 +26,8 @@ struct AssetCopy {
     AssetCopy() {
         std::string tmpl = (fs::temp_directory_path() / "lagoonette-tables-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
-        for (const char* f : {"settings.json", "level_table.json"}) fs::copy_file(fs::path(LAGOONETTE_ASSET_DIR) / f, dir / f);
-        fs::copy(fs::path(LAGOONETTE_ASSET_DIR) / "lang", dir / "lang");
+        for (const char* f : {"settings.json", "level_table.json"}) fs::copy_file(fs::path(GAME_SOURCE_ASSET_DIR) / f, dir / f);
+        fs::copy(fs::path(GAME_SOURCE_ASSET_DIR) / "lang", dir / "lang");
     }
     ~AssetCopy() {
         std::error_code ec;
@@ -150,7 +150,7 @@ TEST(DamagedTables, EachIsNamedAtStartUpAndItsLanguageBorrowsTheEnglishTexts) {
 
     for (const Case& c : cases) {
         GameOn g(assets, c.table);
-        ASSERT_EQ(g.main().language, c.table);
+        ASSERT_EQ(g.main().language(), c.table);
         auto expected = [&](const std::string& key) {
             bool english = c.lacks.empty();
             for (const std::string& k : c.lacks) english = english || k == key;
@@ -215,7 +215,7 @@ TEST(DamagedTables, TheTitleIsTheTablesOwnOrElseTheEnglishOne) {
         g.host->hover("combobox");
         ASSERT_TRUE(g.host->clip("langbox")->visible) << "the picker's list did not open";
         ASSERT_TRUE(g.host->tap("langbox.lb" + std::to_string(c.table)));
-        ASSERT_EQ(g.main().language, c.table) << c.code << " was not picked";
+        ASSERT_EQ(g.main().language(), c.table) << c.code << " was not picked";
         EXPECT_EQ(g.text("title1"), c.title) << c.code << ", picked on the title screen";
     }
 }
