@@ -4,6 +4,7 @@
 //   record    a record of about 118 MB, most of it keys the game does not know
 //   loc1      a record whose language name ("loc1") is a million characters long
 //   text      the assets with a 200 KB instruction text in main_EN.txt
+//   longtext  the same with a 10 MB one
 //   picture   the assets with the title's background a PNG that declares 20000 by 20000 pixels
 // The target for each: within 1.5 times the memory and 3 times the time of the shipped run.
 // The runs take turns, RUNS rounds of them (default 3), and each case's middle figure counts.
@@ -86,11 +87,11 @@ bool copyAssets(const fs::path& to) {
     return !ec;
 }
 
-// The English table with one instruction 200 KB long, in words.
-bool makeLongInstruction(const fs::path& assets) {
+// The English table with one instruction `bytes` long, in words.
+bool makeLongInstruction(const fs::path& assets, std::size_t bytes) {
     const fs::path table = assets / "lang" / "main_EN.txt";
     std::string text = readAll(table), words;
-    while (words.size() < 200 * 1024) words += "Fill the kiss Meter before time runs out ";
+    while (words.size() < bytes) words += "Fill the kiss Meter before time runs out ";
     const std::string key = "\nIDS_TR_INS_2=";
     const auto at = text.find(key);
     if (at == std::string::npos) return false;
@@ -175,7 +176,7 @@ std::string tail(const fs::path& log, std::size_t lines) {
 int main(int argc, char** argv) {
     int runs = 3;
     std::vector<std::string> wanted;
-    const std::vector<std::string> known = {"record", "loc1", "text", "picture"};
+    const std::vector<std::string> known = {"record", "loc1", "text", "longtext", "picture"};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) {
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
         } else if (std::find(known.begin(), known.end(), a) != known.end()) {
             wanted.push_back(a);
         } else {
-            std::fprintf(stderr, "usage: bench_limits [--runs N] [record] [loc1] [text] [picture]\n");
+            std::fprintf(stderr, "usage: bench_limits [--runs N] [record] [loc1] [text] [longtext] [picture]\n");
             return 2;
         }
     }
@@ -211,7 +212,11 @@ int main(int argc, char** argv) {
         } else if (w == "text") {
             c.what = "a 200 KB instruction text";
             c.assets = dir / "assets-text";
-            made = made && copyAssets(c.assets) && makeLongInstruction(c.assets);
+            made = made && copyAssets(c.assets) && makeLongInstruction(c.assets, 200 * 1024);
+        } else if (w == "longtext") {
+            c.what = "a 10 MB instruction text";
+            c.assets = dir / "assets-longtext";
+            made = made && copyAssets(c.assets) && makeLongInstruction(c.assets, 10 * 1024 * 1024);
         } else if (w == "picture") {
             c.what = "a 20000x20000 PNG background";
             c.assets = dir / "assets-picture";
