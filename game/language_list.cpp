@@ -18,30 +18,19 @@ using nlohmann::json;
 // Longer than any language's name needs, short enough for the picker's box.
 constexpr std::size_t kMaxNameBytes = 64;
 
-struct Refused {
-    std::string what;
-};
-
 bool lettersOnly(const std::string& s, char from, char to) {
     for (char c : s)
         if (c < from || c > to) return false;
     return !s.empty();
 }
 
-class Entry {
+// One language's entry: its fields, and its texts checked as the picker can show them.
+class Entry : public Fields {
 public:
-    Entry(const json& j, std::string where) : j_(j), where_(std::move(where)) {
-        if (!j_.is_object()) fail("must be an object");
-        if (auto extra = unknownField(j_, {"n", "code", "name", "native", "picker", "flag", "rtl", "script"}))
-            fail("'" + *extra + "' is not a field of a language");
-    }
+    using Fields::Fields;
 
-    const json& field(const char* key) const {
-        auto it = j_.find(key);
-        if (it == j_.end()) fail(std::string("'") + key + "' is missing");
-        return *it;
-    }
-    std::string text(const char* key) const {
+    const json& field(const char* key) { return required(key); }
+    std::string text(const char* key) {
         const json& v = field(key);
         if (!v.is_string() || v.get_ref<const std::string&>().empty()) fail(std::string("'") + key + "' must be a non-empty text");
         const std::string& s = v.get_ref<const std::string&>();
@@ -50,11 +39,6 @@ public:
             if (c < 0x20 || c == 0x7f) fail(std::string("'") + key + "' holds a control character");
         return s;
     }
-    [[noreturn]] void fail(const std::string& what) const { throw Refused{where_ + ": " + what}; }
-
-private:
-    const json& j_;
-    std::string where_;
 };
 
 LanguageList readList(const json& root, const std::string& name) {
@@ -63,7 +47,7 @@ LanguageList readList(const json& root, const std::string& name) {
     LanguageList list;
     std::set<std::string> codes, pickerNames, flags;
     for (int i = 1; i <= kLanguageCount; ++i) {
-        const Entry e(root[static_cast<std::size_t>(i - 1)], name + ": entry " + std::to_string(i));
+        Entry e(root[static_cast<std::size_t>(i - 1)], name + ": entry " + std::to_string(i));
         Language& l = list[static_cast<std::size_t>(i - 1)];
         const json& n = e.field("n");
         const bool inOrder = n.is_number_unsigned() ? n.get<unsigned long long>() == static_cast<unsigned long long>(i)
@@ -84,6 +68,7 @@ LanguageList readList(const json& root, const std::string& name) {
         if (!rtl.is_boolean()) e.fail("'rtl' must be true or false");
         l.rightToLeft = rtl.get<bool>();
         l.script = e.text("script");
+        e.done("a language");
     }
     return list;
 }
@@ -91,22 +76,7 @@ LanguageList readList(const json& root, const std::string& name) {
 }  // namespace
 
 bool parseLanguageList(const std::string& text, const std::string& name, LanguageList& out, std::string& error) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {  // bad syntax, broken UTF-8, numbers beyond a double
-        error = name + ": is not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    try {
-        out = readList(root, name);
-        return true;
-    } catch (const Refused& r) {
-        error = r.what;
-    } catch (const json::exception& e) {
-        error = name + ": cannot be read as the list of languages (" + e.what() + ")";
-    }
-    return false;
+    return readStrictJson(text, name, "the list of languages", readList, out, error);
 }
 
 const Language* languageByPickerName(const LanguageList& list, const std::string& pickerName) {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/json_fields.hpp"
+
 namespace game {
 
 namespace {
@@ -19,42 +21,6 @@ using nlohmann::json;
 // The heads-up display's children, in the order the chain and the parking go through them.
 constexpr const char* kHudChildren[] = {"Loader_Mc", "life1", "life2", "life3", "home_mc",
                                         "mute_mc", "pause_mc", "tbox", "timer_txt"};
-
-struct Refused {
-    std::string what;
-};
-
-// One JSON object whose fields are each taken once; whatever is left when it is done is unknown.
-class Fields {
-public:
-    Fields(const json& j, std::string where) : j_(j), where_(std::move(where)) {
-        if (!j_.is_object()) fail("must be an object");
-    }
-
-    const json* optional(const std::string& key) {
-        auto it = j_.find(key);
-        if (it == j_.end()) return nullptr;
-        taken_.insert(key);
-        return &*it;
-    }
-    const json& required(const std::string& key) {
-        const json* v = optional(key);
-        if (!v) fail("'" + key + "' is missing");
-        return *v;
-    }
-    void done() const {
-        for (auto it = j_.begin(); it != j_.end(); ++it)
-            if (!taken_.count(it.key())) fail("'" + it.key() + "' is not a field of the table");
-    }
-    // The place of `key` in the messages.
-    std::string at(const std::string& key) const { return where_ + ": '" + key + "'"; }
-    [[noreturn]] void fail(const std::string& what) const { throw Refused{where_ + ": " + what}; }
-
-private:
-    const json& j_;
-    std::string where_;
-    std::set<std::string> taken_;
-};
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw Refused{where + " " + what}; }
 
@@ -299,23 +265,7 @@ LevelTable table(const json& root, const std::string& name) {
 }  // namespace
 
 bool parseLevelTable(const std::string& text, const std::string& name, LevelTable& out, std::string& error) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        // Broken syntax, and numbers beyond a double.
-        error = name + ": is not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    try {
-        out = table(root, name);
-        return true;
-    } catch (const Refused& r) {
-        error = r.what;
-    } catch (const json::exception& e) {
-        error = name + ": cannot be read as the level table (" + e.what() + ")";
-    }
-    return false;
+    return readStrictJson(text, name, "the level table", table, out, error);
 }
 
 }  // namespace game

@@ -18,26 +18,35 @@ TEST(Log, ALineHasItsLevelAndAreaAndGoesToTheCapture) {
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{"error: record: cannot save levels.json", "warning: sound: playing silent", "info: text: fonts found"}));
 }
 
-TEST(Log, ControlBytesAndBrokenUtf8AreWrittenAsEscapes) {
-    const struct {
-        std::string in, out;
+TEST(Log, EscapingShowsEachBadByteAndLeavesGoodTextAsItIs) {
+    struct Case {
+        std::string text, shown;
     } cases[] = {
-        {"plain ascii and ü ش 漢 🙂", "plain ascii and ü ش 漢 🙂"},
-        {"/tmp/\x1b[31mred\x1b[0m", "/tmp/\\x1b[31mred\\x1b[0m"},
-        {"two\nlines\r\t", "two\\x0alines\\x0d\\x09"},
-        {"a back\\slash stays", "a back\\slash stays"},
-        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"plain text, a\\b", "plain text, a\\b"},
+        {"عربي 日本語 😀 ü", "عربي 日本語 😀 ü"},
+        {"\x1b[2J\r\n\t\x7f", "\\x1b[2J\\x0d\\x0a\\x09\\x7f"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\xc2\x9b\xc2\x85\xc2\xa0", "\\u009b\\u0085\xc2\xa0"},       // C1 controls; a no-break space is text
         {"\xff\xfe", "\\xff\\xfe"},
-        {"\xc3", "\\xc3"},                 // cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},        // overlong
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
-        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
-        {"del\x7f", "del\\x7f"},
+        {"\xc0\xaf", "\\xc0\\xaf"},                                   // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                          // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},                 // past U+10FFFF
+        {"cut \xe2\x82", "cut \\xe2\\x82"},                           // a character cut off at the end
+        {"\xe2\x82" "A", "\\xe2\\x82" "A"},                          // and in the middle
     };
-    for (const auto& c : cases) EXPECT_EQ(eng::escapeForLog(c.in), c.out) << c.in;
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::escapeForLog(c.text), c.shown) << eng::escapeForLog(c.text);
+        EXPECT_EQ(eng::escapeForLog(c.shown), c.shown) << "escaping twice changes it: " << c.shown;
+    }
+    // Every line is escaped on the way, area and message, whoever wrote it.
     eng::LogCapture capture;
-    eng::logWarning("record\n", "path /x\x1b]0;title\x07");
-    EXPECT_EQ(capture.lines().at(0), "warning: record\\x0a: path /x\\x1b]0;title\\x07");
+    eng::logWarning("record\n", "path /x\x1b]0;title\x07 \xff.wav");
+    EXPECT_EQ(capture.lines().at(0), "warning: record\\x0a: path /x\\x1b]0;title\\x07 \\xff.wav");
+    // An excerpt is escaped as well, and stays short however the bytes escape.
+    const std::string excerpt = eng::excerptForLog(std::string(100000, '\xff'), 160);
+    EXPECT_LE(excerpt.size(), 200u) << excerpt;
+    EXPECT_EQ(excerpt.rfind("\\xff\\xff", 0), 0u) << excerpt;
+    EXPECT_NE(excerpt.find("100000 bytes in all"), std::string::npos) << excerpt;
 }
 
 TEST(Log, CapturesEndInAnyOrderAndLinesFromOtherThreadsArrive) {

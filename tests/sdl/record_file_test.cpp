@@ -487,37 +487,6 @@ TEST(RecordFileLimits, LogLinesHoldNoControlBytesAndOnlyUtf8) {
     }
 }
 
-TEST(RecordFileLimits, EscapingShowsEachBadByteAndLeavesGoodTextAsItIs) {
-    struct Case {
-        std::string text, shown;
-    } cases[] = {
-        {"plain text, a\\b", "plain text, a\\b"},
-        {"عربي 日本語 😀", "عربي 日本語 😀"},
-        {"\x1b[2J\r\n\t\x7f", "\\x1b[2J\\x0d\\x0a\\x09\\x7f"},
-        {std::string("nul\0end", 7), "nul\\x00end"},
-        {"\xc2\x9b\xc2\x85\xc2\xa0", "\\u009b\\u0085\xc2\xa0"},       // C1 controls; a no-break space is text
-        {"\xff\xfe", "\\xff\\xfe"},
-        {"\xc0\xaf", "\\xc0\\xaf"},                                   // an overlong '/'
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                          // a surrogate
-        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},                 // past U+10FFFF
-        {"cut \xe2\x82", "cut \\xe2\\x82"},                           // a character cut off at the end
-        {"\xe2\x82" "A", "\\xe2\\x82" "A"},                          // and in the middle
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(eng::escapeForLog(c.text), c.shown) << eng::escapeForLog(c.text);
-        EXPECT_EQ(eng::escapeForLog(c.shown), c.shown) << "escaping twice changes it: " << c.shown;
-    }
-    // Every log line is escaped on the way, whoever wrote it.
-    eng::LogCapture capture;
-    eng::logWarning("sound", "cannot open \x1b[31mred\xff.wav");
-    EXPECT_EQ(capture.lines(), std::vector<std::string>{"warning: sound: cannot open \\x1b[31mred\\xff.wav"});
-    // An excerpt is escaped as well, and stays short however the bytes escape.
-    const std::string excerpt = eng::excerptForLog(std::string(100000, '\xff'), 160);
-    EXPECT_LE(excerpt.size(), 200u) << excerpt;
-    EXPECT_EQ(excerpt.rfind("\\xff\\xff", 0), 0u) << excerpt;
-    EXPECT_NE(excerpt.find("100000 bytes in all"), std::string::npos) << excerpt;
-}
-
 // A good record that cannot be read right now is not damage: it stays where it is, byte for
 // byte, play goes on in memory, and no save of this run replaces it.
 TEST(RecordFile, ARecordThatCannotBeReadNowIsLeftUntouchedAndNeverSavedOver) {
