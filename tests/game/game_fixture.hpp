@@ -43,7 +43,8 @@ struct SharedAssets {
     }
 };
 
-// Level n's row of the shipped level table (levels 1 to 33).
+// Level n's row of the shipped level table (levels 1 to 33), as the game reads it. Expected
+// values come from the witness in levels/level_facts.hpp instead.
 inline const game::LevelData& tableLevel(int n) {
     const game::LevelData* d = SharedAssets::get().assets.levels.level(n);
     if (!d) {
@@ -52,18 +53,6 @@ inline const game::LevelData& tableLevel(int n) {
         return none;
     }
     return *d;
-}
-
-// A finish of level n with the seconds left `past` seconds away from its rating threshold
-// `threshold` (0 to 2), and the rating that earns: 2 from the first threshold on, 3 from the
-// second, 4 from the third.
-struct RatedFinish {
-    double left;
-    int rate;
-};
-inline RatedFinish finishNear(int n, int threshold, double past) {
-    const double left = tableLevel(n).thresholds[static_cast<std::size_t>(threshold)] + past;
-    return {left, threshold + (past < 0 ? 1 : 2)};
 }
 
 // Where the heads-up display and the dialogs stand, as the level table says (the same in every level).

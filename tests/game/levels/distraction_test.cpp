@@ -52,7 +52,7 @@ TEST(Distraction, LevelOneFliesInPosesTheCoupleAndFliesOff) {
     for (int i = 0; i < 20 && g.couple().currentFrame() != 4; ++i) g.host->tick();
     EXPECT_EQ(g.couple().currentFrame(), 4);
     const double posed = g.host->now();
-    EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= g.L().data().flyOffFrame; }, 30));
+    EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= facts::level(1).distraction.flyOff; }, 30));
     EXPECT_NEAR(g.host->now() - posed, 300, 40);
     EXPECT_FALSE(g.L().shield().visible);
     EXPECT_FALSE(bird(g).pointerLook);
@@ -90,7 +90,7 @@ TEST(Distraction, LevelOneTapAfterTheArrivalStillFliesOffWhenItsDelayEnds) {
     g.host->tap(bird(g));
     EXPECT_EQ(bird(g).currentFrame(), 1);
     g.host->advance(300);
-    EXPECT_GE(bird(g).currentFrame(), g.L().data().flyOffFrame);
+    EXPECT_GE(bird(g).currentFrame(), facts::level(1).distraction.flyOff);
     EXPECT_TRUE(bird(g).isPlaying());
 }
 

@@ -3,7 +3,10 @@
 // its own copy from assets/level_table.json; this one is the witness the tests hold it to, so a
 // wrong number there shows up here as a mismatch naming the level and the field. Nothing in this
 // file is read from the game's table.
+#include <gtest/gtest.h>
+
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -177,13 +180,27 @@ inline const Level& level(int n) {
     return all.at(static_cast<std::size_t>(n - 1));
 }
 
-// The rating a finish earns with `left` seconds to spare, by level n's thresholds: 1 below the
-// first (the slot keeps what it had), then 2, 3 and 4.
-inline int ratingFor(int n, double left) {
-    int rate = 1;
-    for (int t : level(n).thresholds)
-        if (left >= t) ++rate;
-    return rate;
+// Where level n's watch cue plays for watcher w; a failure when the watcher has no cue spot.
+inline eng::Point cueSpot(int n, int w) {
+    const std::optional<Spot>& c = level(n).cues.at(static_cast<std::size_t>(w - 1));
+    if (!c) {
+        ADD_FAILURE() << "level " << n << ": watcher " << w << " has no cue spot";
+        return {NAN, NAN};
+    }
+    return {c->x, c->y};
+}
+inline eng::Point coupleSpot(int n) { return {level(n).couple.x, level(n).couple.y}; }
+
+// A finish of level n with the seconds left `past` seconds away from its rating threshold
+// `threshold` (0 to 2), and the rating that earns: 2 from the first threshold on, 3 from the
+// second, 4 from the third.
+struct RatedFinish {
+    double left;
+    int rate;
+};
+inline RatedFinish finishNear(int n, int threshold, double past) {
+    const double left = level(n).thresholds.at(static_cast<std::size_t>(threshold)) + past;
+    return {left, threshold + (past < 0 ? 1 : 2)};
 }
 
 }  // namespace facts

@@ -15,6 +15,7 @@
 #include "game/levels/walking_level.hpp"
 #include "game/shell/main.hpp"
 #include "game_fixture.hpp"
+#include "level_facts.hpp"
 #include "shell/shell_steps.hpp"
 
 namespace leveltest {

@@ -32,7 +32,7 @@ TEST(Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
         {33, 2, -1},
     };
     for (const Case& c : cases) {
-        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
+        const auto [left, rate] = facts::finishNear(c.lev, c.threshold, c.past);
         SCOPED_TRACE("level " + std::to_string(c.lev) + " with " + std::to_string(left) + " s");
         LevelGame g(c.lev, 23);
         g.main().ratings[static_cast<std::size_t>(c.lev)] = 4;  // a better finish before

@@ -76,8 +76,8 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     g.host->tick(3);
     EXPECT_EQ(m->x, x) << "a walker who has left stays where he left";
     // Phase 1's next cue: its wait, plus up to its spread, in the level's unit after his exit.
-    const game::LevelData& d = g.L().data();
-    const game::PhaseRow& r = d.phases[0];
+    const facts::Level& d = facts::level(33);
+    const facts::Phase& r = d.phases[0];
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer));
     ASSERT_TRUE(g.tickUntil([&] { return m->x != x; }, 30 * 7));
     EXPECT_GE(g.host->now() - leftAt, r.cueWait * d.cueUnitMs - 40);
@@ -119,10 +119,9 @@ TEST(Walkers, HisCueShowsOnlyWhileItPlaysNotOverHisLookNorHisWalkOnAndBack) {
 TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     LevelGame g(31, 5);
     g.toPlay();
-    const game::LevelData& d = g.L().data();
     g.waitUntil([&] { return g.child("indicator_mc")->currentFrame() > 1; });
-    EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
-    EXPECT_EQ(g.child("indicator_mc")->y, d.cueSpots[0].y);
+    EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(31, 1).x);
+    EXPECT_EQ(g.child("indicator_mc")->y, facts::cueSpot(31, 1).y);
     ASSERT_TRUE(untilLooking(g));
     EXPECT_EQ(g.L().lastTurned, 1);
     EXPECT_EQ(g.W().cuedWalker.get(), nullptr) << "no walker in phase 1";
@@ -131,9 +130,10 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     const double tappedAt = g.host->now();
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer));
     ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer); }, 30 * 13));
-    EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
+    EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(31, 1).x);
     // The next-cue delay in the level's unit: the phase's wait, plus up to its spread.
-    const game::PhaseRow& r = d.phases[0];
+    const facts::Level& d = facts::level(31);
+    const facts::Phase& r = d.phases[0];
     EXPECT_GE(g.host->now() - tappedAt, r.cueWait * d.cueUnitMs - 40);
     EXPECT_LE(g.host->now() - tappedAt, (r.cueWait + r.cueSpread) * d.cueUnitMs + 40);
 }
@@ -288,8 +288,8 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
 TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLevel33) {
     for (int lev : {31, 33}) {
         // The phase's wait, plus up to its spread, in the level's unit.
-        const game::LevelData& data = gametest::tableLevel(lev);
-        const game::PhaseRow& r = data.phases[3];
+        const facts::Level& data = facts::level(lev);
+        const facts::Phase& r = data.phases[3];
         const struct {
             int lev;
             double unit, least, most;
