@@ -5,6 +5,56 @@
 
 using leveltest::LevelGame;
 
+namespace {
+
+// Wins every phase of level `lev` as a careful player and checks what he sees against the
+// level's facts: each countdown starts at its phase's seconds and each meter fills on its
+// phase's count of kissing ticks. Returns the seconds the countdown showed when the last meter
+// filled.
+int playAllPhasesByTheFacts(LevelGame& g, int lev) {
+    const std::vector<facts::Phase>& phases = facts::level(lev).phases;
+    int left = -1;
+    for (std::size_t p = 0; p < phases.size(); ++p) {
+        const std::string phase = "level " + std::to_string(lev) + " phase " + std::to_string(p + 1);
+        g.toPlay();
+        if (testing::Test::HasFatalFailure()) return -1;
+        // The countdown's first second shows its phase's seconds less one.
+        const std::string first = std::to_string(phases[p].seconds - 1);
+        EXPECT_TRUE(g.playUntil([&] { return g.timerText() == first; }, 45, false))
+            << phase << ": the countdown's first second shows " << g.timerText() << ", not " << first;
+        EXPECT_LT(g.meterFrame(), 100) << phase << ": the meter starts empty";
+        // Every frame tick that ends with the finger on the couple it kissed moves the meter one
+        // step: the tick of the press included, the tick of a release not.
+        int kissTicks = 0;
+        const bool filled = gametest::stepUntil([&] { return g.meterFrame() == 100 || g.failedPanelIn(); }, 30 * 200, [&] {
+            const bool kissing = g.held && g.couple().currentFrame() == 2;
+            const bool wasHeld = g.held;
+            const double before = g.host->now();
+            g.playTick();
+            if (g.host->now() > before && g.held && (kissing || !wasHeld)) ++kissTicks;
+        });
+        EXPECT_TRUE(filled) << phase << ": the meter never filled in 200 s of play";
+        if (!filled || g.failedPanelIn()) {
+            ADD_FAILURE() << phase << ": the careful player lost the phase";
+            return -1;
+        }
+        EXPECT_EQ(kissTicks, phases[p].fillTicks) << phase << ": kissing ticks that fill the meter";
+        left = std::stoi(g.timerText());
+        if (g.held) g.release();
+        if (p + 1 < phases.size()) g.nextPhase();
+    }
+    return left;
+}
+
+// The rating a finish with `left` seconds to spare earns by the level's thresholds.
+int ratingFor(int lev, int left) {
+    int rate = 1;
+    for (int t : facts::level(lev).thresholds) rate += left >= t;
+    return rate;
+}
+
+}  // namespace
+
 TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
     for (int lev = 1; lev <= 33; ++lev) {
         SCOPED_TRACE("level " + std::to_string(lev));
@@ -16,9 +66,13 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
         const game::LevelData& d = g.L().data();
         EXPECT_EQ(g.L().distraction() != nullptr, d.distraction != game::DistractionKind::None);
         EXPECT_EQ(g.child("exlife") != nullptr, d.extras) << "an extra life only where kissing has its extras";
-        g.playAll();
-        const int rate = g.main().ratings[static_cast<std::size_t>(lev)];
-        EXPECT_GE(rate, 2);
+        const int left = playAllPhasesByTheFacts(g, lev);
+        if (HasFatalFailure() || left < 0) return;
+        g.host->advance(200);  // the win is taken 120 ms after the meter filled
+        // The rating the seconds left earn by the level's thresholds, in the record and on the
+        // level select's star.
+        const int rate = ratingFor(lev, left);
+        SCOPED_TRACE("finished with " + std::to_string(left) + " s left, which earns " + std::to_string(rate));
         for (int other = 1; other <= 33; ++other)
             if (other != lev) {
                 EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
