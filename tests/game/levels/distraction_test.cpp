@@ -267,9 +267,51 @@ TEST(Distraction, PhasesTwoAndFourHaveNone) {
     ASSERT_TRUE(g.winPhase());
     g.nextPhase();
     g.toPlay();
-    g.waitUntil([&] { return g.L().secondsLeft == 29; });
+    // The player leaves the distraction alone: had it come, it would still be there.
+    ASSERT_TRUE(g.playUntil([&] { return g.timerText() == "29"; }, 30 * 70, false, false));
     EXPECT_EQ(bird(g).currentFrame(), 1);
     EXPECT_FALSE(bird(g).pointerLook);
+}
+
+TEST(Distraction, ComesAtThirtySecondsLeftInPhasesOneAndThreeOnlyUntappedOrNot) {
+    for (int lev : {1, 6, 8, 9}) {
+        LevelGame g(lev, SEED);
+        const int phases = static_cast<int>(facts::level(lev).phases.size());
+        for (int phase = 1; phase <= phases; ++phase) {
+            const bool comes = phase == 1 || phase == 3;
+            const std::string at = "level " + std::to_string(lev) + " phase " + std::to_string(phase);
+            g.toPlay();
+            ASSERT_FALSE(HasFatalFailure()) << at;
+            g.fillAlmost();
+            // Down to 30 seconds left (28 where it must not come) without a tap on it: until
+            // then it rests on frame 1, disarmed.
+            std::string early;
+            const int until = comes ? 30 : 28;
+            ASSERT_TRUE(g.playUntil(
+                [&] {
+                    const int left = std::stoi(g.timerText());
+                    if (early.empty() && (!comes || left > 30) && (bird(g).currentFrame() != 1 || bird(g).pointerLook))
+                        early = "under way with " + std::to_string(left) + " s left, on frame " + std::to_string(bird(g).currentFrame());
+                    return left <= until;
+                },
+                30 * 90, false, false))
+                << at << ": the countdown never reached " << until;
+            EXPECT_EQ(early, "") << at;
+            if (comes) {
+                EXPECT_TRUE(bird(g).pointerLook) << at << ": armed at 30 s left";
+                EXPECT_GE(bird(g).currentFrame(), 2) << at << ": under way at 30 s left";
+                g.tap(bird(g));
+                ASSERT_TRUE(g.tickUntil([&] { return !g.L().shield().visible; }, 30 * 7)) << at << ": the shield stayed up";
+            } else {
+                EXPECT_EQ(bird(g).currentFrame(), 1) << at;
+                EXPECT_FALSE(bird(g).pointerLook) << at;
+            }
+            ASSERT_TRUE(g.playUntil([&] { return g.looking() == 0; }, 30 * 5, false, false)) << at;
+            g.fillNow();
+            ASSERT_FALSE(HasFatalFailure()) << at << ": the meter did not fill";
+            if (phase < phases) g.nextPhase();
+        }
+    }
 }
 
 TEST(Distraction, ACountdownHeldAtThirtyStartsItAgainOnEveryTick) {
