@@ -20,6 +20,11 @@
 
 namespace leveltest {
 
+// The steps below stop at the first precondition that fails (a fatal failure naming it), and
+// every step that waits does nothing once the test has failed fatally: a broken level then
+// fails its test at once instead of playing on into a missing level or a wait's whole bound.
+inline bool stopped() { return testing::Test::HasFatalFailure(); }
+
 class LevelGame : public gametest::Game {
 public:
     explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
@@ -56,6 +61,8 @@ public:
     double sincePhaseStart() { return host->now() - phaseStart; }
     // Until the chain has started the cue interval (3.7 s after the phase start).
     void toPlay() {
+        if (stopped()) return;
+        ASSERT_NE(level(), nullptr) << "no level on the game page (the main clip is on \"" << main().currentLabel() << "\")";
         ASSERT_TRUE(tickUntil([&] { return L().cueTimer != 0 && sincePhaseStart() >= 3700; }, 3000))
             << "the tween-in chain never started the cues";
     }
@@ -68,6 +75,7 @@ public:
     }
     // The watcher the player sees looking at the couple, 0 if none.
     int lookingWatcher() {
+        if (!level()) return 0;
         const int w = L().lastTurned;
         if (!L().watcherLooking || w < 1 || w > 4) return 0;
         eng::Clip* m = L().watcher(w);
@@ -95,6 +103,7 @@ public:
 
     // One tick of a careful player.
     void playTick(bool kiss = true, bool tapBird = true) {
+        if (!level()) return host->tick();
         if (int w = lookingWatcher()) {
             if (held) release();
             tapWatcher(w);
@@ -112,36 +121,50 @@ public:
     }
     // Plays until the phase is won (the phase counter moves on); false if it did not happen.
     bool winPhase(int maxTicks = 20000) {
+        if (stopped() || !level()) return false;
         const int before = L().phase;
         for (int i = 0; i < maxTicks && L().phase == before; ++i) {
             if (L().phaseLost) return false;
+            if (!level()) return false;
             playTick();
         }
         if (held) release();
         return L().phase != before;
     }
-    // Plays as the careful player of playTick until `done` holds, at most `maxTicks` steps;
-    // false when it never held.
+    // Plays as the careful player of playTick until `done` holds, at most `maxTicks` steps; a
+    // failure saying why when it never held or the level was left on the way.
     template <class Done>
-    [[nodiscard]] bool playUntil(Done&& done, int maxTicks, bool kiss = true, bool tapBird = true) {
-        return gametest::stepUntil(done, maxTicks, [&] { playTick(kiss, tapBird); });
+    [[nodiscard]] testing::AssertionResult playUntil(Done&& done, int maxTicks, bool kiss = true, bool tapBird = true) {
+        if (stopped()) return testing::AssertionFailure() << "not played: the test has already failed";
+        bool gone = false;
+        const bool held = gametest::stepUntil([&] { return (gone = !level()) || done(); }, maxTicks, [&] { playTick(kiss, tapBird); });
+        if (gone) return testing::AssertionFailure() << "the level was left on the way (the main clip is on \"" << main().currentLabel() << "\")";
+        if (!held) return testing::AssertionFailure() << "played " << maxTicks << " ticks in vain";
+        return testing::AssertionSuccess();
     }
     // Kisses until the meter sum is one tick short of full, then stops.
     void fillAlmost() {
+        if (stopped()) return;
+        ASSERT_NE(level(), nullptr) << "no level to kiss in";
+        ASSERT_NE(L().phaseRow(), nullptr) << "phase " << L().phase << " has no row";
         const double inc = L().phaseRow()->meterStep;
-        EXPECT_TRUE(playUntil([&] { return L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << "the meter never filled";
+        const int phase = L().phase;
+        ASSERT_TRUE(playUntil([&] { return L().phase != phase || L().meterSum + inc >= 99.5 - 1e-9; }, 20000))
+            << "the meter never came one kissing tick short of full";
         if (held) release();
+        ASSERT_EQ(L().phase, phase) << "the phase was won before its meter was one kissing tick short of full (meter frame " << meterFrame() << ")";
     }
     // Keeps watchers at bay without kissing until `pred` holds; a failure when it never does.
     template <class P>
-    bool waitUntil(P pred, int maxTicks = 20000) {
-        const bool ok = playUntil(pred, maxTicks, false);
-        EXPECT_TRUE(ok) << "waited " << maxTicks << " ticks in vain";
-        return ok;
+    void waitUntil(P pred, int maxTicks = 20000) {
+        if (stopped()) return;
+        ASSERT_TRUE(playUntil(pred, maxTicks, false)) << "waiting without kissing";
     }
     // Presses the phase panel's next button once it is on the screen, then waits for the chain.
     void nextPhase() {
-        EXPECT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
+        if (stopped()) return;
+        ASSERT_NE(level(), nullptr) << "no level, so no phase panel";
+        ASSERT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
         host->tap(*child("level_pan.next_btn"));
         phaseStart = host->now();
         held = false;
@@ -149,14 +172,15 @@ public:
     // Plays phases 1 to `phase - 1` and lands on `phase`, its chain run up to the first cue.
     void reachPhase(int phase) {
         toPlay();
-        while (L().phase < phase) {
+        while (!stopped() && L().phase < phase) {
             ASSERT_TRUE(winPhase()) << "phase " << L().phase;
             nextPhase();
             toPlay();
         }
     }
     void tryAgain() {
-        EXPECT_TRUE(tickUntil([&] { return failedPanelIn() && main().failedPanel()->y <= 400; }, 900))
+        if (stopped()) return;
+        ASSERT_TRUE(tickUntil([&] { return failedPanelIn() && main().failedPanel()->y <= 400; }, 900))
             << "the level-failed panel never came in";
         host->tap(*main().failedPanel()->getChildByName("try_btn"));
         phaseStart = host->now();
@@ -185,7 +209,8 @@ public:
     }
     // Taps every other watcher back (without kissing) until watcher w looks.
     void untilLooking(int w, int maxTicks = 20000) {
-        for (int i = 0; i < maxTicks && looking() != w; ++i) {
+        if (stopped()) return;
+        for (int i = 0; i < maxTicks && level() && looking() != w; ++i) {
             if (looking()) {
                 tapWatcher(looking());
                 continue;
@@ -193,16 +218,19 @@ public:
             if (held) release();
             host->tick();
         }
+        ASSERT_NE(level(), nullptr) << "the level was left while waiting for watcher " << w;
         ASSERT_EQ(looking(), w);
     }
     // Waits, without kissing or tapping, until some watcher looks; returns him.
     int untilAnyLooking(int maxTicks = 20000) {
         if (held) release();
-        for (int i = 0; i < maxTicks && !looking(); ++i) host->tick();
+        for (int i = 0; i < maxTicks && level() && !looking(); ++i) host->tick();
         return looking();
     }
     // One press of the couple that fills the meter: the meter must be one tick short of full.
     void fillNow() {
+        if (stopped()) return;
+        ASSERT_NE(level(), nullptr) << "no couple to press";
         pressCouple();
         release();
         ASSERT_EQ(meterFrame(), 100);
@@ -210,10 +238,18 @@ public:
     // Wins every phase, the last one with exactly `secondsLeft` to spare: the meter is filled to
     // one kissing tick short of full, and that tick is given when the countdown shows the seconds.
     void completeWith(double secondsLeft) {
+        if (stopped()) return;
+        ASSERT_NE(level(), nullptr) << "no level to complete";
         reachPhase(L().lastPhase());
+        if (stopped()) return;
+        const int last = L().phase;
+        ASSERT_NE(L().phaseRow(), nullptr) << "phase " << last << " has no row";
         const double inc = L().phaseRow()->meterStep;
-        ASSERT_TRUE(playUntil([&] { return std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000)) << "the meter never filled";
+        ASSERT_TRUE(playUntil([&] { return L().phase != last || std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000))
+            << "the meter never came one kissing tick short of full";
         if (held) release();
+        ASSERT_EQ(L().phase, last) << "the last phase was won before its meter was one kissing tick short of full (meter frame "
+                                   << meterFrame() << ")";
         waitUntil([&] { return L().secondsLeft == secondsLeft; });
         ASSERT_EQ(L().secondsLeft, secondsLeft);
         ASSERT_TRUE(tickUntil([&] { return !L().shield().visible; }, 900)) << "the shield never went down";
@@ -221,8 +257,9 @@ public:
     }
     // Wins every phase as a careful player.
     void playAll() {
-        for (int phase = 1; phase <= L().lastPhase(); ++phase) {
+        for (int phase = 1; !stopped() && phase <= L().lastPhase(); ++phase) {
             toPlay();
+            if (stopped()) return;
             ASSERT_TRUE(winPhase()) << "level " << L().data().number << " phase " << phase;
             if (phase < L().lastPhase()) nextPhase();
         }
@@ -231,7 +268,8 @@ public:
     // order from its highest watcher (each draw of the shuffle fed to take the last remaining
     // number).
     void nextPhaseDescending() {
-        EXPECT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
+        if (stopped()) return;
+        ASSERT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
         host->random.script({0.99, 0.99, 0.99, 0.99});
         host->tap(*child("level_pan.next_btn"));
         phaseStart = host->now();
