@@ -119,17 +119,18 @@ public:
         if (!kiss && held) return release();
         host->tick();
     }
-    // Plays until the phase is won (the phase counter moves on); false if it did not happen.
-    bool winPhase(int maxTicks = 20000) {
-        if (stopped() || !level()) return false;
+    // Plays until the phase is won (the phase counter moves on); a failure saying how it was not.
+    testing::AssertionResult winPhase(int maxTicks = 20000) {
+        if (stopped()) return testing::AssertionFailure() << "not played: the test has already failed";
+        if (!level()) return testing::AssertionFailure() << "no level to play";
         const int before = L().phase;
-        for (int i = 0; i < maxTicks && L().phase == before; ++i) {
-            if (L().phaseLost) return false;
-            if (!level()) return false;
-            playTick();
-        }
+        for (int i = 0; i < maxTicks && level() && L().phase == before && !L().phaseLost; ++i) playTick();
+        if (!level()) return testing::AssertionFailure() << "the level was left during phase " << before;
         if (held) release();
-        return L().phase != before;
+        if (L().phaseLost) return testing::AssertionFailure() << "phase " << before << " was lost (meter frame " << meterFrame() << ")";
+        if (L().phase == before)
+            return testing::AssertionFailure() << "phase " << before << " was not won in " << maxTicks << " ticks (meter frame " << meterFrame() << ")";
+        return testing::AssertionSuccess();
     }
     // Plays as the careful player of playTick until `done` holds, at most `maxTicks` steps; a
     // failure saying why when it never held or the level was left on the way.

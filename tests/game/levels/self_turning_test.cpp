@@ -100,11 +100,9 @@ TEST(SelfTurning, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhases
     bool sawSelf = false, sawStanding = false;
     for (unsigned long long seed = 1; seed < 20 && !(sawSelf && sawStanding); ++seed) {
         LevelGame g(13, seed);
-        g.reachPhase(2);
-        const double inc = g.L().phaseRow()->meterStep;
-        ASSERT_TRUE(g.playUntil([&] { return g.L().meterSum + inc >= 99.5 - 1e-9; }, 20000)) << seed;
-        if (g.held) g.release();
-        g.untilCueOf(2);
+        ASSERT_NO_FATAL_FAILURE(g.reachPhase(2)) << seed;
+        ASSERT_NO_FATAL_FAILURE(g.fillAlmost()) << seed;
+        ASSERT_NO_FATAL_FAILURE(g.untilCueOf(2)) << seed;
         const int first = g.L().cueOrder[0];
         if ((first == 2 && sawSelf) || (first == 1 && sawStanding)) continue;
         g.pressCouple();

@@ -228,13 +228,21 @@ std::vector<WalkerCue> walkerCuesOfAWholeLevel(LevelGame& g) {
     std::vector<WalkerCue> cues;
     eng::Clip* prev = nullptr;
     double prevX = 0;
+    int lost = 0;
     for (int i = 0; i < 60000 && g.L().phase <= 4; ++i) {
         if (g.L().phase > 1 && g.panelIn() && g.L().shield().visible) {
             g.nextPhase();
+            if (leveltest::stopped()) return cues;
             continue;
         }
         if (g.L().phaseLost) {
+            // A careful player loses a phase now and then, not again and again.
+            if (++lost > 3) {
+                ADD_FAILURE() << "the careful player lost " << lost << " phases, the last phase " << g.L().phase;
+                return cues;
+            }
             g.tryAgain();
+            if (leveltest::stopped()) return cues;
             continue;
         }
         g.playTick();
@@ -295,7 +303,7 @@ TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLe
             double unit, least, most;
         } c{lev, data.cueUnitMs, r.cueWait * data.cueUnitMs, (r.cueWait + r.cueSpread) * data.cueUnitMs};
         LevelGame g(c.lev, 19);
-        g.reachPhase(4);
+        ASSERT_NO_FATAL_FAILURE(g.reachPhase(4)) << c.lev;
         int measured = 0;
         double least = 1e9, most = 0;
         for (int i = 0; i < 40000 && measured < 6 && g.L().phase == 4 && !g.L().phaseLost; ++i) {
@@ -325,8 +333,8 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
     // A seed whose replay lets the other walker look first.
     for (unsigned long long seed = 21; seed < 31 && !pressed; ++seed) {
         LevelGame g(33, seed);
-        g.reachPhase(2);
-        g.waitUntil([&] { return g.L().watcherLooking; });
+        ASSERT_NO_FATAL_FAILURE(g.reachPhase(2));
+        ASSERT_NO_FATAL_FAILURE(g.waitUntil([&] { return g.L().watcherLooking; }));
         const int first = g.L().lastTurned;
         eng::Clip* armed = g.watcher(first).getChildByName("hit");
         for (int catchNo = 1; catchNo <= 3; ++catchNo) {
@@ -353,11 +361,7 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
 
 namespace {
 // Fills the meter to one kissing tick short of full, keeping the watchers at bay.
-void almostFull(LevelGame& g) {
-    const double inc = g.L().phaseRow()->meterStep;
-    EXPECT_TRUE(g.playUntil([&] { return std::floor(g.L().meterSum + inc + 0.5) >= 100; }, 20000));
-    if (g.held) g.release();
-}
+void almostFull(LevelGame& g) { g.fillAlmost(); }
 // Keeps the watchers at bay until the walker at `position` of the phase's cue order is cued and
 // his own cue is under way; his number, 0 when that never came.
 int untilCueUnderWayOf(LevelGame& g, int position) {
