@@ -66,8 +66,9 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
 }
 
 TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
-    // Levels 23 to 33 tween their couple in to their own spots; 23 to 30 raise hearts from theirs.
-    for (int lev = 23; lev <= 33; ++lev) {
+    // Every level tweens its couple in to its own spot, and each with extras raises hearts from
+    // its own spot to its own rise.
+    for (int lev = 1; lev <= 33; ++lev) {
         const facts::Level& d = facts::level(lev);
         LevelGame g(lev, 2);
         g.toPlay();
@@ -90,7 +91,7 @@ TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
             },
             60))
             << lev;
-        EXPECT_NEAR(lastY, d.heartRise, 10) << lev;
+        EXPECT_NEAR(lastY, d.heartRise, (d.heart->y - d.heartRise) / 30 + 1e-6) << lev << ": within a tick's rise of the top";
         EXPECT_EQ(lastX, d.heart->x) << lev;
         EXPECT_EQ(heart.get(), nullptr) << "removed once risen";
         g.release();
