@@ -103,8 +103,8 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
         ASSERT_EQ(g.main().currentLabel(), "gamepage1");
         ASSERT_NE(g.level(), nullptr);
         EXPECT_EQ(g.host->clip("cont_mc.level" + std::to_string(lev)), g.level());
-        const game::LevelData& d = g.L().data();
-        EXPECT_EQ(g.L().distraction() != nullptr, d.distraction != game::DistractionKind::None);
+        const facts::Level& d = facts::level(lev);
+        EXPECT_EQ(g.L().distraction() != nullptr, d.distraction.kind != game::DistractionKind::None) << "a distraction";
         EXPECT_EQ(g.child("exlife") != nullptr, d.extras) << "an extra life only where kissing has its extras";
         const int left = playAllPhasesByTheFacts(g, lev);
         if (HasFatalFailure() || left < 0) return;
@@ -118,7 +118,7 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
                 EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
             }
         EXPECT_EQ(g.storedRating(lev), rate) << "written before the level ends";
-        if (d.endOnLevelSelect) {
+        if (d.endsOnLevelSelect) {
             // The panel shows for 3 s and leaves in 0.5 s; then the level select, with no reward scene.
             g.host->advance(3300);
             EXPECT_EQ(g.main().currentLabel(), "gamepage1");
