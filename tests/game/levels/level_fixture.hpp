@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -24,6 +25,14 @@ namespace leveltest {
 // every step that waits does nothing once the test has failed fatally: a broken level then
 // fails its test at once instead of playing on into a missing level or a wait's whole bound.
 inline bool stopped() { return testing::Test::HasFatalFailure(); }
+
+// What a step that hands out a reference does when there is nothing to hand out: it ends the
+// test there, with the thing that was missing as its message, rather than reading through a
+// null pointer.
+struct Missing : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+[[noreturn]] inline void missing(const std::string& what) { throw Missing(what); }
 
 class LevelGame : public gametest::Game {
 public:
@@ -46,15 +55,29 @@ public:
     }
 
     game::LevelTemplate* level() { return main().level.get(); }
-    game::LevelTemplate& L() { return *main().level.get(); }
+    game::LevelTemplate& L() {
+        if (!level()) missing("no level on the game page (the main clip is on \"" + main().currentLabel() + "\")");
+        return *level();
+    }
     eng::Clip* child(const std::string& path) { return L().find(path); }
     eng::Clip& couple() { return L().couple(); }
-    eng::Clip& watcher(int w) { return *L().watcher(w); }
+    eng::Clip& watcher(int w) {
+        eng::Clip* m = L().watcher(w);
+        if (!m) missing("level " + std::to_string(L().data().number) + " has no watcher " + std::to_string(w));
+        return *m;
+    }
     int meterFrame() { return child("Loader_Mc.loder")->currentFrame(); }
     std::string timerText() { return L().textField("timer_txt")->text(); }
     bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer); }
-    eng::Clip& panel() { return *child("level_pan"); }
-    bool panelIn() { return panel().y < 720; }
+    eng::Clip& panel() {
+        eng::Clip* p = child("level_pan");
+        if (!p) missing("the level has no phase panel");
+        return *p;
+    }
+    bool panelIn() {
+        eng::Clip* p = level() ? child("level_pan") : nullptr;
+        return p && p->y < 720;
+    }
     bool failedPanelIn() { return main().failedPanel()->y < 720; }
 
     // Time since the current phase started.
@@ -84,7 +107,12 @@ public:
 
     void press(eng::Clip& c) { host->press(c); }
     void tap(eng::Clip& c) { host->tap(c); }
-    void tapWatcher(int w) { host->tap(*watcher(w).getChildByName("hit")); }
+    void tapWatcher(int w) {
+        eng::Clip* m = level() && w >= 1 && w <= 4 ? L().watcher(w) : nullptr;
+        eng::Clip* h = m ? m->getChildByName("hit") : nullptr;
+        if (!h) GTEST_FAIL() << "no watcher " << w << " with a hit to tap";
+        host->tap(*h);
+    }
     void pressCouple() {
         held = true;
         host->press(couple());
@@ -165,7 +193,8 @@ public:
     void nextPhase() {
         if (stopped()) return;
         ASSERT_NE(level(), nullptr) << "no level, so no phase panel";
-        ASSERT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
+        ASSERT_TRUE(tickUntil([&] { return !level() || panelIn(); }, 600)) << "the phase panel never came in";
+        ASSERT_NE(level(), nullptr) << "the level was left instead (the main clip is on \"" << main().currentLabel() << "\")";
         host->tap(*child("level_pan.next_btn"));
         phaseStart = host->now();
         held = false;
@@ -270,7 +299,8 @@ public:
     // number).
     void nextPhaseDescending() {
         if (stopped()) return;
-        ASSERT_TRUE(tickUntil([&] { return panelIn(); }, 600)) << "the phase panel never came in";
+        ASSERT_TRUE(tickUntil([&] { return !level() || panelIn(); }, 600)) << "the phase panel never came in";
+        ASSERT_NE(level(), nullptr) << "the level was left instead (the main clip is on \"" << main().currentLabel() << "\")";
         host->random.script({0.99, 0.99, 0.99, 0.99});
         host->tap(*child("level_pan.next_btn"));
         phaseStart = host->now();
