@@ -178,9 +178,11 @@ public:
         ASSERT_NE(L().phaseRow(), nullptr) << "phase " << L().phase << " has no row";
         const double inc = L().phaseRow()->meterStep;
         const int phase = L().phase;
-        ASSERT_TRUE(playUntil([&] { return L().phase != phase || L().meterSum + inc >= 99.5 - 1e-9; }, 20000))
+        ASSERT_TRUE(playUntil([&] { return L().phase != phase || L().phaseLost || L().meterSum + inc >= 99.5 - 1e-9; }, 20000))
             << "the meter never came one kissing tick short of full";
         if (held) release();
+        ASSERT_FALSE(L().phaseLost) << "phase " << phase << " was lost before its meter was one kissing tick short of full (meter frame "
+                                    << meterFrame() << ", " << timerText() << " s left)";
         ASSERT_EQ(L().phase, phase) << "the phase was won before its meter was one kissing tick short of full (meter frame " << meterFrame() << ")";
     }
     // Keeps watchers at bay without kissing until `pred` holds; a failure when it never does.
@@ -275,9 +277,11 @@ public:
         const int last = L().phase;
         ASSERT_NE(L().phaseRow(), nullptr) << "phase " << last << " has no row";
         const double inc = L().phaseRow()->meterStep;
-        ASSERT_TRUE(playUntil([&] { return L().phase != last || std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000))
+        ASSERT_TRUE(playUntil([&] { return L().phase != last || L().phaseLost || std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000))
             << "the meter never came one kissing tick short of full";
         if (held) release();
+        ASSERT_FALSE(L().phaseLost) << "the last phase was lost before its meter was one kissing tick short of full (meter frame "
+                                    << meterFrame() << ", " << timerText() << " s left)";
         ASSERT_EQ(L().phase, last) << "the last phase was won before its meter was one kissing tick short of full (meter frame "
                                    << meterFrame() << ")";
         waitUntil([&] { return L().secondsLeft == secondsLeft; });

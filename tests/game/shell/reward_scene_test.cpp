@@ -30,6 +30,7 @@ void levelEnds(Game& g) {
 // A level ends and starts the scene; returns the frame it shows once the bubbles are up.
 int playScene(Game& g, int level) {
     pickLevel(g, level);
+    if (testing::Test::HasFatalFailure()) return -1;
     levelEnds(g);
     g.host->advance(2100);
     return scene(g)->currentFrame();
