@@ -365,7 +365,7 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
             EXPECT_TRUE(bird(g).pointerLook) << "and stays armed";
         }
         g.host->advance(c.untilMs);
-        EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y) << c.lev << " " << c.step;
+        EXPECT_EQ(g.child("home_p")->y, facts::kHomeDialogShown.y) << c.lev << " " << c.step;
         EXPECT_TRUE(g.L().shield().visible) << c.lev << " " << c.step;
         // Nothing under the dialog takes a press: the couple is not kissed on frozen seconds. The
         // finger goes where the couple shows below the dialog.

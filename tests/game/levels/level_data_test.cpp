@@ -213,6 +213,6 @@ TEST(LevelData, TheExtraLifeOfTheLastPhaseIsDrawnAboveEverythingInTheLevel) {
     g.tap(*extra);
     EXPECT_EQ(g.L().children().back().get(), extra);
     g.host->advance(1100);
-    EXPECT_EQ(extra->x, gametest::hudSpot("life1").x) << "in life1's slot";
+    EXPECT_EQ(extra->x, facts::hudSpot("life1").x) << "in life1's slot";
     EXPECT_EQ(g.L().children().back().get(), extra);
 }

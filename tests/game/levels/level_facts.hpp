@@ -180,6 +180,30 @@ inline const Level& level(int n) {
     return all.at(static_cast<std::size_t>(n - 1));
 }
 
+// What every level shares: where the heads-up display stands in play (parked above the screen at
+// (x, -y) until a phase start brings it in), and where the home dialog and the phase panel
+// stand when shown and when hidden.
+struct HudSpot {
+    const char* child;
+    Spot spot;
+};
+inline const std::vector<HudSpot>& hud() {
+    static const std::vector<HudSpot> h = {
+        {"Loader_Mc", {564.1, 58.05}}, {"life1", {829.7, 52}},   {"life2", {934.8, 52}},
+        {"life3", {1033.8, 52}},       {"home_mc", {68.1, 61}},  {"mute_mc", {180.2, 61}},
+        {"pause_mc", {292, 61}},       {"tbox", {1196.8, 55.05}}, {"timer_txt", {1135.45, 15.8}},
+    };
+    return h;
+}
+inline eng::Point hudSpot(const std::string& child) {
+    for (const HudSpot& h : hud())
+        if (child == h.child) return {h.spot.x, h.spot.y};
+    ADD_FAILURE() << "no heads-up display spot for " << child;
+    return {NAN, NAN};
+}
+constexpr Spot kHomeDialogShown{642.2, 432.3}, kHomeDialogHidden{642.2, 1297.05};
+constexpr Spot kPanelShown{654.15, 388}, kPanelHidden{654, 1300.2};
+
 // Where level n's watch cue plays for watcher w; a failure when the watcher has no cue spot.
 inline eng::Point cueSpot(int n, int w) {
     const std::optional<Spot>& c = level(n).cues.at(static_cast<std::size_t>(w - 1));

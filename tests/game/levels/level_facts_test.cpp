@@ -110,5 +110,16 @@ TEST(LevelFacts, TheGamesLevelTableHoldsEveryLevelsFacts) {
             EXPECT_DOUBLE_EQ(d->cueUnitMs, w.cueUnitMs) << at << "next-cue unit (ms)";
         }
         EXPECT_EQ(d->endOnLevelSelect, w.endsOnLevelSelect) << at << "ends on the level select (else the reward scene)";
+        // What every level shares.
+        EXPECT_EQ(d->screen.hud.size(), facts::hud().size()) << at << "heads-up display children";
+        for (const facts::HudSpot& h : facts::hud()) {
+            const eng::Point* got = d->screen.hudSpot(h.child);
+            EXPECT_NE(got, nullptr) << at << "no heads-up display spot for " << h.child;
+            if (got) spot(std::string("heads-up display ") + h.child, *got, h.spot);
+        }
+        spot("home dialog shown", d->screen.homeDialogShown, facts::kHomeDialogShown);
+        spot("home dialog hidden", d->screen.homeDialogHidden, facts::kHomeDialogHidden);
+        spot("phase panel shown", d->screen.panelShown, facts::kPanelShown);
+        spot("phase panel hidden", d->screen.panelHidden, facts::kPanelHidden);
     }
 }
