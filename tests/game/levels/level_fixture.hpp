@@ -89,9 +89,9 @@ public:
         ASSERT_TRUE(tickUntil([&] { return L().cueTimer != 0 && sincePhaseStart() >= 3700; }, 3000))
             << "the tween-in chain never started the cues";
     }
-    // The frame a looking watcher shows.
+    // The frame a looking watcher shows, by what the level's facts say of its watchers.
     int lookingFrame(int w) {
-        const game::LevelData& d = L().data();
+        const facts::Level& d = facts::level(L().data().number);
         if (d.kind == game::LevelKind::RestlessWatcher && w == 4) return game::RestlessWatcherLevel::kLookingFrame;
         if (w >= 1 && w <= 4 && d.selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).totalFrames();
         return 2;
@@ -236,7 +236,7 @@ public:
     }
     bool cueRunning(int w) {
         // A watcher who turns by himself plays his own turn instead of the watch cue.
-        if (w >= 1 && w <= 4 && L().data().selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).currentFrame() > 1;
+        if (w >= 1 && w <= 4 && facts::level(L().data().number).selfTurning[static_cast<std::size_t>(w - 1)]) return watcher(w).currentFrame() > 1;
         return child("indicator_mc")->currentFrame() > 1;
     }
     // Taps every other watcher back (without kissing) until watcher w looks.
