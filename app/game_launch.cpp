@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/log.hpp"
 #include "game/game.hpp"
 
 namespace app {
@@ -32,7 +33,7 @@ std::string findAssetDir(const std::string& flag, std::string& error) {
 bool loadGame(const std::string& assetDir, LoadedGame& g, std::string& error) {
     if (!g.library.loadFile(assetDir + "/library.json", error)) return false;
     if (!game::loadGameAssets(assetDir, g.assets, error)) return false;
-    for (const std::string& p : g.assets.problems) std::cerr << "lagoonette: " << p << "\n";
+    for (const std::string& p : g.assets.problems) eng::logWarning("assets", p);
     game::registerGame(g.registry, g.assets);
     return true;
 }

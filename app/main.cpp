@@ -1,10 +1,12 @@
 // lagoonette: the game in a window, full screen unless asked otherwise.
 #include <SDL.h>
 
-#include <cstring>
 #include <iostream>
 #include <string>
 
+#include "engine/log.hpp"
+#include "command_line.hpp"
+#include "data_folder.hpp"
 #include "game_launch.hpp"
 #include "leak_check.hpp"
 
@@ -16,50 +18,44 @@ const char* const kUsage =
     "  --data-dir DIR  keep the record in DIR instead of the per-user data folder\n"
     "  --assets DIR    read the game's assets from DIR (also $LAGOONETTE_ASSET_DIR)\n"
     "  --help          show this help\n"
+    "  --version       show the game's version\n"
+    "An option's value may also follow an equals sign, as in --data-dir=DIR.\n"
     "Escape is the back key; closing the window ends the game.\n";
+
+const app::OptionSpec kOptions[] = {
+    {"windowed", nullptr}, {"data-dir", "a folder"}, {"assets", "a folder"}, {"help", nullptr, 'h'}, {"version", nullptr},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     sdlhost::HostOptions options;
-    std::string assets, dataDir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--windowed") {
-            options.windowed = true;
-        } else if (a == "--data-dir") {
-            if (!value(dataDir)) return std::cerr << "lagoonette: --data-dir needs a folder\n" << kUsage, 2;
-        } else if (a == "--assets") {
-            if (!value(assets)) return std::cerr << "lagoonette: --assets needs a folder\n" << kUsage, 2;
-        } else {
-            std::cerr << "lagoonette: unknown option " << a << "\n" << kUsage;
-            return 2;
-        }
+    std::string assets;
+    app::CommandLine given;
+    std::string error;
+    if (!app::parseCommandLine(argc, argv, kOptions, given, error))
+        return std::cerr << "lagoonette: " << error << "\n" << kUsage, 2;
+    if (!given.operands.empty())
+        return std::cerr << "lagoonette: unexpected argument " << given.operands.front() << "\n" << kUsage, 2;
+    for (const app::GivenOption& o : given.options) {
+        if (o.name == "help") return std::cout << kUsage, 0;
+        if (o.name == "version") return std::cout << "lagoonette " LAGOONETTE_VERSION "\n", 0;
+        if (o.name == "windowed") options.windowed = true;
+        else if (o.name == "data-dir") options.dataDir = o.value;
+        else if (o.name == "assets") assets = o.value;
     }
 
-    std::string error;
     const std::string assetDir = app::findAssetDir(assets, error);
     if (assetDir.empty()) {
-        std::cerr << "lagoonette: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
-    if (dataDir.empty()) {
-        if (char* pref = SDL_GetPrefPath("Lagoonette", "lagoonette")) {
-            dataDir = pref;
-            SDL_free(pref);
-        } else {
-            std::cerr << "lagoonette: no per-user data folder (" << SDL_GetError() << "); the record is not kept\n";
-        }
+    options.icon = assetDir + "/art/icon.svg";
+    if (options.dataDir.empty()) {
+        std::string why;
+        options.dataDir = app::userDataFolder(why);
+        if (options.dataDir.empty()) eng::logWarning("record", "no per-user data folder (" + why + "); the record is not kept");
     }
-    options.dataDir = dataDir;
 
     // The game is read while the window opens, when the library's own file gives the window its
     // shape; else before.
@@ -70,7 +66,7 @@ int main(int argc, char** argv) {
     const bool started = eng::Library::readStage(assetDir + "/library.json", shape) ? host.start(shape, load, error)
                                                                                     : load(error) && host.start(error);
     if (!started) {
-        std::cerr << "lagoonette: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
     app::keepLibrariesForTheLeakCheck();

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include "engine/log.hpp"
+#include "command_line.hpp"
 #include "game_launch.hpp"
 #include "shot_script.hpp"
 
@@ -20,7 +22,12 @@ const char* const kUsage =
     "  seed N        seed the random numbers                        shot FILE.png   write a picture\n"
     "  --size WxH     the picture's size in pixels (default: the stage's)\n"
     "  --data-dir DIR read and keep the record in DIR (default: an empty record, not kept)\n"
-    "  --assets DIR   read the game's assets from DIR (also $LAGOONETTE_ASSET_DIR)\n";
+    "  --assets DIR   read the game's assets from DIR (also $LAGOONETTE_ASSET_DIR)\n"
+    "An option's value may also follow an equals sign, as in --size=WxH.\n";
+
+const app::OptionSpec kOptions[] = {
+    {"size", "WxH, as in 1280x720"}, {"data-dir", "a folder"}, {"assets", "a folder"}, {"help", nullptr, 'h'},
+};
 
 bool parseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
@@ -40,56 +47,40 @@ bool parseSize(const std::string& s, int& w, int& h) {
 int main(int argc, char** argv) {
     sdlhost::HostOptions options;
     options.offscreen = true;
+    eng::setLogProgram("lagoonette-shot");
     std::string assets, scriptFile;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--size") {
-            if (!value(v) || !parseSize(v, options.width, options.height))
-                return std::cerr << "lagoonette-shot: --size takes WxH, as in 1280x720\n", 2;
-        } else if (a == "--data-dir") {
-            if (!value(v)) return std::cerr << "lagoonette-shot: --data-dir needs a folder\n", 2;
-            options.dataDir = v;
-        } else if (a == "--assets") {
-            if (!value(assets)) return std::cerr << "lagoonette-shot: --assets needs a folder\n", 2;
-        } else if (a.size() > 1 && a[0] == '-' ) {
-            std::cerr << "lagoonette-shot: unknown option " << a << "\n" << kUsage;
-            return 2;
-        } else if (scriptFile.empty()) {
-            scriptFile = a;
-        } else {
-            std::cerr << "lagoonette-shot: one script only\n" << kUsage;
-            return 2;
-        }
+    app::CommandLine given;
+    std::string error;
+    if (!app::parseCommandLine(argc, argv, kOptions, given, error))
+        return std::cerr << "lagoonette-shot: " << error << "\n" << kUsage, 2;
+    if (given.operands.size() > 1) return std::cerr << "lagoonette-shot: one script only\n" << kUsage, 2;
+    if (!given.operands.empty()) scriptFile = given.operands.front();
+    for (const app::GivenOption& o : given.options) {
+        if (o.name == "help") return std::cout << kUsage, 0;
+        if (o.name == "size" && !parseSize(o.value, options.width, options.height))
+            return std::cerr << "lagoonette-shot: --size takes WxH, as in 1280x720\n", 2;
+        if (o.name == "data-dir") options.dataDir = o.value;
+        if (o.name == "assets") assets = o.value;
     }
     // No display and no loudspeaker: the offscreen driver and a silent audio device.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    std::string error;
     const std::string assetDir = app::findAssetDir(assets, error);
     auto game = assetDir.empty() ? nullptr : app::loadGame(assetDir, error);
     if (!game) {
-        std::cerr << "lagoonette-shot: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
     sdlhost::SdlHost host(game->library, game->registry, options);
     if (!host.start(error)) {
-        std::cerr << "lagoonette-shot: " << error << "\n";
+        eng::logError("start", error);
         return 1;
     }
     if (scriptFile.empty() || scriptFile == "-") return app::runShotScript(host, std::cin, std::cerr);
     std::ifstream in(scriptFile);
     if (!in) {
-        std::cerr << "lagoonette-shot: cannot read " << scriptFile << "\n";
+        eng::logError("script", "cannot read " + scriptFile);
         return 1;
     }
     return app::runShotScript(host, in, std::cerr);

@@ -75,7 +75,7 @@ struct Scene {
         host->tick();
         target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
-        painter = std::make_unique<sdlhost::Painter>(renderer, dir.string(), [](std::string_view) {});
+        painter = std::make_unique<sdlhost::Painter>(renderer, dir.string());
         paint();  // fills the caches
     }
     ~Scene() {
@@ -161,7 +161,7 @@ struct LevelFrame {
         SDL_Init(SDL_INIT_VIDEO);
         target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
-        painter = std::make_unique<sdlhost::Painter>(renderer, LAGOONETTE_ASSET_DIR, [](std::string_view) {});
+        painter = std::make_unique<sdlhost::Painter>(renderer, GAME_SOURCE_ASSET_DIR);
         paint();  // fills the caches
     }
     ~LevelFrame() {
@@ -182,7 +182,7 @@ struct LevelFrame {
 
 void BM_Level27Frame(benchmark::State& state) {
     static LevelFrame f;
-    if (f.game.L().phase != f.game.L().lastPhase()) {
+    if (f.game.L().phase() != f.game.L().lastPhase()) {
         state.SkipWithError("the player did not reach the last phase");
         return;
     }

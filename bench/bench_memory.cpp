@@ -41,7 +41,7 @@ int drawEveryFrame(const std::string& scriptFile) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    auto game = app::loadGame(std::string(LAGOONETTE_ASSET_DIR), error);
+    auto game = app::loadGame(std::string(GAME_SOURCE_ASSET_DIR), error);
     if (!game) return std::fprintf(stderr, "bench_memory: %s\n", error.c_str()), 1;
     sdlhost::HostOptions o;
     o.offscreen = true;
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     std::ofstream(script) << everyLevelScript(dir);
     const std::string log = (dir / "log.txt").string();
 
-    const benchproc::Finished shot = benchproc::runToEnd({LAGOONETTE_SHOT_BIN, "--assets", std::string(LAGOONETTE_ASSET_DIR), script.string()}, {}, log);
+    const benchproc::Finished shot = benchproc::runToEnd({LAGOONETTE_SHOT_BIN, "--assets", std::string(GAME_SOURCE_ASSET_DIR), script.string()}, {}, log);
     int pictures = 0;
     for (const auto& e : fs::directory_iterator(dir)) pictures += e.path().extension() == ".png";
     const benchproc::Finished drawn = benchproc::runToEnd({fs::canonical("/proc/self/exe").string(), "--draw-every-frame", script.string()}, {}, log);

@@ -11,7 +11,7 @@
 namespace {
 
 sdlhost::FontSet& fonts() {
-    static sdlhost::FontSet f([](std::string_view) {});
+    static sdlhost::FontSet f;
     return f;
 }
 

@@ -53,7 +53,7 @@ struct Assets {
     std::string error;
     bool ok = false;
     Assets() {
-        const std::string dir = LAGOONETTE_ASSET_DIR;
+        const std::string dir = GAME_SOURCE_ASSET_DIR;
         ok = library.loadFile(dir + "/library.json", error) && game::loadGameAssets(dir, game, error);
     }
 };
@@ -66,16 +66,24 @@ public:
         host = std::make_unique<headless::HeadlessHost>(a.library, registry_, seed);
         host->showRoot();
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
-        main().levelToPlay = lev;
-        main().gotoAndStop("gamepage1");
-        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
+        // Through the instructions to the level select, along its strip to the level's page
+        // (toward page 5 from page 1, a second a slide), and a tap on the level's button.
+        host->tap("play_btn");
+        host->tap("play_btn1");
+        const int page = lev <= 8 ? 1 : lev <= 14 ? 2 : lev <= 22 ? 3 : lev <= 30 ? 4 : 5;
+        for (int p = 1; p < page; ++p) {
+            host->tap("prevlevel");
+            host->advance(1100);
+        }
+        host->tap("comm.comlevel.leve" + std::to_string(lev));
+        for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         const double start = host->now();
-        for (int i = 0; i < 400 && level() && (level()->cueTimer == 0 || host->now() - start < 3700); ++i) host->tick();
+        for (int i = 0; i < 400 && level() && (level()->cueTimer() == 0 || host->now() - start < 3700); ++i) host->tick();
     }
 
     game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
-    game::LevelTemplate* level() { return main().level.get(); }
-    bool playing() { return level() && level()->currentLabel() == "play" && !level()->phaseLost; }
+    game::LevelTemplate* level() { return main().level(); }
+    bool playing() { return level() && level()->currentLabel() == "play" && !level()->phaseLost(); }
     unsigned long long ticks() const { return host->runtime().tickCount(); }
 
     // Plays as a careful player until `done` holds or `maxTicks` have passed: the finger holds
@@ -88,11 +96,11 @@ public:
             eng::Clip& couple = l.couple();
             eng::Clip* cue = l.getChildByName("indicator_mc");
             const bool cueing = cue && cue->isPlaying();
-            if (held_ && (cueing || l.watcherLooking)) {
+            if (held_ && (cueing || l.watcherLooking())) {
                 held_ = false;
                 host->release();
-            } else if (l.watcherLooking) {
-                if (eng::Clip* m = l.watcher(l.lastTurned)) host->tap(*m->getChildByName("hit"));
+            } else if (l.watcherLooking()) {
+                if (eng::Clip* m = l.watcher(l.lastTurned())) host->tap(*m->getChildByName("hit"));
                 ++taps;
             } else if (!held_ && !cueing && couple.pointerLook && couple.visible) {
                 held_ = true;
@@ -127,16 +135,16 @@ void BM_AllocationsPerTickInPlay(benchmark::State& state) {
         state.PauseTiming();
         Player p(assets, static_cast<int>(state.range(0)), 1);
         p.playUntil([&] { return p.taps > 0 && p.presses > 1; }, 3000);
-        const int phase = p.level() ? p.level()->phase : 0;
+        const int phase = p.level() ? p.level()->phase() : 0;
         p.taps = p.presses = 0;
         state.ResumeTiming();
         const unsigned long long first = p.ticks();
         allocations = 0;
         counting = true;
-        p.playUntil([&] { return p.level()->meterSum >= 90; }, 5000);
+        p.playUntil([&] { return p.level()->meterSum() >= 90; }, 5000);
         counting = false;
         state.PauseTiming();
-        if (!p.playing() || p.level()->phase != phase || p.level()->meterSum < 90) {
+        if (!p.playing() || p.level()->phase() != phase || p.level()->meterSum() < 90) {
             state.SkipWithError("the phase was not played through to a nearly full meter");
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "log.hpp"
 #include "runtime.hpp"
 #include "text_field.hpp"
 
@@ -91,7 +92,7 @@ void Clip::gotoAndPlay(int frame) { gotoFrame(frame, true); }
 void Clip::gotoAndStop(const std::string& label) {
     auto f = symbol_ ? symbol_->frameOfLabel(label) : std::nullopt;
     if (!f) {
-        rt_->log("gotoAndStop: no label '" + label + "' in " + name_);
+        eng::logWarning("clip", "gotoAndStop: no label '" + label + "' in " + name_);
         return;
     }
     gotoFrame(*f, false);
@@ -100,7 +101,7 @@ void Clip::gotoAndStop(const std::string& label) {
 void Clip::gotoAndPlay(const std::string& label) {
     auto f = symbol_ ? symbol_->frameOfLabel(label) : std::nullopt;
     if (!f) {
-        rt_->log("gotoAndPlay: no label '" + label + "' in " + name_);
+        eng::logWarning("clip", "gotoAndPlay: no label '" + label + "' in " + name_);
         return;
     }
     gotoFrame(*f, true);
@@ -155,7 +156,7 @@ void Clip::addFrameScript(int frame, std::function<void()> script) { scripts_[fr
 void Clip::addFrameScript(const std::string& label, std::function<void()> script) {
     auto f = symbol_ ? symbol_->frameOfLabel(label) : std::nullopt;
     if (!f) {
-        rt_->log("addFrameScript: no label '" + label + "' in " + name_);
+        eng::logWarning("clip", "addFrameScript: no label '" + label + "' in " + name_);
         return;
     }
     addFrameScript(*f, std::move(script));

@@ -1,9 +1,12 @@
 #include "library.hpp"
 
+#include "file_read.hpp"
+
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +38,11 @@ double number(const json& v, const std::string& where) {
 
 int integer(const json& v, const std::string& where) {
     if (!v.is_number_integer()) fail(where, "expected a whole number");
+    // Read as it stands, a number past an int's range would wrap around to some other number.
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                             : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) fail(where, "the whole number " + v.dump() + " is out of range");
     return v.get<int>();
 }
 
@@ -67,7 +75,7 @@ Color color(const json& v, const std::string& where) {
 FrameSpan span(const json& v, int frameCount, const std::string& where) {
     FrameSpan f;
     if (v.is_number_integer()) {
-        f.first = f.last = v.get<int>();
+        f.first = f.last = integer(v, where);
     } else if (v.is_array() && v.size() == 2) {
         f.first = integer(v[0], where);
         f.last = integer(v[1], where);
@@ -139,7 +147,7 @@ Symbol symbol(const std::string& name, const json& v, const std::string& where) 
             if (!g.is_object()) fail(w, "a graphic must be an object");
             allowOnly(g, w, {"frames", "rect", "fill", "image", "radius"});
             Graphic gr;
-            gr.frames = g.contains("frames") ? span(g["frames"], s.frameCount, w) : FrameSpan{1, s.frameCount};
+            gr.frames = g.contains("frames") ? span(g["frames"], s.frameCount, w + ".frames") : FrameSpan{1, s.frameCount};
             if (!g.contains("rect")) fail(w, "a graphic needs a rect");
             gr.rect = rect(g["rect"], w + ".rect");
             if (g.contains("fill")) gr.fill = color(g["fill"], w + ".fill");
@@ -197,11 +205,9 @@ Symbol symbol(const std::string& name, const json& v, const std::string& where) 
 }
 
 std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) fail(p.string(), "cannot be read");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text, why;
+    if (!readWholeFile(p, text, why)) throw LoadError{cannotRead(p, why)};
+    return text;
 }
 
 struct Loader {
@@ -209,14 +215,28 @@ struct Loader {
     bool stageSet = false;
     std::map<std::string, Symbol> symbols;
     std::map<std::string, std::string> sounds;
-    std::set<std::string> visiting;
+    std::set<std::string> visiting;  // every file read, by its canonical path
+    struct Reading {
+        std::string key, shown;
+    };
+    std::vector<Reading> reading;  // the files being read: the root first, then what each includes
     fs::path assetDir;
 
     void loadFile(const fs::path& path) {
         std::string key = fs::weakly_canonical(path).string();
-        if (visiting.count(key)) fail(path.string(), "is included twice");
+        const std::string shown = path.lexically_normal().string();
+        // A file inside its own includes would be read without end; the message names the ring.
+        auto again = std::find_if(reading.begin(), reading.end(), [&](const Reading& r) { return r.key == key; });
+        if (again != reading.end()) {
+            std::string chain;
+            for (auto it = again; it != reading.end(); ++it) chain += it->shown + " > ";
+            fail(again->shown, "includes itself: " + chain + shown);
+        }
+        if (visiting.count(key)) fail(shown, "is included twice");
         visiting.insert(key);
+        reading.push_back({key, shown});
         loadText(readFile(path), path.parent_path(), path.string());
+        reading.pop_back();
     }
 
     void loadText(const std::string& src, const fs::path& dir, const std::string& where) {

@@ -1,5 +1,7 @@
 #include "runtime.hpp"
 
+#include "log.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,12 +34,12 @@ Clip* Runtime::showRoot() {
 ClipPtr Runtime::create(const std::string& name) {
     const Symbol* s = library_.symbol(name);
     if (!s) {
-        log("create: the library has no symbol '" + name + "'");
+        logWarning("clip", "create: the library has no symbol '" + name + "'");
         return nullptr;
     }
     if (!s->className.empty()) {
         if (const Registry::Factory* f = registry_.find(s->className)) return (*f)(*this, *s);
-        log("create: no class '" + s->className + "' is registered for '" + name + "'; built as a plain clip");
+        logWarning("clip", "create: no class '" + s->className + "' is registered for '" + name + "'; built as a plain clip");
     }
     return makeClip<Clip>(*this, s);
 }

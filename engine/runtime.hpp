@@ -94,12 +94,6 @@ public:
     // One frame tick: input, due timers, frame handlers (tweens first), playheads.
     void tick();
 
-    // Debug lines; they carry no behaviour.
-    void setLogSink(std::function<void(std::string_view)> sink) { log_ = std::move(sink); }
-    void log(std::string_view line) const {
-        if (log_) log_(line);
-    }
-
 private:
     friend class Clip;
     friend struct ClipDeleter;
@@ -184,7 +178,6 @@ private:
     bool draining_ = false;
     int tickDepth_ = 0;  // ticks running, a tick run from inside a handler included
     bool shuttingDown_ = false;
-    std::function<void(std::string_view)> log_;
     std::vector<Clip*> tickOrder_;  // spare buffer, see frameScripts
 };
 

@@ -1,7 +1,8 @@
 // The record as the game writes it: any keys and texts (UTF-8 or not) and any numbers (infinity
 // and NaN too). What is written always reads back as a good record; every key and text that is
 // UTF-8 with a finite number or a text comes back exactly, and impossible numbers come back as
-// no value.
+// no value. Made to fit a size limit, the text keeps within it and leaves out only values that
+// may go, and only when the whole does not fit.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +36,7 @@ bool isUtf8(const std::string& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
+    const unsigned limitShare = in.ConsumeIntegral<std::uint8_t>();  // of 200: the limit for the text
     sdlhost::RecordValues values;
     while (in.remaining_bytes() > 0) {
         std::string key = in.ConsumeRandomLengthString(40);
@@ -54,6 +57,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // record whose keys are all UTF-8 is compared key by key.
     bool keysUtf8 = true;
     for (const auto& [k, v] : values) keysUtf8 = keysUtf8 && isUtf8(k);
+
+    // Within a limit from nothing to a little more than the text laid out for reading; the
+    // values under keys of an odd length may be left out.
+    const std::size_t limit = text.size() * limitShare / 200;
+    std::set<std::string> mayGo;
+    sdlhost::RecordValues mustStay;
+    for (const auto& [k, v] : values) {
+        if (k.size() % 2) mayGo.insert(k);
+        else mustStay[k] = v;
+    }
+    const sdlhost::FittedRecord fitted = sdlhost::formatRecordWithin(values, limit, mayGo);
+    if (text.size() <= limit) check(fitted.text == text && fitted.leftOut.empty());
+    if (fitted.text.empty()) {
+        check(!sdlhost::formatRecordWithin(mustStay, limit, {}).text.size());
+    } else {
+        check(fitted.text.size() <= limit);
+        const sdlhost::ParsedRecord fit = sdlhost::parseRecord(fitted.text);
+        check(fit.fault.empty());
+        const std::set<std::string> gone(fitted.leftOut.begin(), fitted.leftOut.end());
+        check(gone.size() == fitted.leftOut.size());
+        for (const std::string& k : gone) check(mayGo.count(k) == 1);
+        if (keysUtf8)
+            for (const auto& [k, v] : back.values) check(gone.count(k) ? !fit.values.count(k) : fit.values.count(k) && fit.values.at(k) == v);
+    }
     if (!keysUtf8) return 0;
     for (const auto& [k, v] : values) {
         auto it = back.values.find(k);

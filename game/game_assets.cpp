@@ -9,41 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/file_read.hpp"
+#include "game/json_fields.hpp"
 #include "game/shell/label_clips.hpp"
 #include "game/shell/language_table.hpp"
 
 namespace game {
 
-const std::array<const char*, 33> kLanguageCodes = {
-    "EN", "PT", "RU", "RO", "RM", "IT", "JP", "FR", "CH", "AR", "IN", "SP", "HI", "NE", "KO", "CZ", "PO",
-    "SV", "DA", "HE", "TR", "VI", "EA", "FP", "GK", "KH", "LA", "MY", "PN", "SA", "SK", "TI", "UN"};
-
 namespace {
-
-// The whole file; false with the reason in `why` when it is not a file or a read fails.
-bool readAll(const std::filesystem::path& p, std::string& out, std::string& why) {
-    std::error_code ec;
-    const auto type = std::filesystem::status(p, ec).type();
-    if (type != std::filesystem::file_type::regular) {
-        why = type == std::filesystem::file_type::not_found ? "it is missing" : ec ? ec.message() : "it is not a file";
-        return false;
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(p.c_str(), "rb"), &std::fclose);
-    if (!f) {
-        why = std::strerror(errno);
-        return false;
-    }
-    std::string text;
-    char buf[16384];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
-    if (std::ferror(f.get())) {
-        why = std::strerror(errno);
-        return false;
-    }
-    out = std::move(text);
-    return true;
-}
 
 // Every key that the game looks up: the label clips' keys hold the dialog's and the title's too.
 std::vector<std::string> lookedUpKeys() {
@@ -61,8 +34,8 @@ bool isWebAddress(const std::string& s) { return s.rfind("https://", 0) == 0 || 
 
 bool loadSettings(const std::string& path, Settings& out, std::string& error) {
     std::string text, why;
-    if (!readAll(path, text, why)) {
-        error = path + ": cannot be read (" + why + ")";
+    if (!eng::readWholeFile(path, text, why)) {
+        error = eng::cannotRead(path, why);
         return false;
     }
     nlohmann::json j;
@@ -70,6 +43,11 @@ bool loadSettings(const std::string& path, Settings& out, std::string& error) {
         j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {  // bad syntax, and numbers too large for a double
         error = path + ": is not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    // A misspelt key would leave its setting missing or, worse, hide beside a right one.
+    if (auto extra = unknownField(j, {"bannerId", "fullscreenId", "storeUrl", "storeLinks"})) {
+        error = path + ": '" + *extra + "' is not a setting";
         return false;
     }
     auto str = [&](const char* key, std::string& dst) {
@@ -103,11 +81,20 @@ bool loadSettings(const std::string& path, Settings& out, std::string& error) {
 
 bool loadLevelTable(const std::string& path, LevelTable& out, std::string& error) {
     std::string text, why;
-    if (!readAll(path, text, why)) {
-        error = path + ": cannot be read (" + why + ")";
+    if (!eng::readWholeFile(path, text, why)) {
+        error = eng::cannotRead(path, why);
         return false;
     }
     return parseLevelTable(text, path, out, error);
+}
+
+bool loadLanguageList(const std::string& path, LanguageList& out, std::string& error) {
+    std::string text, why;
+    if (!eng::readWholeFile(path, text, why)) {
+        error = eng::cannotRead(path, why);
+        return false;
+    }
+    return parseLanguageList(text, path, out, error);
 }
 
 bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& error) {
@@ -115,13 +102,22 @@ bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& e
     GameAssets a;
     if (!loadSettings((fs::path(assetDir) / "settings.json").string(), a.settings, error)) return false;
     if (!loadLevelTable((fs::path(assetDir) / "level_table.json").string(), a.levels, error)) return false;
+    if (!loadLanguageList((fs::path(assetDir) / "lang" / "languages.json").string(), a.languages, error)) return false;
     const std::vector<std::string> keys = lookedUpKeys();
-    for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
-        fs::path p = fs::path(assetDir) / "lang" / (std::string("main_") + kLanguageCodes[i] + ".txt");
+    for (std::size_t i = 0; i < a.languages.size(); ++i) {
+        fs::path p = fs::path(assetDir) / "lang" / ("main_" + a.languages[i].code + ".txt");
         std::string& table = a.languageTables[i];
         std::string why, fault;
-        if (!readAll(p, table, why)) fault = "cannot be read (" + why + ")";
-        else fault = tableFault(table, keys);
+        if (!eng::readWholeFile(p, table, why)) {
+            fault = "cannot be read (" + why + ")";
+        } else {
+            std::vector<CutText> cut;
+            table = cutLongTexts(std::move(table), kLongestText, cut);
+            for (const CutText& c : cut)
+                a.problems.push_back(p.string() + ": the text of " + c.key + " is " + std::to_string(c.bytes) + " bytes long; only its first " +
+                                     std::to_string(kLongestText) + " are shown");
+            fault = tableFault(table, keys);
+        }
         if (fault.empty()) continue;
         // Texts from a table that is not text at all would only show as garbage.
         if (fault.rfind("has no text", 0) != 0) table.clear();

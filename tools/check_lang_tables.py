@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the 33 language tables in assets/lang and their index languages.json.
+"""Checks the 33 language tables in assets/lang and their list languages.json,
+which says which table is which (the game reads the same list).
 
 Usage: check_lang_tables.py [LANG_DIR]   (default: <repo>/assets/lang)
 
@@ -11,8 +12,7 @@ import re
 import sys
 import unicodedata
 
-CODES = ("EN PT RU RO RM IT JP FR CH AR IN SP HI NE KO CZ PO SV DA HE TR "
-         "VI EA FP GK KH LA MY PN SA SK TI UN").split()
+LANGUAGE_COUNT = 33
 
 # Keys the game looks up, with their English texts (table 1 must match exactly).
 LOOKED_UP = {
@@ -80,7 +80,9 @@ SCRIPTS = {  # script -> prefixes of the Unicode names of its letters
     "Hangul": ("HANGUL",),
 }
 RTL_SCRIPTS = ("Arabic", "Hebrew")
-LANG_FIELDS = ("n", "code", "name", "native", "rtl", "script")
+LANG_FIELDS = ("n", "code", "name", "native", "picker", "flag", "rtl", "script")
+CODE_RE = re.compile(r"[A-Z]{2}\Z")
+FLAG_RE = re.compile(r"[a-z]{2}\Z")
 
 
 def lookup(lines, key):
@@ -96,36 +98,46 @@ def lookup(lines, key):
 
 
 def check_languages(path, errors):
-    """Checks languages.json; returns {code: script} for the script check."""
-    scripts = {}
+    """Checks languages.json; returns [(code, script)] in table order (None for
+    an entry whose script is unknown), or [] when the list cannot be used."""
     try:
         with open(path, encoding="utf-8") as f:
             langs = json.load(f)
     except (OSError, ValueError) as e:
         errors.append("%s: cannot read: %s" % (path, e))
-        return scripts
-    if not isinstance(langs, list) or len(langs) != len(CODES):
-        errors.append("%s: must be an array of %d objects" % (path, len(CODES)))
-        return scripts
-    for i, (obj, code) in enumerate(zip(langs, CODES), 1):
+        return []
+    if not isinstance(langs, list) or len(langs) != LANGUAGE_COUNT:
+        errors.append("%s: must be an array of %d objects" % (path, LANGUAGE_COUNT))
+        return []
+    tables, seen = [], {"code": {}, "picker": {}, "flag": {}}
+    for i, obj in enumerate(langs, 1):
         where = "%s: entry %d" % (path, i)
         if not isinstance(obj, dict) or tuple(sorted(obj)) != tuple(sorted(LANG_FIELDS)):
             errors.append("%s: must have exactly the fields %s" % (where, ", ".join(LANG_FIELDS)))
-            continue
-        if obj["n"] != i:
+            return []
+        if obj["n"] != i or isinstance(obj["n"], bool):
             errors.append("%s: n is %r, expected %d" % (where, obj["n"], i))
-        if obj["code"] != code:
-            errors.append("%s: code is %r, expected %r" % (where, obj["code"], code))
-        for field in ("name", "native"):
+        for field in ("code", "name", "native", "picker", "flag", "script"):
             if not isinstance(obj[field], str) or not obj[field].strip():
                 errors.append("%s: %s must be a non-empty text" % (where, field))
-        if obj["script"] not in SCRIPTS:
-            errors.append("%s: script %r is not one of %s" % (where, obj["script"], ", ".join(SCRIPTS)))
-            continue
-        if obj["rtl"] is not (obj["script"] in RTL_SCRIPTS):
-            errors.append("%s: rtl is %r but script is %s" % (where, obj["rtl"], obj["script"]))
-        scripts[code] = obj["script"]
-    return scripts
+                return []
+        if not CODE_RE.match(obj["code"]):
+            errors.append("%s: code %r is not two capital letters" % (where, obj["code"]))
+            return []
+        if not FLAG_RE.match(obj["flag"]):
+            errors.append("%s: flag %r is not two small letters" % (where, obj["flag"]))
+        for field, earlier in seen.items():
+            if obj[field] in earlier:
+                errors.append("%s: %s %r is entry %d's too" % (where, field, obj[field], earlier[obj[field]]))
+            earlier.setdefault(obj[field], i)
+        script = obj["script"]
+        if script not in SCRIPTS:
+            errors.append("%s: script %r is not one of %s" % (where, script, ", ".join(SCRIPTS)))
+            script = None
+        elif obj["rtl"] is not (script in RTL_SCRIPTS):
+            errors.append("%s: rtl is %r but script is %s" % (where, obj["rtl"], script))
+        tables.append((obj["code"], script))
+    return tables
 
 
 def foreign_letters(text, script):
@@ -227,11 +239,10 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     lang_dir = argv[1] if len(argv) > 1 else os.path.normpath(os.path.join(here, "..", "assets", "lang"))
     errors = []
-    scripts = check_languages(os.path.join(lang_dir, "languages.json"), errors)
+    tables = check_languages(os.path.join(lang_dir, "languages.json"), errors)
     orders = {}
-    for code in CODES:
-        order = check_table(os.path.join(lang_dir, "main_%s.txt" % code), code,
-                            scripts.get(code), errors)
+    for code, script in tables:
+        order = check_table(os.path.join(lang_dir, "main_%s.txt" % code), code, script, errors)
         if order is not None:
             orders.setdefault(tuple(order), []).append(code)
     for codes in orders.values():
@@ -242,7 +253,7 @@ def main(argv):
             print("error: " + e, file=sys.stderr)
         print("%d problem(s) in %s" % (len(errors), lang_dir), file=sys.stderr)
         return 1
-    print("ok: %d language tables and languages.json in %s" % (len(CODES), lang_dir))
+    print("ok: %d language tables and languages.json in %s" % (len(tables), lang_dir))
     return 0
 
 

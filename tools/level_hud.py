@@ -2,15 +2,16 @@
 # kiss meter and the lives in front of the scene, then the buttons, the countdown, the input shield,
 # the phase panel, the home dialog and the pause overlay on top.
 from layout_kit import text
-from level_table import parked, hidden
+from level_table import extras, parked, hidden
 
-def hud(couple_x, exlife=True):
+def hud(n, couple_x):
+    # Level n's extra life only where the level table gives it extras.
     kids = [{'name': 'char_mc', 'symbol': 'lv_couple', 'x': couple_x, 'y': 960},
             {'name': 'Loader_Mc', 'symbol': 'lv_loader', **parked('Loader_Mc')},
             {'name': 'life1', 'symbol': 'lv_life', **parked('life1'), 'scale': 0.9},
             {'name': 'life2', 'symbol': 'lv_life', **parked('life2'), 'scale': 0.9},
             {'name': 'life3', 'symbol': 'lv_life', **parked('life3'), 'scale': 0.9}]
-    if exlife:
+    if extras(n):
         kids.append({'name': 'exlife', 'symbol': 'lv_exlife', 'x': 740, 'y': 160, 'scale': 0.9, 'visible': False})
     return kids
 

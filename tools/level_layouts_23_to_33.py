@@ -5,7 +5,7 @@
 # back to the nearest existing ones.
 import collections
 from layout_kit import OUT, A, have, pic, img, fill, write_files
-from level_table import level
+from level_table import level, cue_park
 from level_hud import hud, panels
 import scene_fit
 
@@ -108,8 +108,8 @@ def standing_level(n, bg):
         sym = 'lv_watcher_%d' % w
         if w == 4: sym = 'lb_stand2' if n == 32 else 'lb_watcher_busy'
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
-    kids.append({'name': 'indicator_mc', 'symbol': 'lv_cue_think' if n % 2 else 'lv_cue_eye', 'x': 1477.5, 'y': 379})
-    body = hud(L['couple'][0], exlife=n != 32)
+    kids.append({'name': 'indicator_mc', 'symbol': 'lv_cue_think' if n % 2 else 'lv_cue_eye', **cue_park()})
+    body = hud(n, L['couple'][0])
     return level_clip(n, bg, kids + body + panels())
 
 def walking_level(n, L):
@@ -125,8 +125,8 @@ def walking_level(n, L):
     if not in_front: kids += walkers
     kids += [{'name': 'bl1', 'symbol': 'lb_exit_mark', 'x': 1390, 'y': 0},
              {'name': 'bl2', 'symbol': 'lb_exit_mark', 'x': -310, 'y': 0},
-             {'name': 'indicator_mc', 'symbol': 'lv_cue_think', 'x': 1477.5, 'y': 379}]
-    body = hud(T['couple'][0], exlife=False)
+             {'name': 'indicator_mc', 'symbol': 'lv_cue_think', **cue_park()}]
+    body = hud(n, T['couple'][0])
     kids += body[:1]
     if in_front: kids += walkers
     return level_clip(n, L['bg'], kids + body[1:] + panels())

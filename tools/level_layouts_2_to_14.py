@@ -4,7 +4,7 @@
 # their include lines to assets/layout/levels.json. make_level_layouts.py runs it at its end; it
 # can also be run alone. Pictures not drawn yet fall back to the nearest existing ones.
 from layout_kit import OUT, A, have, pic, img, fill, write_files
-from level_table import level
+from level_table import level, cue_park
 from level_hud import hud, panels
 import scene_fit
 
@@ -81,8 +81,8 @@ def level_symbol(n, L):
         sym = L.get('symbols', {}).get(w, 'lv_watcher_%d' % w)
         kids.append({'name': 'man%d' % w, 'symbol': sym, 'x': x, 'y': feet, 'scale': SCALE})
     kids += L.get('extra', [])
-    kids.append({'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379})
-    kids += hud(c[0]) + panels()
+    kids.append({'name': 'indicator_mc', 'symbol': L['cue'], **cue_park()})
+    kids += hud(n, c[0]) + panels()
     bg = pic('bg_level%d' % n, L['bg'])
     return {'class': 'Level%d' % n, 'frames': L['try'], 'labels': {'play': 1, 'try': L['try']},
             'graphics': [img(bg, [0, 0, 1280, 720])], 'children': kids}

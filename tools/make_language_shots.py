@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
 # Writes the review scripts tests/game/languages/pictures/<language>.shot: for each language of a
-# hard script, pick it on the title's language picker, then visit every screen that shows text.
+# hard script, pick it on the title's language picker, then visit every screen that shows text;
+# for a few languages whose marks or long names test the title's language box and the level
+# select's heading, only the screens up to the level select.
 # Level 1 is played with the recorded route of tests/game/shell/pictures/reward_scene.shot (read
 # from there, so that one recording serves both), with the phase panel taken before its button is
 # pressed, and after the level-failed panel the level is tried again for the pause overlay and
 # the home dialog. Run it again after changing that route or this list.
+import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TESTS = os.path.join(HERE, '..', 'tests', 'game')
 ROUTE = os.path.join(TESTS, 'shell', 'pictures', 'reward_scene.shot')
 OUT = os.path.join(TESTS, 'languages', 'pictures')
+LANGUAGE_LIST = os.path.join(HERE, '..', 'assets', 'lang', 'languages.json')
 
 # Script name, the language's row in the picker (its table number), the language in English.
 LANGUAGES = [
@@ -22,6 +27,14 @@ LANGUAGES = [
     ('japanese', 7, 'Japanese'),
     ('korean', 15, 'Korean'),
     ('chinese', 9, 'Chinese'),
+]
+
+# The same for the screens up to the level select: marks above and below the line (Swedish,
+# Vietnamese) and the longest language name (Ukrainian).
+SHELL_LANGUAGES = [
+    ('swedish', 18, 'Swedish'),
+    ('vietnamese', 22, 'Vietnamese'),
+    ('ukrainian', 33, 'Ukrainian'),
 ]
 
 TITLE = '''tick 140
@@ -76,7 +89,17 @@ def route():
     return '\n'.join(out) + '\n'
 
 
+def check_rows():
+    # Each row must be its language's in the game's list, or a script would show another language.
+    with open(LANGUAGE_LIST, encoding='utf-8') as f:
+        rows = {l['name']: l['n'] for l in json.load(f)}
+    for name, row, language in LANGUAGES:
+        if rows.get(language) != row:
+            sys.exit('%s: row %d is not %s\'s, which is row %s in %s' % (name, row, language, rows.get(language), LANGUAGE_LIST))
+
+
 def main():
+    check_rows()
     os.makedirs(OUT, exist_ok=True)
     body = route()
     for name, row, language in LANGUAGES:
@@ -88,6 +111,12 @@ def main():
             f.write(TITLE.format(row=row))
             f.write(body)
             f.write(AFTER)
+    for name, row, language in SHELL_LANGUAGES:
+        with open(os.path.join(OUT, name + '.shot'), 'w', encoding='utf-8') as f:
+            f.write('# The screens up to the level select in %s, picked on the title\'s language picker: the\n' % language)
+            f.write('# title with its language box, the quit dialog, the instructions and the level select with\n')
+            f.write('# its heading. Written by tools/make_language_shots.py: edit that and run it again.\n')
+            f.write(TITLE.format(row=row))
 
 
 if __name__ == '__main__':

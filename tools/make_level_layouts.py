@@ -6,7 +6,7 @@
 # instead (it must hold a folder levels/), to compare them with the committed ones.
 import json, sys
 from layout_kit import OUT, img, fill, text
-from level_table import level
+from level_table import level, cue_park
 from level_hud import hud, panels
 from scene_fit import COUPLE_RECT, couple_symbol, hit_symbol, watcher_symbol, fit
 
@@ -120,9 +120,9 @@ for n, L in LEVELS.items():
         p = {'name': 'man%d' % w, 'symbol': 'lv_watcher_%d' % w, 'x': cx, 'y': feet, 'scale': SCALE}
         if n == 1 and w == 4: p['visible'] = False
         kids.append(p)
-    kids.append({'name': 'indicator_mc', 'symbol': L['cue'], 'x': 1477.5, 'y': 379})
+    kids.append({'name': 'indicator_mc', 'symbol': L['cue'], **cue_park()})
     # The countdown text waits above the screen, out of sight, until the chain brings it in.
-    kids += hud(c[0]) + panels(timer_y=-80, over_shield=[
+    kids += hud(n, c[0]) + panels(timer_y=-80, over_shield=[
         {'name': 'bird_mc', 'symbol': 'lv_distraction_%d' % n, 'x': L['bird'][0], 'y': L['bird'][1]}])
     own = fit(n, T, kids, S, shown=3 if n == 1 else 4)
     files['level%d' % n] = dict({'level%d' % n: {

@@ -65,7 +65,7 @@ void WatchingPelican::spotCouple() {
     LevelTemplate* l = level();
     if (!l) return;
     showShield(true);
-    l->watcherLooking = true;
+    l->coupleSpotted();
     setCouple(3);
     clearHearts();
     gotoAndStop(3);

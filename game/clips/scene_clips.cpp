@@ -1,4 +1,5 @@
 #include "game/clips/scene_clips.hpp"
+#include "engine/log.hpp"
 
 #include <cmath>
 
@@ -25,24 +26,21 @@ void SceneClip::setCouple(int frame) const {
 }
 
 void SceneClip::clearHearts() const {
-    if (LevelTemplate* l = level()) {
-        runtime().clearInterval(l->heartTimer);
-        l->heartTimer = 0;
-    }
+    if (LevelTemplate* l = level()) l->stopHearts();
 }
 
 namespace {
 // A clip's last frame, where a cue or a turn ends; a layout that gives it a single frame has
 // nothing to play, and says so.
-int lastFrameOf(const eng::Clip& c, const eng::Symbol& s) {
-    if (s.frameCount < 2) c.runtime().log(s.name + ": a clip of class " + s.className + " needs a frame to play to; it has one");
+int lastFrameOf(const eng::Symbol& s) {
+    if (s.frameCount < 2) eng::logWarning("game", s.name + ": a clip of class " + s.className + " needs a frame to play to; it has one");
     return s.frameCount;
 }
 }  // namespace
 
 WatchCue::WatchCue(eng::Runtime& rt, const eng::Symbol& s, Tells tells) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
-    if (const int end = lastFrameOf(*this, s); end >= 2)
+    if (const int end = lastFrameOf(s); end >= 2)
         addFrameScript(end, [this, tells] {
             stop();
             if (LevelTemplate* l = tells == Tells::ParentLevel ? parentLevel() : level()) l->cueEnded();
@@ -66,7 +64,7 @@ BusyWatcher::BusyWatcher(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt,
 
 SelfTurningWatcher::SelfTurningWatcher(eng::Runtime& rt, const eng::Symbol& s) : SceneClip(rt, s) {
     addFrameScript(1, [this] { stop(); });
-    if (const int end = lastFrameOf(*this, s); end >= 2)
+    if (const int end = lastFrameOf(s); end >= 2)
         addFrameScript(end, [this] {
             stop();
             if (LevelTemplate* l = parentLevel()) l->cueEnded();
@@ -83,12 +81,11 @@ void PhasePanel::frame1() {
     LevelTemplate* l = level();
     LevelHost* h = levelHostOf(*this);
     if (!l || !h) return;
-    if (l->panelShowsScore) {
-        l->panelShowsScore = false;
+    if (l->takePanelScore()) {
         l->stopTotalClock();
         // The seconds left are added to the number shown, not to the score kept.
         if (eng::TextField* t = textField("score_txt"))
-            t->setText(std::to_string(static_cast<long long>(std::lround(h->kissScore() + l->secondsLeft))));
+            t->setText(std::to_string(static_cast<long long>(std::lround(h->kissScore() + l->secondsLeft()))));
         h->savePhaseScore();
     }
     if (eng::Clip* next = getChildByName("next_btn")) {

@@ -10,7 +10,7 @@ public:
     using LevelTemplate::LevelTemplate;
 
 protected:
-    void cueEnding(int w) override { lastTurned = w; }
+    void cueEnding(int w) override { setLastTurned(w); }
     void afterRecordWritten() override;
 };
 

@@ -10,16 +10,17 @@ namespace game {
 void LevelTemplate::countdownTick() {
     LevelHost* m = host();
     if (!m) return;
-    if (!m->inBackground() && !paused) {
-        secondsLeft -= 1;
-        parts_.timerText->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft))));
+    if (!m->inBackground() && !paused_) {
+        secondsLeft_ -= 1;
+        parts_.timerText->setText(std::to_string(static_cast<long long>(std::lround(secondsLeft_))));
         // A full meter has won the phase in the same second: its time did not run out.
         const bool full = parts_.meterBar->currentFrame() >= 100;
-        if (secondsLeft == 0 && !phaseLost && !full) {
-            phaseLost = true;
+        if (secondsLeft_ == 0 && !phaseLost_ && !full) {
+            phaseLost_ = true;
             phaseEnded();
             stopPhaseActivity();
-            if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, 605.2, 355, 0.7, [this] { timeUpShown(); });
+            const eng::Point& in = data_.screen.timeUpShown;
+            if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, in.x, in.y, 0.7, [this] { timeUpShown(); });
         }
     }
     distractionTick();
@@ -33,8 +34,9 @@ void LevelTemplate::timeUpShown() {
 void LevelTemplate::timeUpAway() {
     LevelHost* m = host();
     if (!active() || !m) return;
-    if (eng::Clip* banner = m->timeUpBanner())
-        runtime().tween(*banner, {.seconds = 0.7, .to = {{eng::Prop::Y, -900}}, .onComplete = [this] { showFailedPanel(); }, .caller = this});
+    // It came in at its hidden x: it leaves straight up.
+    const eng::Point& out = data_.screen.timeUpHidden;
+    if (eng::Clip* banner = m->timeUpBanner()) moveTo(*banner, out.x, out.y, 0.7, [this] { showFailedPanel(); });
 }
 
 void LevelTemplate::totalClockTick() {
@@ -44,7 +46,7 @@ void LevelTemplate::totalClockTick() {
 
 bool LevelTemplate::clockCounts() const {
     LevelHost* m = host();
-    return m && !m->totalClockHeld() && !paused;
+    return m && !m->totalClockHeld() && !paused_;
 }
 
 }  // namespace game

@@ -16,9 +16,9 @@ void LevelTemplate::onHome(eng::PointerEvent&) {
     showShield(true);
     dialog.visible = true;
     // A second press while the dialog is open must not forget that the first one stopped it.
-    homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(countdownTimer);
-    runtime().clearInterval(countdownTimer);
-    countdownTimer = 0;
+    homeStoppedCountdown_ = homeStoppedCountdown_ || runtime().timerActive(countdownTimer_);
+    runtime().clearInterval(countdownTimer_);
+    countdownTimer_ = 0;
     moveTo(dialog, data_.screen.homeDialogShown.x, data_.screen.homeDialogShown.y, 1);
     parts_.homeYes->pointerLook = true;
     parts_.homeYes->on(eng::PointerKind::Press, this, &LevelTemplate::onHomeYes);
@@ -48,13 +48,15 @@ void LevelTemplate::onHomeNo(eng::PointerEvent&) {
     if (!active()) return;
     eng::Clip& dialog = *parts_.homeDialog;
     homeOpen_ = false;
-    showShield(false);
+    // A panel that came in while the dialog was open keeps the level under its shield.
+    if (!panelUp_ && !failedPanelWaiting_) showShield(false);
     dialog.visible = false;
     runtime().tween(dialog, {.seconds = 1,
                              .to = {{eng::Prop::X, data_.screen.homeDialogHidden.x}, {eng::Prop::Y, data_.screen.homeDialogHidden.y}},
                              .ease = eng::Ease::BounceIn});
     if (homeStoppedCountdown_) startCountdown();
     homeStoppedCountdown_ = false;
+    if (failedPanelWaiting_) showFailedPanel();
 }
 
 void LevelTemplate::onPause(eng::PointerEvent&) { togglePause(); }
@@ -64,14 +66,14 @@ void LevelTemplate::onMutePressed(eng::PointerEvent& e) {
 }
 
 void LevelTemplate::togglePause() {
-    if (paused) return resume();
+    if (paused_) return resume();
     // Paused mid-kiss, the couple lets go.
     if (couple().currentFrame() == 1 || couple().currentFrame() == 2) {
         stopHearts();
         couple().gotoAndStop(1);
     }
     parts_.pauseOverlay->visible = true;
-    paused = true;
+    paused_ = true;
     if (LevelHost* m = host()) m->stopSound();
     runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
 }
@@ -82,7 +84,7 @@ void LevelTemplate::resume() {
         m->startMusic();
     }
     parts_.pauseOverlay->visible = false;
-    paused = false;
+    paused_ = false;
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ enum class LevelKind {
 // against the walker cued last.
 enum class WalkWay { Stands, Left, Right, Against };
 
-// Where the heads-up display and the level's two dialogs stand; the same in every level.
+// Where the heads-up display, the level's two dialogs, the game page's panels, the resting watch
+// cue and the lips stand; the same in every level.
 struct LevelScreen {
     struct HudSpot {
         std::string child;   // the level's child clip
@@ -50,6 +51,12 @@ struct LevelScreen {
     std::vector<HudSpot> hud;
     eng::Point homeDialogShown, homeDialogHidden;  // the home button's dialog
     eng::Point panelShown, panelHidden;            // the phase panel
+    // The game page's panels: in to `shown`, out to `hidden`.
+    eng::Point failedPanelShown, failedPanelHidden;      // the level-failed panel
+    eng::Point completePanelShown, completePanelHidden;  // the level-complete panel
+    eng::Point timeUpShown, timeUpHidden;                // the time-up banner
+    eng::Point cuePark;                  // the watch cue between cues, off the scene
+    std::array<eng::Point, 10> lips{};  // the spots where the lips of a won phase show, in the level container
 
     const eng::Point* hudSpot(std::string_view child) const {
         for (const HudSpot& s : hud)
@@ -72,7 +79,7 @@ struct LevelData {
     int flyOffFrame = 0;                  // flying distraction: where its fly-off starts
     bool hideShieldAtFlyOff = true;       // flying distraction: the fly-off hides the input shield
     bool kissFromFrame5 = false;            // a press on the couple's frame 5 starts a kiss
-    bool extras = true;                   // kissing raises hearts, a won phase brings the lips
+    bool extras = true;                   // hearts while kissing, lips after a won phase, the extra life
     bool endOnLevelSelect = false;        // level complete leads straight back to the level select
 
     // Switches of the later levels (all off before level 15).
@@ -83,7 +90,7 @@ struct LevelData {
 
     std::array<bool, 4> selfTurning{};  // SelfTurning: watchers 1 to 4 who turn by themselves
     std::array<WalkWay, 4> walks{};     // Walking: how watchers 1 to 4 go
-    double cueUnitMs = 1000;            // Walking: the unit of the next-cue delay
+    double cueUnitMs = 1000;            // the unit of the next-cue delay (a walking level may say)
 
     LevelScreen screen;
 

@@ -6,7 +6,7 @@ namespace game {
 
 void LevelTemplate::distractionTick() {
     if (data_.distraction == DistractionKind::None) return;
-    if ((phase != 1 && phase != 3) || secondsLeft != 30) return;
+    if ((phase_ != 1 && phase_ != 3) || secondsLeft_ != 30) return;
     eng::Clip& bird = *parts_.distraction;
     if (data_.distraction == DistractionKind::Flying) bird.gotoAndPlay(3);
     else bird.gotoAndStop(2);
@@ -22,7 +22,7 @@ void LevelTemplate::disarmDistraction() {
 void LevelTemplate::onDistractionTapped(eng::PointerEvent&) {
     // Stacked above the shield, it too waits while the home dialog is open.
     if (data_.distraction == DistractionKind::None || homeOpen_) return;
-    if (data_.distraction == DistractionKind::Catching) watcherLooking = false;
+    if (data_.distraction == DistractionKind::Catching) watcherLooking_ = false;
     parts_.distraction->gotoAndStop(1);
     disarmDistraction();
     showShield(false);

@@ -11,13 +11,13 @@ bool LevelTemplate::kissStartFrame(int f) const {
 }
 
 void LevelTemplate::startHearts() {
-    runtime().clearInterval(heartTimer);
-    heartTimer = runtime().setInterval(this, 400, [this] { addHeart(); });
+    runtime().clearInterval(heartTimer_);
+    heartTimer_ = runtime().setInterval(this, 400, [this] { addHeart(); });
 }
 
 void LevelTemplate::stopHearts() {
-    runtime().clearInterval(heartTimer);
-    heartTimer = 0;
+    runtime().clearInterval(heartTimer_);
+    heartTimer_ = 0;
 }
 
 void LevelTemplate::onCouplePressed(eng::PointerEvent&) {
@@ -25,7 +25,7 @@ void LevelTemplate::onCouplePressed(eng::PointerEvent&) {
         couple().gotoAndStop(2);
         if (data_.extras) startHearts();
         runtime().addFrameHandler(this, &LevelTemplate::kissTick);
-    } else if (watcherLooking) {
+    } else if (watcherLooking_) {
         // Pressing the couple again while a watcher looks is caught like a kiss.
         caught();
     }
@@ -48,17 +48,17 @@ void LevelTemplate::kissTick() {
     }
     eng::Clip& meter = *parts_.meterBar;
     m->addKissPoint();
-    meterSum += r->meterStep;
-    const int shown = static_cast<int>(std::floor(meterSum + 0.5));
+    meterSum_ += r->meterStep;
+    const int shown = static_cast<int>(std::floor(meterSum_ + 0.5));
     meter.gotoAndStop(shown < 1 ? 1 : shown);
     if (meter.currentFrame() >= 100 || shown >= 100) {
-        meterSum = 0;
-        livesLost = 0;
+        meterSum_ = 0;
+        livesLost_ = 0;
         stopPhaseActivity();
         stopHearts();
         runtime().setTimeout(this, 120, [this] { phaseWon(); });
     }
-    if (watcherLooking) caught();
+    if (watcherLooking_) caught();
 }
 
 void LevelTemplate::addHeart() {
@@ -85,29 +85,29 @@ void LevelTemplate::caught() {
     stopHearts();
     runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
     couple().gotoAndStop(3);
-    if (livesLost < 3) {
+    if (livesLost_ < 3) {
         eng::Clip* extra = parts_.extraLife;
         if (extra) {
             // Offered in the last phase; armed in every phase.
-            if (phase == lastPhase()) {
+            if (phase_ == lastPhase()) {
                 extra->visible = true;
-                extra->filters = {extraLifeGlow};
+                extra->filters = {extraLifeGlow_};
             }
             extra->pointerLook = true;
             extra->on(eng::PointerKind::Press, this, &LevelTemplate::onExtraLifeTapped);
         }
-        if (extraLifeHeld && extra) {
+        if (extraLifeHeld_ && extra) {
             raiseExtraLife(*extra);
             runtime().tween(*extra, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
-            extraLifeHeld = false;
+            extraLifeHeld_ = false;
         } else {
-            livesLost += 1;
-            eng::Clip& life = *parts_.lives[static_cast<std::size_t>(livesLost - 1)].clip;
+            livesLost_ += 1;
+            eng::Clip& life = *parts_.lives[static_cast<std::size_t>(livesLost_ - 1)].clip;
             runtime().tween(life, {.seconds = 1, .to = {{eng::Prop::ScaleX, 0}, {eng::Prop::ScaleY, 0}}});
         }
     }
-    if (!phaseLost && livesLost >= 3) {
-        phaseLost = true;
+    if (!phaseLost_ && livesLost_ >= 3) {
+        phaseLost_ = true;
         stopPhaseActivity();
         runtime().setTimeout(this, 1000, [this] { showFailedPanel(); });
     }
@@ -115,15 +115,15 @@ void LevelTemplate::caught() {
 
 void LevelTemplate::onExtraLifeTapped(eng::PointerEvent&) {
     eng::Clip* extra = parts_.extraLife;
-    if (!extra || livesLost < 1) return;
+    if (!extra || livesLost_ < 1) return;
     extra->filters.clear();
     extra->pointerLook = false;
     extra->off(eng::PointerKind::Press, this, &LevelTemplate::onExtraLifeTapped);
     raiseExtraLife(*extra);
-    extraLifeHeld = true;
+    extraLifeHeld_ = true;
     // It takes the place of the first life lost, or of the second once two are.
-    if (livesLost == 1) moveTo(*extra, 829.7, 52, 1, [this] { pulseExtraLife(); });
-    else moveTo(*extra, 934.8, 52, 1, [this] { pulseExtraLife(); });
+    const eng::Point& slot = parts_.lives[livesLost_ == 1 ? 0 : 1].shown;
+    moveTo(*extra, slot.x, slot.y, 1, [this] { pulseExtraLife(); });
 }
 
 void LevelTemplate::pulseExtraLife() {

@@ -96,7 +96,9 @@ bool findLevelParts(const eng::Clip& level, const LevelData& data, LevelParts& p
     p.pauseOverlay = f.required("pauseBg_mc", "the pause overlay");
     if (p.pauseOverlay) p.resume = f.required("pauseBg_mc.pause_btngea", "the pause overlay's resume button");
 
-    p.extraLife = f.optional("exlife");
+    // The level table says whether a level has the extra life; an exlife in a layout without
+    // extras stays where it is placed and is never offered.
+    if (data.extras) p.extraLife = f.optional("exlife");
     if (data.distraction != DistractionKind::None) p.distraction = f.required("bird_mc", "the distraction");
     if (data.kind == LevelKind::Phone) p.phone = f.required("cell", "the phone");
     if (data.kind == LevelKind::Walking) {

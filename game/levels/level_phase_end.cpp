@@ -5,30 +5,32 @@
 
 namespace game {
 
-namespace {
-constexpr double kLipsX[10] = {178.5, 482.9, 747.3, 1075.75, 160.45, 168.5, 505, 817.45, 1111.8, 1097.8};
-constexpr double kLipsY[10] = {125.75, 71.75, 67.75, 115.8, 314.05, 488.3, 668.55, 662.6, 512.4, 338.15};
-}  // namespace
-
 void LevelTemplate::phaseWon() {
     LevelHost* m = host();
     if (!active() || !m) return;
     phaseEnded();
     m->offerFullscreenAdvert();
-    nextCue = 0;
-    watcherLooking = false;
-    phase += 1;
-    if (phase > lastPhase()) return levelComplete();
+    nextCue_ = 0;
+    watcherLooking_ = false;
+    phase_ += 1;
+    if (phase_ > lastPhase()) return levelComplete();
     shield().visible = true;
-    panelShowsScore = true;
+    panelUp_ = true;
+    panelShowsScore_ = true;
     parts_.panel->gotoAndStop(2);
     if (data_.extras) startLips();
     runtime().setTimeout(this, 2000, [this] { moveTo(*parts_.panel, data_.screen.panelShown.x, data_.screen.panelShown.y, 1); });
 }
 
+bool LevelTemplate::takePanelScore() {
+    const bool shows = panelShowsScore_;
+    panelShowsScore_ = false;
+    return shows;
+}
+
 void LevelTemplate::startLips() {
-    runtime().clearInterval(lipsTimer);
-    lipsTimer = runtime().setInterval(this, 500, [this] { addLips(); });
+    runtime().clearInterval(lipsTimer_);
+    lipsTimer_ = runtime().setInterval(this, 500, [this] { addLips(); });
 }
 
 void LevelTemplate::addLips() {
@@ -36,15 +38,16 @@ void LevelTemplate::addLips() {
     eng::Clip* container = m ? m->levelContainer() : nullptr;
     eng::Random* rnd = runtime().services().random;
     if (!container || !rnd) return;
-    shuffle::shuffleRange(*rnd, 0, 9, lipsSpots);
+    const auto& spots = data_.screen.lips;
+    shuffle::shuffleRange(*rnd, 0, static_cast<int>(spots.size()) - 1, lipsSpots_);
     std::vector<eng::Ref<eng::Clip>> pair;
     int index = 1;
     for (const char* symbol : {"lips", "lips1"}) {
         eng::ClipPtr made = runtime().create(symbol);
-        const int spot = lipsSpots[static_cast<std::size_t>(index++)];
+        const eng::Point& spot = spots[static_cast<std::size_t>(lipsSpots_[static_cast<std::size_t>(index++)])];
         if (!made) continue;
-        made->x = kLipsX[spot];
-        made->y = kLipsY[spot];
+        made->x = spot.x;
+        made->y = spot.y;
         made->visible = true;
         eng::Clip* lips = container->addChild(std::move(made));
         pulse(*lips);
@@ -58,9 +61,9 @@ void LevelTemplate::addLips() {
 }
 
 void LevelTemplate::onNextPhase(eng::PointerEvent&) {
-    runtime().clearInterval(lipsTimer);
-    lipsTimer = 0;
-    extraLifeHeld = false;
+    runtime().clearInterval(lipsTimer_);
+    lipsTimer_ = 0;
+    extraLifeHeld_ = false;
     restoreLives();
     parkHud();
     parts_.meterBar->gotoAndStop(1);
@@ -72,7 +75,7 @@ void LevelTemplate::onNextPhase(eng::PointerEvent&) {
 
 void LevelTemplate::replayPhase() {
     // A phase always starts unpaused, with the music as the mute switch says.
-    if (paused) resume();
+    if (paused_) resume();
     gotoAndStop("try");
     startPhase();
 }
@@ -80,21 +83,22 @@ void LevelTemplate::replayPhase() {
 void LevelTemplate::levelComplete() {
     LevelHost* m = host();
     if (!m) return;
-    const double s = secondsLeft;
+    const double s = secondsLeft_;
     int rating = 0;  // below the first threshold the rating stays as it was
     if (s >= data_.thresholds[0]) rating = 2;
     if (s >= data_.thresholds[1]) rating = 3;
     if (s >= data_.thresholds[2]) rating = 4;
     // The seconds left are spent on the rating.
-    secondsLeft = 0;
+    secondsLeft_ = 0;
     shield().visible = true;
+    panelUp_ = true;
     stopTotalClock();
     m->holdTotalClock();
     stopPhaseActivity();
     m->completeLevel(data_.number, rating);
     afterRecordWritten();
-    stopPhaseActivity();
-    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 358.35, 0.5);
+    const eng::Point& in = data_.screen.completePanelShown;
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, in.x, in.y, 0.5);
     runtime().setTimeout(this, 3000, [this] { completePanelAway(); });
 }
 
@@ -103,28 +107,37 @@ void LevelTemplate::completePanelAway() {
     if (!active() || !m) return;
     stopTotalClock();
     m->holdTotalClock();
-    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, 619.1, 1122.9, 0.5, [this] { coupleLeaves(); });
+    const eng::Point& out = data_.screen.completePanelHidden;
+    if (eng::Clip* panel = m->completePanel()) moveTo(*panel, out.x, out.y, 0.5, [this] { coupleLeaves(); });
     else coupleLeaves();
 }
 
 void LevelTemplate::coupleLeaves() {
     if (!active()) return;
+    panelUp_ = false;
     showShield(false);
     if (data_.endOnLevelSelect) {
         if (LevelHost* m = host()) m->toLevelSelect();
         return;
     }
-    runtime().tween(couple(), {.seconds = 1, .to = {{eng::Prop::Y, 1200}}, .onComplete = [this] { levelEnded(); }, .caller = this});
+    // A yes to the home dialog during the drop leaves the level: its end then starts nothing.
+    runtime().tween(couple(), {.seconds = 1,
+                               .to = {{eng::Prop::Y, 1200}},
+                               .onComplete = [this] { if (active()) levelEnded(); },
+                               .caller = this});
 }
 
 void LevelTemplate::showFailedPanel() {
     LevelHost* m = host();
     if (!active() || !m) return;
     shield().visible = true;
-    watcherLooking = false;
+    watcherLooking_ = false;
+    failedPanelWaiting_ = homeOpen_;
+    if (failedPanelWaiting_) return;
+    panelUp_ = true;
     eng::Clip* panel = m->failedPanel();
     if (!panel) return;
-    moveTo(*panel, 646.15, 362.1, 1);
+    moveTo(*panel, data_.screen.failedPanelShown.x, data_.screen.failedPanelShown.y, 1);
     if (eng::Clip* btn = panel->getChildByName("try_btn")) {
         btn->pointerLook = true;
         btn->on(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);
@@ -133,13 +146,13 @@ void LevelTemplate::showFailedPanel() {
 
 void LevelTemplate::onTryAgain(eng::PointerEvent&) {
     LevelHost* m = host();
-    extraLifeHeld = false;
+    extraLifeHeld_ = false;
     restoreLives();
     parkHud();
     showShield(false);
-    meterSum = 0;
-    livesLost = 0;
-    phaseLost = false;
+    meterSum_ = 0;
+    livesLost_ = 0;
+    phaseLost_ = false;
     stopPhaseActivity();
     parts_.meterBar->gotoAndStop(1);
     eng::Clip* panel = m ? m->failedPanel() : nullptr;
@@ -148,7 +161,7 @@ void LevelTemplate::onTryAgain(eng::PointerEvent&) {
         btn->off(eng::PointerKind::Press, this, &LevelTemplate::onTryAgain);
     }
     replayPhase();
-    if (panel) moveTo(*panel, 489.75, 1380.2, 1);
+    if (panel) moveTo(*panel, data_.screen.failedPanelHidden.x, data_.screen.failedPanelHidden.y, 1);
 }
 
 }  // namespace game

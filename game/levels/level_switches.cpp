@@ -8,8 +8,8 @@ void LevelTemplate::resetWatchers() {
     for (eng::Clip* w : parts_.watchers) w->gotoAndStop(1);
     // Stopped where it stands: a cue under way never reaches its end, so nobody turns.
     parts_.cue->gotoAndStop(1);
-    runtime().clearInterval(cueTimer);
-    cueTimer = 0;
+    runtime().clearInterval(cueTimer_);
+    cueTimer_ = 0;
 }
 
 void LevelTemplate::phaseEnded() {

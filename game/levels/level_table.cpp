@@ -126,21 +126,35 @@ std::vector<PhaseRow> phaseTable(const json& j, const std::string& where) {
     return rows;
 }
 
-LevelScreen screen(const json& hud, const json& dialogs, const std::string& name) {
+// A panel's two spots, `shown` and `hidden`, in `section`'s entry `child`.
+void panelSpots(Fields& section, const std::string& sectionName, const char* child, eng::Point& shown, eng::Point& hidden) {
+    Fields p(section.required(child), sectionName + " '" + child + "'");
+    shown = point(p.required("shown"), p.at("shown"));
+    hidden = point(p.required("hidden"), p.at("hidden"));
+    p.done();
+}
+
+LevelScreen screen(Fields& top, const std::string& name) {
     LevelScreen s;
-    Fields h(hud, name + ": 'hud'");
+    Fields h(top.required("hud"), name + ": 'hud'");
     for (const char* child : kHudChildren) s.hud.push_back({child, point(h.required(child), h.at(child))});
     h.done();
-    Fields d(dialogs, name + ": 'dialogs'");
-    Fields home(d.required("home_p"), name + ": 'dialogs' 'home_p'");
-    s.homeDialogShown = point(home.required("shown"), home.at("shown"));
-    s.homeDialogHidden = point(home.required("hidden"), home.at("hidden"));
-    home.done();
-    Fields panel(d.required("level_pan"), name + ": 'dialogs' 'level_pan'");
-    s.panelShown = point(panel.required("shown"), panel.at("shown"));
-    s.panelHidden = point(panel.required("hidden"), panel.at("hidden"));
-    panel.done();
+    const std::string dialogs = name + ": 'dialogs'";
+    Fields d(top.required("dialogs"), dialogs);
+    panelSpots(d, dialogs, "home_p", s.homeDialogShown, s.homeDialogHidden);
+    panelSpots(d, dialogs, "level_pan", s.panelShown, s.panelHidden);
     d.done();
+    const std::string panels = name + ": 'panels'";
+    Fields p(top.required("panels"), panels);
+    panelSpots(p, panels, "levelfail", s.failedPanelShown, s.failedPanelHidden);
+    panelSpots(p, panels, "stage_mc", s.completePanelShown, s.completePanelHidden);
+    panelSpots(p, panels, "timeUp_mc", s.timeUpShown, s.timeUpHidden);
+    p.done();
+    s.cuePark = point(top.required("cuePark"), top.at("cuePark"));
+    const json& lips = top.required("lips");
+    // The lips of a won phase are drawn from ten spots, two at a time.
+    if (!lips.is_array() || lips.size() != s.lips.size()) top.fail("'lips' must list the 10 lips spots [x, y]");
+    for (std::size_t i = 0; i < s.lips.size(); ++i) s.lips[i] = point(lips[i], top.at("lips") + " spot " + std::to_string(i));
     return s;
 }
 
@@ -266,7 +280,7 @@ LevelTable table(const json& root, const std::string& name) {
     if (!pt.is_object() || pt.empty()) top.fail("'phaseTables' must name the phase tables");
     for (auto it = pt.begin(); it != pt.end(); ++it)
         tables[it.key()] = phaseTable(it.value(), name + ": phase table '" + it.key() + "'");
-    const LevelScreen spots = screen(top.required("hud"), top.required("dialogs"), name);
+    const LevelScreen spots = screen(top, name);
     const json& levels = top.required("levels");
     if (!levels.is_array()) top.fail("'levels' must list the levels");
     LevelTable t;

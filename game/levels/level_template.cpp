@@ -1,5 +1,6 @@
 // Frame scripts, the phase start, the tween-in chain and the end of a phase's activity.
 #include "game/levels/level_template.hpp"
+#include "engine/log.hpp"
 
 #include <optional>
 
@@ -14,12 +15,12 @@ LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelD
     stop();
     const std::string level = "level " + std::to_string(data_.number);
     const std::optional<int> tryFrame = symbol.frameOfLabel("try");
-    if (!tryFrame) rt.log(level + ": its layout has no frame labelled \"try\"");
+    if (!tryFrame) eng::logWarning("game", level + ": its layout has no frame labelled \"try\"");
     std::vector<std::string> missing;
     whole_ = findLevelParts(*this, data_, parts_, missing);
     // A level with a part missing would fail at some later step, far from the cause: it is not
     // built at all (makeLevel), and says why.
-    for (const std::string& m : missing) rt.log(level + " cannot be built: its layout's child " + m);
+    for (const std::string& m : missing) eng::logError("game", level + " cannot be built: its layout's child " + m);
     if (!whole_) return;
     addFrameScript(1, [this] { frame1Script(); });
     // Each phase starts again from the frame labelled "try".
@@ -29,8 +30,8 @@ LevelTemplate::LevelTemplate(eng::Runtime& rt, const eng::Symbol& symbol, LevelD
 LevelHost* LevelTemplate::host() const { return levelHostOf(*this); }
 
 const PhaseRow* LevelTemplate::phaseRow() const {
-    if (phase < 1 || phase > data_.phaseCount()) return nullptr;
-    return &data_.phases[static_cast<std::size_t>(phase - 1)];
+    if (phase_ < 1 || phase_ > data_.phaseCount()) return nullptr;
+    return &data_.phases[static_cast<std::size_t>(phase_ - 1)];
 }
 
 LevelTemplate* currentLevelOf(const eng::Clip& c) {
@@ -44,8 +45,8 @@ LevelTemplate* currentLevelOf(const eng::Clip& c) {
 
 void LevelTemplate::frame1Script() {
     stop();
-    if (!started) {
-        started = true;
+    if (!started_) {
+        started_ = true;
         startPhase();
     }
     LevelHost* m = host();
@@ -59,9 +60,9 @@ void LevelTemplate::frame1Script() {
 }
 
 void LevelTemplate::tryFrameScript() {
-    nextCue = 0;
-    meterSum = 0;
-    livesLost = 0;
+    nextCue_ = 0;
+    meterSum_ = 0;
+    livesLost_ = 0;
     gotoAndStop("play");
 }
 
@@ -69,18 +70,20 @@ void LevelTemplate::startPhase() {
     LevelHost* m = host();
     const PhaseRow* r = phaseRow();
     if (!m || !r) return;
+    beforePhaseStart();
     for (int w = 1; w <= lastPhase(); ++w) watcher(w)->gotoAndStop(1);
     parts_.pauseOverlay->visible = false;
-    watcherLooking = false;
+    watcherLooking_ = false;
+    panelUp_ = false;
     couple().visible = false;
     runtime().setTimeout(this, 100, [this] { bringMeterIn(); });
     // Phase k shows watchers 1 to k; a three-phase level leaves its fourth watcher as placed.
-    for (int w = 1; w <= lastPhase(); ++w) watcher(w)->visible = w <= phase;
+    for (int w = 1; w <= lastPhase(); ++w) watcher(w)->visible = w <= phase_;
     if (parts_.extraLife) parts_.extraLife->visible = false;
     parts_.pause.clip->pointerLook = true;
     showShield(false);
     if (eng::Random* rnd = runtime().services().random)
-        shuffle::shuffleRange(*rnd, 1, r->watchers, cueOrder);
+        shuffle::shuffleRange(*rnd, 1, r->watchers, cueOrder_);
     parts_.resume->pointerLook = true;
 
     runtime().stage().on(eng::PointerKind::Release, this, &LevelTemplate::onReleased);
@@ -145,17 +148,17 @@ void LevelTemplate::bringCoupleIn() {
     c.pointerLook = true;
     c.on(eng::PointerKind::Press, this, &LevelTemplate::onCouplePressed);
     startCountdown();
-    runtime().clearInterval(totalClockTimer);
-    totalClockTimer = runtime().setInterval(this, 1000, [this] { totalClockTick(); });
-    secondsLeft = r->seconds;
+    runtime().clearInterval(totalClockTimer_);
+    totalClockTimer_ = runtime().setInterval(this, 1000, [this] { totalClockTick(); });
+    secondsLeft_ = r->seconds;
     runtime().setTimeout(this, 100, [this] { startCues(); });
 }
 
 void LevelTemplate::startCues() {
     if (!active()) return;
     showShield(false);
-    runtime().clearInterval(cueTimer);
-    cueTimer = runtime().setInterval(this, 2000, [this] { cueTick(); });
+    runtime().clearInterval(cueTimer_);
+    cueTimer_ = runtime().setInterval(this, 2000, [this] { cueTick(); });
 }
 
 void LevelTemplate::parkHud() {
@@ -173,13 +176,13 @@ void LevelTemplate::restoreLives() {
 // ---- the end of a phase's activity
 
 void LevelTemplate::stopPhaseActivity() {
-    extraLifeHeld = false;
-    watcherLooking = false;
+    extraLifeHeld_ = false;
+    watcherLooking_ = false;
     stopTotalClock();
-    runtime().clearInterval(countdownTimer);
-    runtime().clearInterval(cueTimer);
-    runtime().clearInterval(heartTimer);
-    countdownTimer = cueTimer = heartTimer = 0;
+    runtime().clearInterval(countdownTimer_);
+    runtime().clearInterval(cueTimer_);
+    runtime().clearInterval(heartTimer_);
+    countdownTimer_ = cueTimer_ = heartTimer_ = 0;
     // A phase end comes between the home press and the dialog's answer: nothing to restart.
     homeStoppedCountdown_ = false;
     runtime().removeFrameHandler(this, &LevelTemplate::kissTick);
@@ -190,14 +193,14 @@ void LevelTemplate::stopPhaseActivity() {
 }
 
 void LevelTemplate::stopTotalClock() {
-    runtime().clearInterval(totalClockTimer);
-    totalClockTimer = 0;
+    runtime().clearInterval(totalClockTimer_);
+    totalClockTimer_ = 0;
 }
 
 void LevelTemplate::startCountdown() {
     // One countdown at a time, whoever starts it.
-    runtime().clearInterval(countdownTimer);
-    countdownTimer = runtime().setInterval(this, 1000, [this] { countdownTick(); });
+    runtime().clearInterval(countdownTimer_);
+    countdownTimer_ = runtime().setInterval(this, 1000, [this] { countdownTick(); });
 }
 
 void LevelTemplate::levelEnded() {

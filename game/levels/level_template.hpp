@@ -69,29 +69,35 @@ public:
     const PhaseRow* phaseRow() const;
     int lastPhase() const { return data_.phaseCount(); }
 
-    // ---- state
-    int phase = 1;                 // the phase being played; the level is complete past the last
-    std::vector<int> cueOrder;     // the watchers in the order the phase cues them
-    int nextCue = 0;               // the place in cueOrder of the next watcher to cue
-    int lastTurned = 0;            // the watcher who turned last
-    bool watcherLooking = false;   // a watcher is looking at the couple
-    double meterSum = 0;           // the kiss meter's running sum (frames, not rounded)
-    int livesLost = 0;             // lives lost in this phase
-    bool extraLifeHeld = false;    // the extra life was taken and stands in for the next lost life
-    bool phaseLost = false;        // the phase is ending as failed
-    bool paused = false;
-    double secondsLeft = 0;        // the phase's countdown
-    int countdownTimer = 0;        // the countdown's interval
-    int cueTimer = 0;              // the cue interval (also times the next-cue delay)
-    int heartTimer = 0;            // a heart every 400 ms of kissing
-    int lipsTimer = 0;             // lips every 500 ms after a won phase
-    int totalClockTimer = 0;       // the total-time clock, a tick a second while the phase is played
-    bool started = false;          // the first phase has been started
-    bool panelShowsScore = false;  // the phase panel's next frame 1 shows the score and saves it
-    eng::GlowFilter extraLifeGlow; // put on the offered extra life
-    std::vector<int> lipsSpots;    // the last shuffle of the lips' spots
+    // ---- its state, read-only: only the level's own steps change it (the fields below)
+    int phase() const { return phase_; }
+    const std::vector<int>& cueOrder() const { return cueOrder_; }
+    int nextCue() const { return nextCue_; }
+    int lastTurned() const { return lastTurned_; }
+    bool watcherLooking() const { return watcherLooking_; }
+    double meterSum() const { return meterSum_; }
+    int livesLost() const { return livesLost_; }
+    bool extraLifeHeld() const { return extraLifeHeld_; }
+    bool phaseLost() const { return phaseLost_; }
+    bool paused() const { return paused_; }
+    double secondsLeft() const { return secondsLeft_; }
+    int countdownTimer() const { return countdownTimer_; }
+    int cueTimer() const { return cueTimer_; }
+    int heartTimer() const { return heartTimer_; }
+    int totalClockTimer() const { return totalClockTimer_; }
+    bool started() const { return started_; }
+    bool panelShowsScore() const { return panelShowsScore_; }
+    // The phase panel's frame 1: true once after a won phase, when it is to show the score and save it.
+    bool takePanelScore();
+    // The catching distraction has spotted the couple: a catch like a watcher's look.
+    void coupleSpotted() { watcherLooking_ = true; }
 
 protected:
+    // For the steps of later levels.
+    void setWatcherLooking(bool looking) { watcherLooking_ = looking; }
+    void setLastTurned(int w) { lastTurned_ = w; }
+    void scheduleCue(double ms);              // the cue interval, started afresh with period ms
+
     // Seams where later levels differ; each default is the template's step.
     virtual void startCue(int w);             // the cue interval's tick found watcher w next
     virtual bool watcherTurns(int w) const;   // a cue's end turns watcher w only while he is idle
@@ -99,6 +105,7 @@ protected:
     virtual bool clockCounts() const;         // a total-time clock tick adds a second
     virtual void phaseEnded();                // a phase was won or its time ran out
     virtual void levelEnded();                // the couple has dropped out: the reward scene
+    virtual void beforePhaseStart() {}        // start of startPhase, before its cue order is drawn
     virtual void afterPhaseStart() {}         // end of startPhase
     virtual void cueEnding(int) {}            // a cue's end found watcher w, before the turn test
     virtual int lookingFrame(int) const { return 2; }  // where a turned watcher stops; 0 leaves his frame
@@ -151,10 +158,34 @@ private:
 
     LevelData data_;
     LevelParts parts_;
+    int phase_ = 1;                  // the phase being played; the level is complete past the last
+    std::vector<int> cueOrder_;      // the watchers in the order the phase cues them
+    int nextCue_ = 0;                // the place in cueOrder_ of the next watcher to cue
+    int lastTurned_ = 0;             // the watcher who turned last
+    bool watcherLooking_ = false;    // a watcher is looking at the couple
+    double meterSum_ = 0;            // the kiss meter's running sum (frames, not rounded)
+    int livesLost_ = 0;              // lives lost in this phase
+    bool extraLifeHeld_ = false;     // the extra life was taken and stands in for the next lost life
+    bool phaseLost_ = false;         // the phase is ending as failed
+    bool paused_ = false;
+    double secondsLeft_ = 0;         // the phase's countdown
+    int countdownTimer_ = 0;         // the countdown's interval
+    int cueTimer_ = 0;               // the cue interval (also times the next-cue delay)
+    int heartTimer_ = 0;             // a heart every 400 ms of kissing
+    int lipsTimer_ = 0;              // lips every 500 ms after a won phase
+    int totalClockTimer_ = 0;        // the total-time clock, a tick a second while the phase is played
+    bool started_ = false;           // the first phase has been started
+    bool panelShowsScore_ = false;   // the phase panel's next frame 1 shows the score and saves it
+    eng::GlowFilter extraLifeGlow_;  // put on the offered extra life
+    std::vector<int> lipsSpots_;     // the last shuffle of the lips' spots
     bool whole_ = false;                 // every child it needs is in its layout
     bool left_ = false;
     bool homeStoppedCountdown_ = false;  // the open home dialog's press stopped a running countdown
     bool homeOpen_ = false;              // from the home button's press until the dialog's answer
+    bool panelUp_ = false;               // a phase, failed or complete panel stands over the level
+    // The failed panel was due while the home dialog was open: it would have covered the dialog's
+    // buttons, so it comes in when the dialog is answered no.
+    bool failedPanelWaiting_ = false;
 };
 
 // The current level of the clip's main clip when the clip stands inside it and it is still

@@ -6,16 +6,12 @@
 
 namespace game {
 
-namespace {
-constexpr double kCueParkX = 1477.5, kCueParkY = 379;
-}
-
 void LevelTemplate::cueTick() {
-    if (currentLabel() != "play" || paused) return;
-    if (!phaseRow() || nextCue < 0 || nextCue >= static_cast<int>(cueOrder.size())) return;
-    startCue(cueOrder[static_cast<std::size_t>(nextCue)]);
-    runtime().clearInterval(cueTimer);
-    cueTimer = 0;
+    if (currentLabel() != "play" || paused_) return;
+    if (!phaseRow() || nextCue_ < 0 || nextCue_ >= static_cast<int>(cueOrder_.size())) return;
+    startCue(cueOrder_[static_cast<std::size_t>(nextCue_)]);
+    runtime().clearInterval(cueTimer_);
+    cueTimer_ = 0;
 }
 
 void LevelTemplate::startCue(int w) {
@@ -29,22 +25,22 @@ void LevelTemplate::startCue(int w) {
 
 void LevelTemplate::cueEnded() {
     if (!whole_) return;
-    parts_.cue->x = kCueParkX;
-    parts_.cue->y = kCueParkY;
+    parts_.cue->x = data_.screen.cuePark.x;
+    parts_.cue->y = data_.screen.cuePark.y;
     // A cue that ends after its phase was won, the last one included, turns the first watcher of
     // that phase's order (the count went back to 0); a level that was left turns nobody.
-    if (!active() || nextCue < 0 || nextCue >= static_cast<int>(cueOrder.size())) return;
-    const int w = cueOrder[static_cast<std::size_t>(nextCue)];
+    if (!active() || nextCue_ < 0 || nextCue_ >= static_cast<int>(cueOrder_.size())) return;
+    const int w = cueOrder_[static_cast<std::size_t>(nextCue_)];
     cueEnding(w);
     eng::Clip* turned = watcher(w);
     if (!turned || !watcherTurns(w)) return;
-    watcherLooking = true;
-    lastTurned = w;
+    watcherLooking_ = true;
+    lastTurned_ = w;
     if (const int f = lookingFrame(w)) turned->gotoAndStop(f);
     hit(w)->pointerLook = true;
     hit(w)->on(eng::PointerKind::Press, this, &LevelTemplate::onWatcherTapped);
-    nextCue += 1;
-    if (nextCue >= static_cast<int>(cueOrder.size())) nextCue = 0;
+    nextCue_ += 1;
+    if (nextCue_ >= static_cast<int>(cueOrder_.size())) nextCue_ = 0;
 }
 
 void LevelTemplate::disarm(eng::Clip& target) {
@@ -55,18 +51,21 @@ void LevelTemplate::disarm(eng::Clip& target) {
 void LevelTemplate::onWatcherTapped(eng::PointerEvent& e) {
     const PhaseRow* r = phaseRow();
     if (!r) return;
-    if (watcherLooking && currentLabel() == "play") {
+    if (watcherLooking_ && currentLabel() == "play") {
         // The one who turned last turns back, whichever armed watcher was tapped.
-        if (eng::Clip* turned = watcher(lastTurned)) {
-            turnBack(*turned, lastTurned);
-            disarm(*hit(lastTurned));
+        if (eng::Clip* turned = watcher(lastTurned_)) {
+            turnBack(*turned, lastTurned_);
+            disarm(*hit(lastTurned_));
         }
-        watcherLooking = false;
+        watcherLooking_ = false;
         if (data_.tappedHitDisarmed && e.currentTarget) disarm(*e.currentTarget);
     }
-    const double ms = nextCueDelayMs(*r);
-    runtime().clearInterval(cueTimer);
-    cueTimer = runtime().setInterval(this, ms, [this] { cueTick(); });
+    scheduleCue(nextCueDelayMs(*r));
+}
+
+void LevelTemplate::scheduleCue(double ms) {
+    runtime().clearInterval(cueTimer_);
+    cueTimer_ = runtime().setInterval(this, ms, [this] { cueTick(); });
 }
 
 void LevelTemplate::turnBack(eng::Clip& watcher, int) { watcher.gotoAndStop(1); }
@@ -77,10 +76,10 @@ bool LevelTemplate::watcherTurns(int w) const {
 }
 
 double LevelTemplate::nextCueDelayMs(const PhaseRow& r) {
-    // Whole seconds, halves rounding up.
+    // Whole units (seconds, unless a walking level says otherwise), halves rounding up.
     eng::Random* rnd = runtime().services().random;
     const double u = rnd ? rnd->next() : 0;
-    return std::floor(u * r.cueSpread + r.cueWait + 0.5) * 1000;
+    return std::floor(u * r.cueSpread + r.cueWait + 0.5) * data_.cueUnitMs;
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@ namespace game {
 
 void RestlessWatcherLevel::afterPhaseStart() {
     // In phase 4 he is seen, so he moves from the moment the phase starts.
-    if (phase == 4) watcher(4)->gotoAndPlay(2);
+    if (phase() == 4) watcher(4)->gotoAndPlay(2);
 }
 
 void RestlessWatcherLevel::beforeLivesIn() { watcher(4)->gotoAndPlay(2); }

@@ -14,7 +14,7 @@ public:
 
 protected:
     void startCue(int w) override;
-    void cueEnding(int w) override { lastTurned = w; }
+    void cueEnding(int w) override { setLastTurned(w); }
     bool watcherTurns(int w) const override;
     int lookingFrame(int w) const override;
 };

@@ -1,12 +1,11 @@
 #include "game/levels/walking_level.hpp"
 
-#include <cmath>
-
 #include "game/shuffle/shuffle.hpp"
 
 namespace game {
 
-void WalkingLevel::afterPhaseStart() {
+// The walk delays' order is drawn before the template's phase start draws the cue order.
+void WalkingLevel::beforePhaseStart() {
     eng::Random* rnd = runtime().services().random;
     if (!rnd) return;
     shuffle::shuffleRange(*rnd, 1, 4, walkDelayOrder);
@@ -75,25 +74,22 @@ bool WalkingLevel::watcherTurns(int w) const {
 
 void WalkingLevel::onWatcherTapped(eng::PointerEvent& e) {
     // Only a look is answered; a press on a hit left armed while nobody looks schedules nothing.
-    if (!watcherLooking || currentLabel() != "play" || !phaseRow()) return;
-    if (eng::Clip* turned = watcher(lastTurned)) {
-        turnBack(*turned, lastTurned);
-        disarm(*hit(lastTurned));
+    const int w = lastTurned();
+    if (!watcherLooking() || currentLabel() != "play" || !phaseRow()) return;
+    if (eng::Clip* turned = watcher(w)) {
+        turnBack(*turned, w);
+        disarm(*hit(w));
     }
-    watcherLooking = false;
+    setWatcherLooking(false);
     if (e.currentTarget) disarm(*e.currentTarget);
-    if (lastTurned >= 1 && lastTurned <= 4 && way(lastTurned) == WalkWay::Stands) return scheduleNextCue();
+    if (w >= 1 && w <= 4 && way(w) == WalkWay::Stands) return scheduleNextCue();
     if (cuedWalker.get()) startWalk();
 }
 
 void WalkingLevel::scheduleNextCue() {
     const PhaseRow* r = phaseRow();
     if (!r) return;
-    eng::Random* rnd = runtime().services().random;
-    const double u = rnd ? rnd->next() : 0;
-    const double n = std::floor(u * r->cueSpread + r->cueWait + 0.5);
-    runtime().clearInterval(cueTimer);
-    cueTimer = runtime().setInterval(this, n * data().cueUnitMs, [this] { cueTick(); });
+    scheduleCue(nextCueDelayMs(*r));
 }
 
 void WalkingLevel::resetWatchers() {

@@ -36,7 +36,7 @@ protected:
     void startCue(int w) override;
     void cueEnding(int w) override;
     bool watcherTurns(int w) const override;
-    void afterPhaseStart() override;
+    void beforePhaseStart() override;
 
 private:
     void playWalkerCue();

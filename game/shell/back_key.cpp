@@ -1,5 +1,6 @@
 // The device's back key never leaves the game at once: it opens a dialog asking whether to quit.
 #include "main.hpp"
+#include "engine/log.hpp"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void MainClip::onKey(eng::KeyEvent& e) {
     e.preventDefault();
     eng::Clip* dialog = quitDialog();
     if (!dialog) {
-        runtime().log("back key: no quit dialog on this screen");
+        eng::logWarning("back key", "no quit dialog on this screen");
         return;
     }
     // Opening again during a fade takes the fade over, so it neither dims nor hides the dialog.

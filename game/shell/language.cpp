@@ -1,6 +1,7 @@
 // The language lookup of the main clip: the quit dialog's texts, the title text while the title
 // screen shows, and the text that a label clip asks for.
 #include <optional>
+#include "engine/log.hpp"
 #include <string>
 
 #include "language_table.hpp"
@@ -28,9 +29,9 @@ void show(eng::TextField* field, const std::string& text) {
 
 std::string MainClip::showTexts(const std::string& labelKey) {
     // `language` is only ever set to a table number; should it hold anything else, English is shown.
-    const bool known = language >= 1 && language <= static_cast<int>(assets().languageTables.size());
-    if (!known) runtime().log("language: no language table " + std::to_string(language) + "; English used");
-    const std::string& table = assets().languageTables[known ? static_cast<std::size_t>(language - 1) : 0];
+    const bool known = language_ >= 1 && language_ <= static_cast<int>(assets().languageTables.size());
+    if (!known) eng::logWarning("language", "no language table " + std::to_string(language_) + "; English used");
+    const std::string& table = assets().languageTables[known ? static_cast<std::size_t>(language_ - 1) : 0];
     // A text that a damaged table lacks (told at start-up) comes from the English table, so
     // that no button is ever blank.
     auto text = [&](const std::string& key) {
@@ -41,12 +42,12 @@ std::string MainClip::showTexts(const std::string& labelKey) {
     show(textOf(*this, "gamesClose_mc.aru"), text(kQuitQuestionKey));
     show(textOf(*this, "gamesClose_mc.yes_btn"), text(kYesKey));
     show(textOf(*this, "gamesClose_mc.no_btn"), text(kNoKey));
-    if (titleKey) show(textOf(*this, "title1"), text(*titleKey));
+    if (titleKey_) show(textOf(*this, "title1"), text(*titleKey_));
     return labelKey.empty() ? std::string() : text(labelKey);
 }
 
-void MainClip::armTitleText() { titleKey = kTitleKey; }
+void MainClip::armTitleText() { titleKey_ = kTitleKey; }
 
-void MainClip::disarmTitleText() { titleKey.reset(); }
+void MainClip::disarmTitleText() { titleKey_.reset(); }
 
 }  // namespace game

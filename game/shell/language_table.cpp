@@ -1,5 +1,7 @@
 #include "language_table.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -22,6 +24,34 @@ std::optional<std::string> findText(std::string_view table, std::string_view key
         if (part.rfind(key) == 0) return std::string(part.substr(key.size()));
     }
     return std::nullopt;
+}
+
+std::string cutLongTexts(std::string table, std::size_t limit, std::vector<CutText>& cut) {
+    std::string out;
+    std::size_t at = 0;
+    if (std::string_view(table).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        out = kByteOrderMark;
+        at = kByteOrderMark.size();
+    }
+    while (at < table.size()) {
+        std::size_t end = table.find('\n', at);
+        end = end == std::string::npos ? table.size() : end;
+        const std::string_view line(table.data() + at, end - at);
+        const std::size_t eq = line.find('=');
+        const std::size_t textEnd = std::min(line.find('|'), line.size());
+        if (line.substr(0, 2) == "//" || eq == std::string_view::npos || eq > textEnd || textEnd - eq - 1 <= limit) {
+            out.append(line);
+        } else {
+            std::size_t stop = eq + 1 + limit;
+            while (stop > eq + 1 && (static_cast<unsigned char>(line[stop]) & 0xC0) == 0x80) --stop;  // inside a character
+            out.append(line.substr(0, stop));
+            if (!line.empty() && line.back() == '\r') out += '\r';  // the line ends as the table's others do
+            cut.push_back({std::string(line.substr(0, eq)), textEnd - eq - 1});
+        }
+        if (end < table.size()) out += '\n';
+        at = end + 1;
+    }
+    return out;
 }
 
 std::string lookupText(std::string_view table, std::string_view key) { return findText(table, key).value_or(""); }

@@ -16,6 +16,19 @@ std::string lookupText(std::string_view table, std::string_view keyWithEquals);
 // The same, or nothing when no line holds the key.
 std::optional<std::string> findText(std::string_view table, std::string_view keyWithEquals);
 
+// The longest text a table gives, in bytes: the longest shipped one is a few dozen; a text of
+// thousands would only cost memory and time, never show.
+constexpr std::size_t kLongestText = 4096;
+
+// A text that runs past `limit` bytes, cut at the last character boundary within them.
+struct CutText {
+    std::string key;          // without its "="
+    std::size_t bytes = 0;    // its length before the cut
+};
+// `table` with every text longer than `limit` bytes cut to at most `limit` (the rest of its line,
+// after a "|", goes with it); what was cut is added to `cut`.
+std::string cutLongTexts(std::string table, std::size_t limit, std::vector<CutText>& cut);
+
 // Whether a text shows anything: it holds more than spaces and line ends.
 bool showsSomething(std::string_view text);
 

@@ -1,5 +1,6 @@
 // The level select: 33 level buttons with their stars on five pages of a sliding strip.
 #include <array>
+#include "engine/log.hpp"
 #include <string>
 
 #include "main.hpp"
@@ -29,20 +30,20 @@ void MainClip::selectPageScript() {
     // The stars follow the rating slots on every entry, closed levels included.
     for (int i = 1; i <= 33; ++i) {
         const std::string n = std::to_string(i);
-        if (eng::Clip* star = find("comm.comlevel.leve" + n + ".star" + n)) star->gotoAndStop(ratings[static_cast<std::size_t>(i)]);
+        if (eng::Clip* star = find("comm.comlevel.leve" + n + ".star" + n)) star->gotoAndStop(ratings_[static_cast<std::size_t>(i)]);
     }
-    totalClockHeld = false;
+    totalClockHeld_ = false;
     if (eng::Clip* sw = getChildByName("mute_mc")) {
         sw->on(eng::PointerKind::Press, this, &MainClip::onMutePressed);
         sw->pointerLook = true;
-        if (!muted) {
+        if (!muted_) {
             sw->gotoAndStop(1);
         } else {
             stopSound();
             sw->gotoAndStop(2);
         }
     }
-    for (int i = 1; i <= 33 && i <= openLevels; ++i) {
+    for (int i = 1; i <= 33 && i <= openLevels_; ++i) {
         eng::Clip* b = find("comm.comlevel.leve" + std::to_string(i));
         if (!b) continue;
         b->gotoAndStop(2);
@@ -56,15 +57,15 @@ void MainClip::selectPageScript() {
         b->pointerLook = true;
     }
     // Page by count: a count below 31 shows the page that holds the last open level.
-    if (openLevels >= 1 && openLevels <= 30) {
-        const int page = pageOfLevel(static_cast<int>(openLevels));
+    if (openLevels_ >= 1 && openLevels_ <= 30) {
+        const int page = pageOfLevel(static_cast<int>(openLevels_));
         showPage(page);
         // The mark of page 5 stays as the last pick left it.
-        for (int p = 1; p <= 4; ++p) pageMarks[static_cast<std::size_t>(p)] = p == page;
+        for (int p = 1; p <= 4; ++p) pageMarks_[static_cast<std::size_t>(p)] = p == page;
     }
     // Page by marks: the page of the last picked level; the last page marked decides.
     for (int p = 1; p <= 5; ++p)
-        if (pageMarks[static_cast<std::size_t>(p)]) showPage(p);
+        if (pageMarks_[static_cast<std::size_t>(p)]) showPage(p);
     for (const char* name : {"nextlevel", "prevlevel"})
         if (eng::Clip* b = getChildByName(name)) b->pointerLook = true;
     if (eng::Clip* b = getChildByName("nextlevel")) b->on(eng::PointerKind::Press, this, &MainClip::onEarlierPage);
@@ -85,20 +86,20 @@ void MainClip::onLevelPicked(eng::PointerEvent& e) {
     // "leve12" is level 12; a name out of range picks nothing.
     std::optional<int> n = numberAfter(e.currentTarget->name(), "leve", 33);
     if (!n) {
-        runtime().log("level select: no level in the name " + e.currentTarget->name());
+        eng::logWarning("level select", "no level in the name " + e.currentTarget->name());
         return;
     }
-    pickedLevel = *n;
-    levelToPlay = pickedLevel;
-    const int page = pageOfLevel(levelToPlay);
-    for (int p = 1; p <= 5; ++p) pageMarks[static_cast<std::size_t>(p)] = p == page;
+    pickedLevel_ = *n;
+    levelToPlay_ = pickedLevel_;
+    const int page = pageOfLevel(levelToPlay_);
+    for (int p = 1; p <= 5; ++p) pageMarks_[static_cast<std::size_t>(p)] = p == page;
     gotoAndStop("gamepage1");
 }
 
 void MainClip::onLevelButtonOver(eng::PointerEvent& e) {
     eng::Clip* b = e.currentTarget;
     if (!b) return;
-    b->filters = {buttonGlow};
+    b->filters = {buttonGlow_};
     b->scaleX += 0.01;
     b->scaleY = b->scaleX + 0.01;
 }

@@ -1,5 +1,6 @@
 // The main clip's start-up and its screens: preloader hold, title, instructions and the game page.
 #include "main.hpp"
+#include "engine/log.hpp"
 
 #include <string>
 
@@ -10,7 +11,7 @@
 namespace game {
 
 MainClip::MainClip(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets& assets) : Clip(rt, &symbol), assets_(assets) {
-    ratings.fill(1);
+    ratings_.fill(1);
 
     // 1. The screens' scripts.
     addFrameScript(1, [this] {
@@ -25,9 +26,9 @@ MainClip::MainClip(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets
 
     eng::Services& sv = rt.services();
     // 2. Advert unit ids and the banner, which stays for the whole run.
-    bannerUnit = assets.settings.bannerId;
-    fullscreenUnit = assets.settings.fullscreenId;
-    if (sv.ads) sv.ads->showBanner(bannerUnit);
+    bannerUnit_ = assets.settings.bannerId;
+    fullscreenUnit_ = assets.settings.fullscreenId;
+    if (sv.ads) sv.ads->showBanner(bannerUnit_);
     // 3. The display, at once when the clip is already shown (else by the first frame's script).
     if (onStage()) setUpDisplay();
     // 4. The screen stays on while the game runs.
@@ -35,11 +36,11 @@ MainClip::MainClip(eng::Runtime& rt, const eng::Symbol& symbol, const GameAssets
     // 5. The back key opens the quit dialog instead of leaving.
     rt.onKey(this, &MainClip::onKey);
     // 6. The first order of the reward scene's texts.
-    if (eng::Random* r = random()) rewardTextOrder = shuffle::shuffledRange(*r, 1, 4);
-    else rewardTextOrder = {1, 2, 3, 4};
+    if (eng::Random* r = random()) rewardTextOrder_ = shuffle::shuffledRange(*r, 1, 4);
+    else rewardTextOrder_ = {1, 2, 3, 4};
     // 7. The local record. 8. The language tables came with the assets. 9. The saved values.
-    if (sv.record) record = &sv.record->open(record_keys::kStore);
-    else rt.log("the main clip: no local record on this platform; progress is not kept");
+    if (sv.record) record_ = &sv.record->open(record_keys::kStore);
+    else eng::logWarning("record", "no local record on this platform; progress is not kept");
     readRecord();
 }
 
@@ -64,13 +65,13 @@ void MainClip::titleScript() {
         sw->on(eng::PointerKind::Press, this, &MainClip::onMutePressed);
         sw->pointerLook = true;
     }
-    if (!muted) {
+    if (!muted_) {
         startMusic();
     } else {
         stopSound();
         if (sw) sw->gotoAndStop(2);
     }
-    inBackground = false;
+    inBackground_ = false;
     runtime().onApp(eng::AppEventKind::Activate, this, &MainClip::onActivate);
     runtime().onApp(eng::AppEventKind::Deactivate, this, &MainClip::onDeactivate);
     if (eng::Clip* b = getChildByName("more_btn")) {
@@ -104,16 +105,16 @@ void MainClip::makeLevel() {
     // game page empty; the player can still leave it with the back key.
     eng::Clip* container = levelContainer();
     if (!container) {
-        runtime().log("game page: it has no level container");
+        eng::logWarning("game page", "it has no level container");
         return;
     }
-    eng::ClipPtr made = runtime().create("level" + std::to_string(levelToPlay));
+    eng::ClipPtr made = runtime().create("level" + std::to_string(levelToPlay_));
     auto* madeLevel = dynamic_cast<LevelTemplate*>(made.get());
     if (!madeLevel) {
-        runtime().log("game page: level " + std::to_string(levelToPlay) + " could not be made; the page stays empty");
+        eng::logError("game page", "level " + std::to_string(levelToPlay_) + " could not be made; the page stays empty");
         return;
     }
-    level = madeLevel;
+    level_ = madeLevel;
     container->addChild(std::move(made));
 }
 

@@ -22,43 +22,38 @@ public:
     LevelHost& levelHost() { return levelHost_; }
     const GameAssets& assets() const { return assets_; }
 
-    // ---- the level being played
-    int levelToPlay = 1;                  // the level the game page makes
-    int pickedLevel = 0;                  // the level of the last level button pressed
-    eng::Ref<LevelTemplate> level;        // the level on the game page
-    bool totalClockHeld = false;          // the total-time clock holds until the level select shows
+    // ---- what the screens hold (the fields below), for reading: only the main clip's own files
+    // and LevelHost, its face toward the levels, change them.
+    int levelToPlay() const { return levelToPlay_; }
+    int pickedLevel() const { return pickedLevel_; }
+    LevelTemplate* level() const { return level_.get(); }
+    bool totalClockHeld() const { return totalClockHeld_; }
+    double openLevels() const { return openLevels_; }
+    const std::array<int, 34>& ratings() const { return ratings_; }
+    double kissScore() const { return kissScore_; }
+    int totalSeconds() const { return totalSeconds_; }
+    const std::array<double, 3>& keptScores() const { return keptScores_; }
+    const std::array<int, 3>& keptCounts() const { return keptCounts_; }
+    bool inBackground() const { return inBackground_; }
+    bool muted() const { return muted_; }
+    int tuneChannel() const { return tuneChannel_; }
+    int language() const { return language_; }
+    const std::optional<std::string>& pickedLanguageName() const { return pickedLanguageName_; }
+    const std::optional<int>& pickedFlagFrame() const { return pickedFlagFrame_; }
+    const std::optional<std::string>& titleKey() const { return titleKey_; }
+    const std::string& bannerUnit() const { return bannerUnit_; }
+    const std::string& fullscreenUnit() const { return fullscreenUnit_; }
+    const eng::RecordStore* record() const { return record_; }
+    const std::array<bool, 6>& pageMarks() const { return pageMarks_; }
+    const std::vector<int>& rewardTextOrder() const { return rewardTextOrder_; }
 
-    // ---- progress, kept in the record "levels" under the names in brackets
-    double openLevels = 33;               // levels 1 to this are open [selectCnt]
-    std::array<int, 34> ratings{};        // ratings[1] .. ratings[33], 1 = not rated [rate1 .. rate33]
-    double kissScore = 0;                 // a point a frame tick of kissing [levelScore]
-    int totalSeconds = 0;                 // seconds of play [tcount]
-    // Three more score slots and three more counts that the record holds and play never changes;
-    // they are written back as they were read [levelScore1 .. levelScore3, tcount1 .. tcount3].
-    std::array<double, 3> keptScores{};
-    std::array<int, 3> keptCounts{};
-
-    // ---- the application and the music
-    bool inBackground = false;            // the application is deactivated
-    bool muted = false;                   // a mute switch is off
-    std::string tune = "bgSound";         // the background tune
-    int tuneChannel = 0;                  // the channel of the loop started last
-    eng::GlowFilter buttonGlow;           // on a level button under the pointer
-
-    // ---- languages (language.cpp) and the language picker (picker.cpp), kept in the record
-    int language = 1;                             // the current language table, 1 to 33 [strloc]
-    std::optional<std::string> pickedLanguageName;  // the picked language's name as shown [loc1]
-    std::optional<int> pickedFlagFrame;             // the frame of its flag [loc2]
-    std::optional<std::string> titleKey;            // the title's text key, set only on the title screen
+    // ---- languages (language.cpp)
     // Shows the current language's texts in the quit dialog and the title, and returns the text of
     // `labelKey` (the empty text for none). A text the current table lacks comes from English.
     std::string showTexts(const std::string& labelKey = "");
     void armTitleText();                  // the title screen shows its title
     void disarmTitleText();
-    void onLanguagePicked(eng::PointerEvent& e);  // a press on a row of the list
-    // The picker's rows: kLanguageNames[N] is row N's name, kFlagLabels[N] its flag's frame label
-    // (entry 0 of each is empty).
-    static const std::array<std::string, 34> kLanguageNames, kFlagLabels;
+    void onLanguagePicked(eng::PointerEvent& e);  // a press on a row of the picker's list
 
     // ---- music, mute and activation (music.cpp)
     // Plays the tune from its start with a loop count of 2^31 - 1 and keeps the channel. All sound
@@ -68,11 +63,9 @@ public:
     void toggleMute(eng::Clip& muteSwitch);  // a press on any mute switch
 
     // ---- adverts (adverts.cpp)
-    std::string bannerUnit, fullscreenUnit;  // advert unit ids, from the settings
     void offerFullscreenAdvert();            // show one if it is ready, else ask for one
 
     // ---- the record (record.cpp)
-    eng::RecordStore* record = nullptr;   // null when the platform has no record
     void saveLevelComplete();             // the next level opened, the ratings; flushes
     void saveScores();                    // the kiss score and the time counts (no flush)
     void clearRatings();                  // every rating back to 1, in memory only
@@ -82,14 +75,9 @@ public:
     void flushRecord();
 
     // ---- level select (level_select.cpp)
-    // Which page the level select opens on: pageMarks[p] for pages 1 to 5, the last one set wins.
-    std::array<bool, 6> pageMarks{};
     void onLevelPicked(eng::PointerEvent& e);  // a press on an open level button
 
     // ---- reward scene (reward_scene.cpp)
-    bool pairFormNext = false;            // the next reward scene shows both characters
-    bool lastSingleWasForm2 = false;      // of the one-character forms, 2 was shown last
-    std::vector<int> rewardTextOrder;     // the order of the reward texts, the numbers 1 to 4
     void startRewardScene();              // after levels 1 to 30
 
     // Children of the game page that levels drive (null elsewhere).
@@ -104,6 +92,47 @@ public:
     eng::Clip* moreGamesPanel() const { return getChildByName("gamesPanel_mc"); }
 
 private:
+    friend class LevelHost;
+
+    // ---- the level being played
+    int levelToPlay_ = 1;                 // the level the game page makes
+    int pickedLevel_ = 0;                 // the level of the last level button pressed
+    eng::Ref<LevelTemplate> level_;       // the level on the game page
+    bool totalClockHeld_ = false;         // the total-time clock holds until the level select shows
+
+    // ---- progress, kept in the record "levels" under the names in brackets
+    double openLevels_ = 33;              // levels 1 to this are open [selectCnt]
+    std::array<int, 34> ratings_{};       // ratings_[1] .. ratings_[33], 1 = not rated [rate1 .. rate33]
+    double kissScore_ = 0;                // a point a frame tick of kissing [levelScore]
+    int totalSeconds_ = 0;                // seconds of play [tcount]
+    // Three more score slots and three more counts that the record holds and play never changes;
+    // they are written back as they were read [levelScore1 .. levelScore3, tcount1 .. tcount3].
+    std::array<double, 3> keptScores_{};
+    std::array<int, 3> keptCounts_{};
+
+    // ---- the application and the music
+    bool inBackground_ = false;           // the application is deactivated
+    bool muted_ = false;                  // a mute switch is off
+    std::string tune_ = "bgSound";        // the background tune
+    int tuneChannel_ = 0;                 // the channel of the loop started last
+    eng::GlowFilter buttonGlow_;          // on a level button under the pointer
+
+    // ---- languages and the language picker, kept in the record
+    int language_ = 1;                               // the current language table, 1 to 33 [strloc]
+    std::optional<std::string> pickedLanguageName_;  // the picked language's name as shown [loc1]
+    std::optional<int> pickedFlagFrame_;             // the frame of its flag [loc2]
+    std::optional<std::string> titleKey_;            // the title's text key, set only on the title screen
+
+    std::string bannerUnit_, fullscreenUnit_;  // advert unit ids, from the settings
+    eng::RecordStore* record_ = nullptr;  // null when the platform has no record
+    // Which page the level select opens on: pageMarks_[p] for pages 1 to 5, the last one set wins.
+    std::array<bool, 6> pageMarks_{};
+
+    // ---- reward scene
+    bool pairFormNext_ = false;           // the next reward scene shows both characters
+    bool lastSingleWasForm2_ = false;     // of the one-character forms, 2 was shown last
+    std::vector<int> rewardTextOrder_;    // the order of the reward texts, the numbers 1 to 4
+
     // ---- screens (main.cpp)
     void titleScript();
     void instructionsScript();

@@ -13,7 +13,7 @@ void MainClip::startMusic() {
     // Whatever path starts the tune (an activate with no deactivate before it, say), only one
     // loop ever plays.
     s->stopAll();
-    tuneChannel = s->play(tune, kEndless);
+    tuneChannel_ = s->play(tune_, kEndless);
 }
 
 void MainClip::stopSound() {
@@ -26,24 +26,24 @@ void MainClip::onMutePressed(eng::PointerEvent& e) {
 
 void MainClip::toggleMute(eng::Clip& sw) {
     if (sw.currentFrame() == 1) {
-        muted = true;
+        muted_ = true;
         stopSound();
         sw.gotoAndStop(2);
     } else if (sw.currentFrame() == 2) {
-        muted = false;
+        muted_ = false;
         startMusic();
         sw.gotoAndStop(1);
     }
 }
 
 void MainClip::onActivate() {
-    if (!muted) startMusic();
-    inBackground = false;
+    if (!muted_) startMusic();
+    inBackground_ = false;
 }
 
 void MainClip::onDeactivate() {
     stopSound();
-    inBackground = true;
+    inBackground_ = true;
 }
 
 }  // namespace game

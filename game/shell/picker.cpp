@@ -2,6 +2,7 @@
 // list `langbox` of 33 rows drops open while the pointer is over the box or the list, and a press
 // on a row makes that row's language current and stores it in the record.
 #include <string>
+#include "engine/log.hpp"
 
 #include "main.hpp"
 #include "name_number.hpp"
@@ -9,22 +10,7 @@
 
 namespace game {
 
-const std::array<std::string, 34> MainClip::kLanguageNames = {
-    "",           "english",   "português", "русский",    "Română",  "Deutsche",   "italiano",
-    "日本語",     "français",  "中文",      "العربية",    "Indonesian", "Español", "हिंदी",
-    "Nederlands", "한국어",    "čeština",   "Polskie",    "svenska", "dansk",      "עִברִית",
-    "Türk",       "Tiếng Việt", "eesti",    "Pilipino",   "Ελληνικά", "Kurdî",     "Latvijas",
-    "Malay",      "فارسی",     "Српски",    "slovenský",  "ไทย",     "український",
-};
-
-const std::array<std::string, 34> MainClip::kFlagLabels = {
-    "",   "en", "pt", "ru", "ro", "rm", "it", "jb", "fr", "ch", "ar", "in", "sp", "hi", "ne", "ko", "cz",
-    "po", "sv", "da", "he", "tr", "vi", "ea", "fp", "gk", "kh", "la", "my", "pn", "sa", "sk", "ti", "un",
-};
-
 namespace {
-
-constexpr int kRows = 33;
 
 void showInBox(eng::Clip* box, const std::string& name, int flagFrame) {
     if (!box) return;
@@ -43,12 +29,13 @@ void MainClip::setUpLanguagePicker() {
     eng::Clip* box = getChildByName("combobox");
     eng::Clip* list = getChildByName("langbox");
     if (!box || !list) {
-        runtime().log("language picker: the title screen has none");
+        eng::logWarning("language picker", "the title screen has none");
         return;
     }
     eng::Clip* boxFlag = box->getChildByName("flag");
-    showInBox(box, kLanguageNames[1], frameOfLabel(boxFlag, kFlagLabels[1]));
-    if (pickedLanguageName) showInBox(box, *pickedLanguageName, pickedFlagFrame.value_or(frameOfLabel(boxFlag, kFlagLabels[1])));
+    const Language& first = assets_.languages[0];
+    showInBox(box, first.pickerName, frameOfLabel(boxFlag, first.flag));
+    if (pickedLanguageName_) showInBox(box, *pickedLanguageName_, pickedFlagFrame_.value_or(frameOfLabel(boxFlag, first.flag)));
 
     list->visible = false;
     box->pointerLook = true;
@@ -56,12 +43,12 @@ void MainClip::setUpLanguagePicker() {
         c->on(eng::PointerKind::RollOver, this, &MainClip::openLanguageList);
         c->on(eng::PointerKind::RollOut, this, &MainClip::closeLanguageList);
     }
-    for (int n = 1; n <= kRows; ++n) {
-        eng::Clip* row = list->getChildByName("lb" + std::to_string(n));
+    for (const Language& l : assets_.languages) {
+        eng::Clip* row = list->getChildByName("lb" + std::to_string(l.number));
         if (!row) continue;
         row->on(eng::PointerKind::Press, this, &MainClip::onLanguagePicked);
-        if (eng::TextField* t = row->textField("txt")) t->setText(kLanguageNames[static_cast<std::size_t>(n)]);
-        if (eng::Clip* flag = row->getChildByName("flag")) flag->gotoAndStop(kFlagLabels[static_cast<std::size_t>(n)]);
+        if (eng::TextField* t = row->textField("txt")) t->setText(l.pickerName);
+        if (eng::Clip* flag = row->getChildByName("flag")) flag->gotoAndStop(l.flag);
     }
 }
 
@@ -77,31 +64,31 @@ void MainClip::closeLanguageList(eng::PointerEvent&) {
 void MainClip::onLanguagePicked(eng::PointerEvent& e) {
     eng::Clip* row = e.currentTarget;
     if (!row) return;
-    const auto n = numberAfter(row->name(), "lb", kRows);
+    const auto n = numberAfter(row->name(), "lb", kLanguageCount);
     if (!n) return;  // not one of the 33 rows: nothing to pick
     const eng::Clip* rowFlag = row->getChildByName("flag");
 
-    language = *n;
-    pickedLanguageName = kLanguageNames[static_cast<std::size_t>(*n)];
-    pickedFlagFrame = rowFlag ? rowFlag->currentFrame() : *n;
-    showInBox(getChildByName("combobox"), *pickedLanguageName, *pickedFlagFrame);
+    language_ = *n;
+    pickedLanguageName_ = assets_.languages[static_cast<std::size_t>(*n - 1)].pickerName;
+    pickedFlagFrame_ = rowFlag ? rowFlag->currentFrame() : *n;
+    showInBox(getChildByName("combobox"), *pickedLanguageName_, *pickedFlagFrame_);
     showTexts();
     saveLanguage();
     if (eng::Clip* list = getChildByName("langbox")) list->visible = false;
 }
 
 void MainClip::saveLanguage() {
-    eng::RecordStore* store = record;
+    eng::RecordStore* store = record_;
     if (!store) {
         // The record is opened at start-up; a picker shown before that still keeps its choice.
         eng::RecordService* service = runtime().services().record;
         if (!service) return;
         store = &service->open(record_keys::kStore);
     }
-    store->set(record_keys::kLanguage, static_cast<double>(language));
-    if (pickedLanguageName) store->set(record_keys::kLanguageName, *pickedLanguageName);
-    if (pickedFlagFrame) store->set(record_keys::kFlagFrame, static_cast<double>(*pickedFlagFrame));
-    if (!store->flush()) runtime().log("language picker: the language choice could not be saved");
+    store->set(record_keys::kLanguage, static_cast<double>(language_));
+    if (pickedLanguageName_) store->set(record_keys::kLanguageName, *pickedLanguageName_);
+    if (pickedFlagFrame_) store->set(record_keys::kFlagFrame, static_cast<double>(*pickedFlagFrame_));
+    if (!store->flush()) eng::logError("language picker", "the language choice could not be saved");
 }
 
 }  // namespace game

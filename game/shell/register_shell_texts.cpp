@@ -1,4 +1,4 @@
-// Registers the label clips, the language picker's classes and the more-games panel.
+// Registers the label clips and the more-games panel.
 #include "engine/registry.hpp"
 #include "label_clips.hpp"
 #include "more_games.hpp"

@@ -1,6 +1,7 @@
 // The reward scene after levels 1 to 30: it slides over the game page, dims it and shows one or
 // two characters whose bubbles say a shuffled text, until its next button leads to the level select.
 #include "game/shuffle/shuffle.hpp"
+#include "engine/log.hpp"
 #include "main.hpp"
 
 namespace game {
@@ -34,29 +35,29 @@ void MainClip::rewardFrame(int frame) {
 void MainClip::startRewardScene() {
     eng::Clip* scene = rewardScene();
     if (!scene) {
-        runtime().log("reward scene: there is none on this screen");
+        eng::logWarning("reward scene", "there is none on this screen");
         return;
     }
     // Frames 2, 3, 1, 3, 2, 3, ... across the run.
     int frame;
-    if (!pairFormNext) {
-        pairFormNext = true;
-        if (!lastSingleWasForm2) {
-            lastSingleWasForm2 = true;
+    if (!pairFormNext_) {
+        pairFormNext_ = true;
+        if (!lastSingleWasForm2_) {
+            lastSingleWasForm2_ = true;
             frame = 2;
         } else {
-            lastSingleWasForm2 = false;
+            lastSingleWasForm2_ = false;
             frame = 1;
         }
     } else {
-        pairFormNext = false;
+        pairFormNext_ = false;
         frame = 3;
     }
     scene->gotoAndStop(frame);
     showClip(scene->getChildByName("nextbtn"), false);
     showClip(scene->getChildByName("rate_mc"), false);
     if (eng::Clip* black = scene->getChildByName("black")) black->alpha = 0;
-    if (levelToPlay == 30) {
+    if (levelToPlay_ == 30) {
         // Level 30 always ends on the two-character form.
         runtime().setTimeout(scene, 10, [this] {
             if (eng::Clip* s = rewardScene()) {
@@ -82,20 +83,20 @@ void MainClip::dimGamePage() {
 void MainClip::showRewardBubbles() {
     eng::Clip* scene = rewardScene();
     if (!scene) return;
-    if (eng::Random* r = random()) shuffle::shuffleList(*r, rewardTextOrder);
-    if (rewardTextOrder.size() < 2) rewardTextOrder = {1, 2, 3, 4};  // never short of texts
+    if (eng::Random* r = random()) shuffle::shuffleList(*r, rewardTextOrder_);
+    if (rewardTextOrder_.size() < 2) rewardTextOrder_ = {1, 2, 3, 4};  // never short of texts
     eng::Clip* rateHint = scene->getChildByName("rate_mc");
     if (scene->currentFrame() == 3) {
         eng::Clip* t1 = scene->find("d1.d");
         eng::Clip* t2 = scene->find("d2.d");
-        frameOf(t1, rewardTextOrder[1]);
-        frameOf(t2, rewardTextOrder[0]);
+        frameOf(t1, rewardTextOrder_[1]);
+        frameOf(t2, rewardTextOrder_[0]);
         frameOf(scene->getChildByName("char_mc"), 2);
         frameOf(scene->getChildByName("char_mc1"), 2);
         showClip(scene->getChildByName("d1"), true);
         showClip(scene->getChildByName("d2"), true);
         if (frameIn(t1) == kRatePlea || frameIn(t2) == kRatePlea) showClip(rateHint, true);
-        if (levelToPlay == 30) {
+        if (levelToPlay_ == 30) {
             // Level 30 always says it is happy and asks to be rated.
             runtime().setTimeout(scene, 10, [this] {
                 eng::Clip* s = rewardScene();
@@ -108,7 +109,7 @@ void MainClip::showRewardBubbles() {
     } else {
         eng::Clip* t1 = scene->find("d1.d");
         frameOf(scene->getChildByName("char_mc"), 2);
-        frameOf(t1, rewardTextOrder[0]);
+        frameOf(t1, rewardTextOrder_[0]);
         showClip(scene->getChildByName("d1"), true);
         if (frameIn(t1) == kRatePlea) showClip(rateHint, true);
     }

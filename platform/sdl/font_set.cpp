@@ -1,5 +1,7 @@
 #include "font_set.hpp"
 
+#include "engine/log.hpp"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <hb.h>
@@ -53,9 +55,9 @@ bool match(const char* family, int weight, std::string& file, int& index, bool& 
 
 }  // namespace
 
-FontSet::FontSet(LogFn log) : log_(std::move(log)) {
+FontSet::FontSet() {
     if (TTF_Init() != 0) {  // counted; let go in the destructor
-        log_(std::string("text: cannot start SDL_ttf (") + TTF_GetError() + ")");
+        eng::logWarning("text", std::string("cannot start SDL_ttf (") + TTF_GetError() + ")");
         return;
     }
     ttfStarted_ = true;
@@ -72,8 +74,22 @@ FontSet::FontSet(LogFn log) : log_(std::move(log)) {
         if (match(family, FC_WEIGHT_BOLD, f.boldFile, f.boldIndex, exact) && exact) f.realBold = true;
         faces_.push_back(std::move(f));
     }
-    if (faces_.empty()) log_("text: no fonts found (install fonts-noto-core and fonts-noto-cjk); texts are not drawn");
-    else if (!missing.empty()) log_("text: fonts not found: " + missing + "; some scripts may show boxes");
+    if (faces_.empty()) eng::logWarning("text", "no fonts found (install fonts-noto-core and fonts-noto-cjk); texts are not drawn");
+    else if (!missing.empty()) eng::logWarning("text", "fonts not found: " + missing + "; some scripts may show boxes");
+}
+
+FontSet::FontSet(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (TTF_Init() != 0) {
+        eng::logWarning("text", std::string("cannot start SDL_ttf (") + TTF_GetError() + ")");
+        return;
+    }
+    ttfStarted_ = true;
+    for (const auto& [family, file] : files) {
+        Face f;
+        f.family = family;
+        f.file = file;
+        faces_.push_back(std::move(f));
+    }
 }
 
 FontSet::~FontSet() {
@@ -100,7 +116,9 @@ TTF_Font* FontSet::open(std::size_t face, int px, bool bold) {
     const Face& f = faces_[face];
     const bool useBoldFile = bold && f.realBold;
     TTF_Font* font = TTF_OpenFontIndex(useBoldFile ? f.boldFile.c_str() : f.file.c_str(), px, useBoldFile ? f.boldIndex : f.index);
-    if (!font) log_("text: cannot open " + f.file + " (" + TTF_GetError() + ")");
+    // Told once a file: it is asked for again at every size a text is drawn at.
+    if (!font && unopenable_.insert(useBoldFile ? f.boldFile : f.file).second)
+        eng::logWarning("text", "cannot open " + (useBoldFile ? f.boldFile : f.file) + " (" + TTF_GetError() + "); its script may show boxes");
     else if (bold && !useBoldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open_[key] = font;
     return font;

@@ -2,11 +2,11 @@
 // The fonts for every script the game shows, found through fontconfig: one face per script first,
 // then the others as a fallback chain for any character the first one lacks.
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "record_file.hpp"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -14,7 +14,10 @@ namespace sdlhost {
 
 class FontSet {
 public:
-    explicit FontSet(LogFn log = logToStderr);
+    FontSet();
+    // Faces given as files instead of found through fontconfig, for tests: family and file, the
+    // family naming the scripts it is first for as the found ones do.
+    explicit FontSet(const std::vector<std::pair<std::string, std::string>>& files);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
@@ -41,10 +44,10 @@ private:
     TTF_Font* open(std::size_t face, int px, bool bold);
     std::size_t primaryFace(unsigned script) const;
 
-    LogFn log_;
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> open_;
+    std::set<std::string> unopenable_;  // files that failed to open, told once
 };
 
 }  // namespace sdlhost

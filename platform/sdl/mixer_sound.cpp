@@ -1,5 +1,7 @@
 #include "mixer_sound.hpp"
 
+#include "engine/log.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -48,8 +50,8 @@ struct MixerSound::Mixer {
     }
 };
 
-MixerSound::MixerSound(const eng::Library& library, LogFn log, std::string mixerLibrary)
-    : library_(library), log_(std::move(log)), mixerLibrary_(std::move(mixerLibrary)) {}
+MixerSound::MixerSound(const eng::Library& library, std::string mixerLibrary)
+    : library_(library), mixerLibrary_(std::move(mixerLibrary)) {}
 
 MixerSound::~MixerSound() {
     if (opening_.valid()) opening_.wait();
@@ -82,18 +84,18 @@ void MixerSound::open() {
     std::string why;
     std::unique_ptr<Mixer> mix = Mixer::load(mixerLibrary_, why);
     if (!mix) {
-        log_("sound: cannot load SDL_mixer (" + why + "); playing silent");
+        eng::logWarning("sound", "cannot load SDL_mixer (" + why + "); playing silent");
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_(std::string("sound: no audio (") + SDL_GetError() + "); playing silent");
+        eng::logWarning("sound", std::string("no audio (") + SDL_GetError() + "); playing silent");
         return;
     }
     audioStarted_ = true;
     if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         // The audio subsystem is let go with the rest at the end: quitting it waits for SDL's
         // device watcher to wake (a tenth of a second).
-        log_(std::string("sound: no audio device (") + SDL_GetError() + "); playing silent");
+        eng::logWarning("sound", std::string("no audio device (") + SDL_GetError() + "); playing silent");
         return;
     }
     mix->allocateChannels(16);
@@ -111,7 +113,7 @@ Mix_Chunk* MixerSound::chunk(const std::string& sound) {
     Mix_Chunk* c = nullptr;
     auto s = library_.sounds().find(sound);
     if (s == library_.sounds().end()) {
-        log_("sound: the library has no sound \"" + sound + "\"");
+        eng::logWarning("sound", "the library has no sound \"" + sound + "\"");
     } else {
         // Read whole first: a folder or a pipe in the sound's place is told, never waited on.
         std::string bytes, why;
@@ -119,7 +121,7 @@ Mix_Chunk* MixerSound::chunk(const std::string& sound) {
             c = mix_->loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
             if (!c) why = SDL_GetError();
         }
-        if (!c) log_("sound: cannot load " + s->second + " (" + why + ")");
+        if (!c) eng::logWarning("sound", "cannot load " + s->second + " (" + why + ")");
     }
     chunks_[sound] = c;
     return c;

@@ -12,7 +12,6 @@
 
 #include "engine/library.hpp"
 #include "engine/services.hpp"
-#include "record_file.hpp"
 
 struct Mix_Chunk;
 
@@ -24,7 +23,7 @@ public:
     static constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
     // Opens nothing yet; `mixerLibrary` is the file SDL_mixer is loaded from when it is.
-    explicit MixerSound(const eng::Library& library, LogFn log = logToStderr, std::string mixerLibrary = kMixerLibrary);
+    explicit MixerSound(const eng::Library& library, std::string mixerLibrary = kMixerLibrary);
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
@@ -45,7 +44,6 @@ private:
     Mix_Chunk* chunk(const std::string& sound);
 
     const eng::Library& library_;
-    LogFn log_;
     std::string mixerLibrary_;
     std::future<void> opening_;
     bool ready_ = false;         // open() has run and its thread, if any, is joined

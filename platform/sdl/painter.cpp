@@ -1,5 +1,7 @@
 #include "painter.hpp"
 
+#include "engine/log.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -100,21 +102,28 @@ bool pictureSize(const eng::DrawItem& d, const Placed& p, int outW, int outH, in
     return true;
 }
 
-// How a text item is laid out: at the vertical scale, then stretched to the horizontal one. False
-// when it shows nothing, or lies off screen on a side of its box it never grows past.
+// The pixels per clip unit a text item is laid out at: the larger of its two scales, so that it is
+// only ever scaled down on the other axis, never blown up (a wide or a tall window stays sharp).
+double textUnit(const Placed& p) { return std::max(p.unitX, p.unitY); }
+
+// How a text item is laid out: at the larger scale, then shrunk on the other axis. False when it
+// shows nothing, or lies off screen on a side of its box it never grows past.
 bool textLayout(const eng::DrawItem& d, const Placed& p, int outW, int outH, TextRequest& req) {
     if (!d.text) return false;
     const eng::TextStyle& s = d.text->style();
-    const int px = static_cast<int>(std::lround(s.size * p.unitY));
-    if (px <= 0 || p.unitY <= 0) return false;
-    const int boxW = static_cast<int>(std::lround(s.width * p.unitY));
+    const double unit = textUnit(p);
+    const int px = static_cast<int>(std::lround(s.size * unit));
+    if (px <= 0 || p.unitX <= 0 || p.unitY <= 0) return false;
+    const int boxW = static_cast<int>(std::lround(s.width * unit));
     // Before it is laid out, a text's size is not known: only the side of its box that it never
     // grows past can tell it is off screen (a text may wrap to any height).
     const float inf = std::numeric_limits<float>::infinity();
-    const float right = p.r.x + static_cast<float>(boxW) * static_cast<float>(p.unitX / p.unitY) + p.blurX;
+    const float right = p.r.x + static_cast<float>(boxW * p.unitX / unit) + p.blurX;
     const Extent reach{s.align == eng::Align::Left ? p.r.x - p.blurX : -inf, -inf, s.align == eng::Align::Right ? right : inf, inf};
     if (outside(reach, outW, outH)) return false;
-    req = {s.text, px, s.bold, s.align, boxW};
+    // The output, in the pixels of the layout, bounds how much of a text is laid out.
+    req = {s.text, px, s.bold, s.align, boxW, static_cast<int>(std::lround(s.height * unit)),
+           static_cast<int>(std::ceil(outW * unit / p.unitX)), static_cast<int>(std::ceil(outH * unit / p.unitY))};
     return true;
 }
 
@@ -128,7 +137,8 @@ std::string pictureKey(const std::string& path, int w, int h, bool silhouette) {
 std::string textKey(const TextRequest& r) {
     std::string key = r.text;
     key.append("\x1f").append(std::to_string(r.px)).append(r.bold ? "b" : "r").append(std::to_string(static_cast<int>(r.align)));
-    key.append("/").append(std::to_string(r.boxWidth));
+    key.append("/").append(std::to_string(r.boxWidth)).append("x").append(std::to_string(r.boxHeight));
+    key.append("<").append(std::to_string(r.maxWidth)).append("x").append(std::to_string(r.maxHeight));
     return key;
 }
 
@@ -206,8 +216,8 @@ Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::ve
     return headStart(p.get_future().share());
 }
 
-Painter::Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log, HeadStart head)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(std::move(log)), head_(std::move(head)) {
+Painter::Painter(SDL_Renderer* renderer, std::string assetDir, HeadStart head)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), head_(std::move(head)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -228,7 +238,7 @@ void Painter::takeHeadStart() {
 
 FontSet& Painter::fonts() {
     if (!fonts_) takeHeadStart();
-    if (!fonts_) fonts_ = std::make_unique<FontSet>(log_);
+    if (!fonts_) fonts_ = std::make_unique<FontSet>();
     return *fonts_;
 }
 
@@ -291,7 +301,7 @@ SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
     SDL_Surface* s = rasterise(file, path, w, h, why);
     if (!s) {
         reported_.insert(path);
-        log_("image: cannot load " + file + " (" + why + "); it is not drawn");
+        eng::logWarning("image", "cannot load " + file + " (" + why + "); it is not drawn");
     }
     return s;
 }
@@ -415,11 +425,12 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 if (!textLayout(d, p, outW, outH, req)) break;
                 const eng::TextStyle& s = d.text->style();
                 const int boxW = req.boxWidth;
-                const float stretchX = static_cast<float>(p.unitX / p.unitY);
+                const float stretchX = static_cast<float>(p.unitX / textUnit(p)), stretchY = static_cast<float>(p.unitY / textUnit(p));
                 TextureCache::Entry* t = textEntry(req);
                 if (!t || !t->tex) break;
                 // The laid-out lines are centred on the field's box.
-                SDL_FRect dst{r.x, r.y + (r.h - static_cast<float>(t->h)) / 2, static_cast<float>(t->w) * stretchX, static_cast<float>(t->h)};
+                const float h = static_cast<float>(t->h) * stretchY;
+                SDL_FRect dst{r.x, r.y + (r.h - h) / 2, static_cast<float>(t->w) * stretchX, h};
                 if (t->w > boxW) {
                     // Wider than its box (one long word): it grows out from where it is aligned.
                     const float extra = static_cast<float>(t->w - boxW) * stretchX;

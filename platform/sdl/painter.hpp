@@ -56,7 +56,7 @@ public:
     static HeadStart headStart(const std::string& assetDir, const std::vector<eng::DrawItem>& items, const Stretch& stretch, int w, int h);
 
     // Without a head start the fonts are found on first use.
-    Painter(SDL_Renderer* renderer, std::string assetDir, LogFn log = logToStderr, HeadStart head = {});
+    Painter(SDL_Renderer* renderer, std::string assetDir, HeadStart head = {});
 
     void clear(eng::Color background);
     void draw(const std::vector<eng::DrawItem>& items, const Stretch& stretch);
@@ -92,7 +92,6 @@ private:
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
-    LogFn log_;
     std::unique_ptr<FontSet> fonts_;
     HeadStart head_;
     Surfaces readyPictures_, readyTexts_;

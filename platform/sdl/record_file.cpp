@@ -1,22 +1,22 @@
 #include "record_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
+#include "engine/log.hpp"
 #include "record_format.hpp"
 
 namespace sdlhost {
 
 namespace fs = std::filesystem;
-
-void logToStderr(std::string_view line) { std::cerr << line << '\n'; }
 
 namespace {
 
@@ -48,17 +48,21 @@ void syncDir(const fs::path& dir) {
 
 }  // namespace
 
-FileRecordStore::FileRecordStore(fs::path file, LogFn log) : file_(std::move(file)), log_(std::move(log)) {
+FileRecordStore::FileRecordStore(fs::path file, std::size_t sizeLimit, WhileSavingFn whileSaving)
+    : file_(std::move(file)), sizeLimit_(sizeLimit), whileSaving_(std::move(whileSaving)) {
     if (!file_.empty()) load();
 }
 
 namespace {
 
-// The whole file behind `fd`; false (errno set) when a read fails.
-bool readAll(int fd, std::string& out) {
+// The file behind `fd` up to `most` bytes: a file that is longer gives its first `most` + 1, so
+// that the caller sees it is too long. False (errno set) when a read fails.
+bool readUpTo(int fd, std::size_t most, std::string& out) {
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() <= most) {
+        const std::size_t left = most - out.size();  // then one byte more, to tell a longer file
+        const std::size_t want = left >= sizeof buf ? sizeof buf : left + 1;
+        ssize_t n = ::read(fd, buf, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -66,6 +70,14 @@ bool readAll(int fd, std::string& out) {
         if (n == 0) return true;
         out.append(buf, static_cast<std::size_t>(n));
     }
+    return true;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+std::string tooLarge(std::size_t size, std::size_t limit, bool atLeast) {
+    return "is too large (" + std::string(atLeast ? "more than " : "") + std::to_string(size) + " bytes; a record holds at most " +
+           std::to_string(limit) + ")";
 }
 
 }  // namespace
@@ -90,11 +102,20 @@ void FileRecordStore::load() {
         return;
     }
     std::string text, readError;
-    if (::fstat(fd, &st) != 0 || !readAll(fd, text)) readError = errnoText();
+    bool large = false;
+    if (::fstat(fd, &st) != 0) readError = errnoText();
     else if (!S_ISREG(st.st_mode)) readError = "it is no longer a file";
+    else if (static_cast<std::uintmax_t>(st.st_size) > sizeLimit_) large = true;  // never read
+    else if (!readUpTo(fd, sizeLimit_, text)) readError = errnoText();
     ::close(fd);
     if (!readError.empty()) {
         leaveUnread("cannot be read (" + readError + ")");
+        return;
+    }
+    // Too large to be a record of this game: kept aside, as damage is, for whoever wants to look.
+    if (large || text.size() > sizeLimit_) {
+        setAside(large ? tooLarge(static_cast<std::size_t>(st.st_size), sizeLimit_, false) : tooLarge(sizeLimit_, sizeLimit_, true));
+        removeLeftovers();
         return;
     }
     ParsedRecord parsed = parseRecord(text);
@@ -121,24 +142,33 @@ void FileRecordStore::setAside(const std::string& why) {
         kept = ec ? "; it could not be set aside (" + ec.message() + ")" : "; the old file is kept as " + aside.string();
     }
     const std::string start = values_.empty() ? "starting with an empty record" : "keeping the values it could read";
-    log_("record: " + file_.string() + " " + why + "; " + start + kept);
+    eng::logWarning("record", "" + file_.string() + " " + why + "; " + start + kept);
 }
 
 void FileRecordStore::leaveUnread(const std::string& why) {
     unread_ = true;
-    log_("record: " + file_.string() + " " + why + "; it is left as it is, and this run's record is kept in memory only");
+    eng::logWarning("record", "" + file_.string() + " " + why + "; it is left as it is, and this run's record is kept in memory only");
 }
 
-// Temporary files that an interrupted flush of an earlier run left behind. Only plain files by
-// the names this store gives them go; a link or a folder by such a name stays where it is.
+// Temporary files that a save of an earlier run left when it was cut short. Only plain files by
+// the names this store gives them go, and only those no save holds locked: the save of another
+// game on this folder keeps its own. A link or a folder by such a name stays where it is.
 void FileRecordStore::removeLeftovers() const {
     const std::string prefix = file_.filename().string() + ".tmp";
     std::error_code ec;
     for (fs::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const bool ours = name == prefix || (name.size() == prefix.size() + 7 && name.compare(0, prefix.size() + 1, prefix + "-") == 0);
-        std::error_code kind;
-        if (ours && it->symlink_status(kind).type() == fs::file_type::regular) ::unlink(it->path().c_str());
+        if (!ours) continue;
+        const char* path = it->path().c_str();
+        int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0) continue;
+        // Still the file that was locked, and no other by the same name since.
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path, &named) == 0 &&
+            sameFile(held, named))
+            ::unlink(path);
+        ::close(fd);
     }
 }
 
@@ -148,43 +178,88 @@ std::optional<eng::RecordValue> FileRecordStore::get(const std::string& key) con
     return it->second;
 }
 
-void FileRecordStore::set(const std::string& key, eng::RecordValue v) { values_[key] = std::move(v); }
+void FileRecordStore::set(const std::string& key, eng::RecordValue v) {
+    written_.insert(key);
+    values_[key] = std::move(v);
+}
+
+namespace {
+
+// A fresh temporary file beside `file`, created exclusively and locked, so that no game starting
+// meanwhile takes it for a leftover; -1 (errno set) when none can be made.
+int lockedTemporary(const fs::path& file, std::string& tmp) {
+    // A game that starts may find the file in the moment before it is locked and remove it: then
+    // its name no longer leads to it, and another is made.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        tmp = file.string() + ".tmp-XXXXXX";
+        int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return fd;  // no locks on this folder: saved as before
+        } else {
+            struct stat held {}, named {};
+            if (::fstat(fd, &held) == 0 && ::lstat(tmp.c_str(), &named) == 0 && sameFile(held, named)) return fd;
+        }
+        ::close(fd);
+        ::unlink(tmp.c_str());  // should it still be there
+    }
+    errno = EBUSY;
+    return -1;
+}
+
+}  // namespace
 
 bool FileRecordStore::flush() {
     if (file_.empty()) return true;
     if (unread_) {
-        log_("record: not saving " + file_.string() + ": it could not be read at start and is left as it is");
+        eng::logError("record", "not saving " + file_.string() + ": it could not be read at start and is left as it is");
         return false;
     }
-    const std::string text = formatRecord(values_);
+    std::set<std::string> readOnly;
+    for (const auto& [k, v] : values_)
+        if (!written_.count(k)) readOnly.insert(k);
+    const FittedRecord fitted = formatRecordWithin(values_, sizeLimit_, readOnly);
+    if (fitted.text.empty()) {
+        eng::logError("record", "cannot save " + file_.string() + ": the values of this run take more than the " + std::to_string(sizeLimit_) +
+            " bytes a record holds");
+        return false;
+    }
 
     const fs::path dir = file_.parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
     // A name of its own, created exclusively: nothing already there, link or not, is written to.
-    std::string tmp = file_.string() + ".tmp-XXXXXX";
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    std::string tmp;
+    int fd = lockedTemporary(file_, tmp);
     if (fd < 0) {
-        log_("record: cannot save " + file_.string() + ": cannot create a temporary file beside it (" + errnoText() + ")");
+        eng::logError("record", "cannot save " + file_.string() + ": cannot create a temporary file beside it (" + errnoText() + ")");
         return false;
     }
+    // The lock goes with the descriptor, which stays open until the file has replaced the record.
     auto fail = [&](const std::string& what) {
-        log_("record: cannot save " + file_.string() + ": " + what);
         ::unlink(tmp.c_str());
+        ::close(fd);
+        eng::logError("record", "cannot save " + file_.string() + ": " + what);
         return false;
     };
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        std::string e = errnoText();
-        ::close(fd);
-        return fail("cannot write " + tmp + " (" + e + ")");
-    }
-    if (::close(fd) != 0) return fail("cannot write " + tmp + " (" + errnoText() + ")");
+    if (!writeAll(fd, fitted.text) || ::fsync(fd) != 0) return fail("cannot write " + tmp + " (" + errnoText() + ")");
+    if (whileSaving_) whileSaving_(tmp);
     if (::rename(tmp.c_str(), file_.c_str()) != 0) return fail("cannot replace it (" + errnoText() + ")");
+    ::close(fd);  // synced above: nothing is left to fail
     syncDir(dir);
+    if (!fitted.leftOut.empty()) {
+        std::string keys;
+        for (const std::string& k : fitted.leftOut) keys += (keys.empty() ? "" : ", ") + k;
+        eng::logWarning("record", "saved " + file_.string() + " without " + std::to_string(fitted.leftOut.size()) +
+            " values read from it that this run never wrote, to keep it within the " + std::to_string(sizeLimit_) + " bytes a record holds (" +
+            eng::excerptForLog(keys) + ")");
+        for (const std::string& k : fitted.leftOut) values_.erase(k);
+    }
     return true;
 }
 
-FileRecordService::FileRecordService(fs::path dir, LogFn log) : dir_(std::move(dir)), log_(std::move(log)) {}
+FileRecordService::FileRecordService(fs::path dir, std::size_t sizeLimit)
+    : dir_(std::move(dir)), sizeLimit_(sizeLimit) {}
 
 fs::path FileRecordService::fileOf(const std::string& name) const {
     if (dir_.empty()) return {};
@@ -198,7 +273,7 @@ fs::path FileRecordService::fileOf(const std::string& name) const {
 
 eng::RecordStore& FileRecordService::open(const std::string& name) {
     auto& slot = stores_[name];
-    if (!slot) slot = std::make_unique<FileRecordStore>(fileOf(name), log_);
+    if (!slot) slot = std::make_unique<FileRecordStore>(fileOf(name), sizeLimit_, whileSaving_);
     return *slot;
 }
 

@@ -1,5 +1,6 @@
 #include "record_format.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/log.hpp"
 
 namespace sdlhost {
 
@@ -48,12 +51,12 @@ public:
 
     ParsedRecord result() {
         ParsedRecord r;
-        if (!error_.empty()) r.fault = "is damaged (" + excerpt(error_) + ")";
+        if (!error_.empty()) r.fault = "is damaged (" + eng::excerptForLog(error_) + ")";
         else if (notObject_) r.fault = "is damaged (not a JSON object)";
         else if (!wrong_.empty()) {
             std::string keys;
             for (const std::string& k : wrong_) keys += (keys.empty() ? "" : ", ") + k;
-            r.fault = "holds values that are neither numbers nor texts (" + excerpt(keys) + ")";
+            r.fault = "holds values that are neither numbers nor texts (" + eng::excerptForLog(keys) + ")";
         }
         if (!notObject_) r.values = std::move(values_);
         return r;
@@ -119,36 +122,64 @@ ParsedRecord parseRecord(std::string_view text) {
     } catch (const std::exception& e) {
         // The parser reports through the collector; this is only out of memory and the like.
         ParsedRecord r;
-        r.fault = "is damaged (" + excerpt(e.what()) + ")";
+        r.fault = "is damaged (" + eng::excerptForLog(e.what()) + ")";
         return r;
     }
     return c.result();
 }
 
-std::string formatRecord(const RecordValues& values) {
-    json doc = json::object();
-    for (const auto& [k, v] : values) {
-        if (const double* d = std::get_if<double>(&v)) {
-            if (std::isfinite(*d)) doc[k] = *d;
-            else doc[k] = nullptr;
-        } else {
-            doc[k] = std::get<std::string>(v);
-        }
-    }
-    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+namespace {
+
+json toJson(const eng::RecordValue& v) {
+    if (const double* d = std::get_if<double>(&v)) return std::isfinite(*d) ? json(*d) : json(nullptr);
+    return json(std::get<std::string>(v));
 }
 
-std::string excerpt(std::string_view text, std::size_t max) {
-    std::string out;
-    std::size_t n = std::min(text.size(), max);
-    if (n < text.size())
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;  // not inside a character
-    out.reserve(n + 40);
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+std::string dumped(const json& j, int indent) { return j.dump(indent, ' ', false, json::error_handler_t::replace); }
+
+json toJson(const RecordValues& values) {
+    json doc = json::object();
+    for (const auto& [k, v] : values) doc[k] = toJson(v);
+    return doc;
+}
+
+}  // namespace
+
+std::string formatRecord(const RecordValues& values) { return dumped(toJson(values), 2) + "\n"; }
+
+FittedRecord formatRecordWithin(const RecordValues& values, std::size_t limit, const std::set<std::string>& mayLeaveOut) {
+    FittedRecord out;
+    out.text = formatRecord(values);
+    if (out.text.size() <= limit) return out;
+    json doc = toJson(values);
+    out.text = dumped(doc, -1) + "\n";
+    if (out.text.size() <= limit) return out;
+
+    // What each value that may go takes on the line: its key, the colon, the value and a comma.
+    std::vector<std::pair<std::size_t, std::string>> sizes;
+    for (const auto& [k, v] : values)
+        if (mayLeaveOut.count(k)) sizes.emplace_back(dumped(json(k), -1).size() + dumped(toJson(v), -1).size() + 2, k);
+    std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::size_t next = 0;
+    while (out.text.size() > limit) {
+        if (next == sizes.size()) {
+            out.text.clear();
+            return out;
+        }
+        // Enough to make up the excess, then the text itself tells whether it fits.
+        std::size_t freed = 0;
+        const std::size_t excess = out.text.size() - limit;
+        while (next < sizes.size() && freed < excess) {
+            freed += sizes[next].first;
+            doc.erase(sizes[next].second);
+            out.leftOut.push_back(sizes[next].second);
+            ++next;
+        }
+        out.text = dumped(doc, -1) + "\n";
     }
-    if (n < text.size()) out += "... (" + std::to_string(text.size()) + " bytes in all)";
+    // Fewer values may now fit the form laid out for reading.
+    std::string pretty = dumped(doc, 2) + "\n";
+    if (pretty.size() <= limit) out.text = std::move(pretty);
     return out;
 }
 

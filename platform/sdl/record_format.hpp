@@ -2,9 +2,12 @@
 // The text of a record file: one JSON object whose values are numbers and texts. Reading never
 // throws: whatever the bytes, it gives the values that were read whole and says what was wrong
 // with the rest. Writing gives text that reads back to the same values.
+#include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services.hpp"
 
@@ -26,8 +29,14 @@ ParsedRecord parseRecord(std::string_view text);
 // value; bytes in texts and keys that are not UTF-8 become U+FFFD.
 std::string formatRecord(const RecordValues& values);
 
-// At most about `max` bytes of `text` for a log line: control characters shown as '?', cut at
-// a character boundary and marked when shortened.
-std::string excerpt(std::string_view text, std::size_t max = 160);
+struct FittedRecord {
+    std::string text;                   // empty when the values cannot be made to fit
+    std::vector<std::string> leftOut;   // the keys left out to make them fit, largest first
+};
+
+// The record's text in at most `limit` bytes: laid out for reading when that fits, else on one
+// line; when even that is longer, values under the keys of `mayLeaveOut` are left out, the
+// largest first, until the rest fits.
+FittedRecord formatRecordWithin(const RecordValues& values, std::size_t limit, const std::set<std::string>& mayLeaveOut);
 
 }  // namespace sdlhost

@@ -1,15 +1,17 @@
 #include "sdl_browser.hpp"
 
+#include "engine/log.hpp"
+
 #include <SDL.h>
 
 #include "url_filter.hpp"
 
 namespace sdlhost {
 
-SdlBrowser::SdlBrowser(LogFn log, Opener opener) : log_(std::move(log)), opener_(std::move(opener)) {
+SdlBrowser::SdlBrowser(Opener opener) : opener_(std::move(opener)) {
     if (!opener_) opener_ = [this](const char* url) {
         if (SDL_OpenURL(url) == 0) return true;
-        log_(std::string("browser: cannot open ") + url + ": " + SDL_GetError());
+        eng::logWarning("browser", std::string("cannot open ") + url + ": " + SDL_GetError());
         return false;
     };
 }
@@ -18,7 +20,7 @@ void SdlBrowser::openUrl(const std::string& url) {
     if (!isOpenableUrl(url)) {
         std::string shown;
         for (char c : url) shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-        log_("browser: refused to open \"" + shown + "\": only http, https and market addresses are opened");
+        eng::logWarning("browser", "refused to open \"" + shown + "\": only http, https and market addresses are opened");
         return;
     }
     opener_(url.c_str());

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/services.hpp"
-#include "record_file.hpp"
 
 namespace sdlhost {
 
@@ -11,11 +10,10 @@ class SdlBrowser : public eng::Browser {
 public:
     using Opener = std::function<bool(const char* url)>;
     // The default opener is SDL_OpenURL.
-    explicit SdlBrowser(LogFn log = logToStderr, Opener opener = {});
+    explicit SdlBrowser(Opener opener = {});
     void openUrl(const std::string& url) override;
 
 private:
-    LogFn log_;
     Opener opener_;
 };
 

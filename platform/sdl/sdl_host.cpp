@@ -1,7 +1,9 @@
 #include "sdl_host.hpp"
 
+#include "engine/log.hpp"
 #include "engine/press_point.hpp"
 #include "png_file.hpp"
+#include "window_icon.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +48,14 @@ SdlHost::SdlHost(const eng::Library& library, const eng::Registry& registry, Hos
     : library_(library), registry_(registry), options_(std::move(options)), random_(options_.seed) {}
 
 SdlHost::~SdlHost() { finish(); }
+
+// Without one the task bar shows a blank square. A game without its icon still plays: it is told.
+void SdlHost::setWindowIcon() {
+    if (options_.icon.empty()) return;
+    std::string error;
+    if (WindowIcon icon = loadWindowIcon(options_.icon, kWindowIconSize, error)) SDL_SetWindowIcon(window_, icon.get());
+    else eng::logWarning("window", error);
+}
 
 bool SdlHost::start(std::string& error) { return start(library_.stage(), {}, error); }
 
@@ -96,7 +106,6 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
         app_ = std::make_unique<App>(*this);
         eng::Services s{sound_.get(), record_.get(), ads_.get(), &browser_, app_.get(), &random_};
         rt_ = std::make_unique<eng::Runtime>(library_, registry_, s);
-        rt_->setLogSink([](std::string_view line) { logToStderr(line); });
         if (!rt_->showRoot()) {
             why = "the library has no root symbol \"" + library_.stage().root + "\"";
             return false;
@@ -123,6 +132,7 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) error = std::string("cannot draw: ") + SDL_GetError();
+        setWindowIcon();
         if (!prepared.get()) {
             error = why;
             return false;
@@ -134,7 +144,7 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
     }
     app_->release();
     if (!renderer_) return false;
-    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), logToStderr, std::move(head));
+    painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), std::move(head));
     return true;
 }
 
@@ -157,17 +167,16 @@ void SdlHost::finish() {
 
 // ---- time
 
-void SdlHost::stepClock(double ms) {
-    clock_ += std::clamp(ms, 0.0, 250.0);  // a stall (a debugger, a slow disk) is one long frame at most
-    rt_->setNow(clock_);
+void SdlHost::stepClock(double realMs) {
+    rt_->setNow(clock_.step(realMs));
     rt_->tick();
 }
 
 void SdlHost::tick(int n) {
     for (int i = 0; i < n && !quit_; ++i) {
         // Exactly one frame per tick, from the count, so that it never drifts.
-        clock_ = static_cast<double>(rt_->tickCount() + 1) * rt_->frameMs();
-        rt_->setNow(clock_);
+        clock_.set(static_cast<double>(rt_->tickCount() + 1) * rt_->frameMs());
+        rt_->setNow(clock_.now());
         rt_->tick();
     }
 }
@@ -181,8 +190,8 @@ int SdlHost::run() {
     const double frameMs = rt_->frameMs();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     auto realMs = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(freq); };
-    double last = realMs();
-    double due = last;
+    double due = realMs();
+    clock_.restart(due);
     SDL_Event e;
     while (!quit_) {
         // Sleep in the event wait until the next frame is due; events wake it early.
@@ -192,8 +201,7 @@ int SdlHost::run() {
         while (!quit_ && SDL_PollEvent(&e)) handle(e);
         if (quit_) break;
         const double now = realMs();
-        stepClock(now - last);
-        last = now;
+        stepClock(now);
         if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) render();
         due += frameMs;
         if (due < now - frameMs) due = now;  // fell behind: start afresh rather than race

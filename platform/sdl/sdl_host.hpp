@@ -11,6 +11,7 @@
 
 #include "engine/runtime.hpp"
 #include "engine/seeded_random.hpp"
+#include "frame_clock.hpp"
 #include "mixer_sound.hpp"
 #include "painter.hpp"
 #include "record_file.hpp"
@@ -28,6 +29,7 @@ struct HostOptions {
     unsigned long long seed = 1;
     SimulatedAds::Config ads;
     std::string title = "Lagoonette";
+    std::string icon;             // an SVG picture for the window's icon; empty: none
 };
 
 class SdlHost {
@@ -77,12 +79,13 @@ private:
     class App;
     enum Inactive : unsigned { FocusLost = 1, Minimised = 2, Background = 4 };
     void setInactive(unsigned reason, bool on);
+    void setWindowIcon();
     void pointerDown(eng::Point stage);
     void pointerUp(eng::Point stage);
     void pointerMove(eng::Point stage);
     eng::Point fromWindow(int x, int y) const;
     eng::Point fromTouch(float x, float y) const;
-    void stepClock(double ms);
+    void stepClock(double realMs);
 
     const eng::Library& library_;
     const eng::Registry& registry_;
@@ -108,7 +111,7 @@ private:
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     eng::Point lastPress_;
-    double clock_ = 0;
+    FrameClock clock_;
     std::vector<eng::DrawItem> items_;
 };
 

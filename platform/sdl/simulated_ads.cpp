@@ -1,13 +1,15 @@
 #include "simulated_ads.hpp"
 
+#include "engine/log.hpp"
+
 namespace sdlhost {
 
-SimulatedAds::SimulatedAds(Config config, std::function<double()> clock, LogFn log)
-    : config_(std::move(config)), clock_(std::move(clock)), log_(std::move(log)) {}
+SimulatedAds::SimulatedAds(Config config, std::function<double()> clock)
+    : config_(std::move(config)), clock_(std::move(clock)) {}
 
 void SimulatedAds::showBanner(const std::string& unitId) {
     if (unitId.empty()) {
-        if (!saidNoBanner_) log_("adverts: no banner unit id; no banner is shown");
+        if (!saidNoBanner_) eng::logWarning("adverts", "no banner unit id; no banner is shown");
         saidNoBanner_ = true;
         return;
     }
@@ -27,7 +29,7 @@ void SimulatedAds::requestFullscreen(const std::string& unitId) {
     if (state_ != State::Idle) return;  // one advert loads or shows at a time
     if (unitId.empty()) {
         // Every won phase asks again; once is enough to know.
-        if (!saidNoFullscreen_) log_("adverts: no full-screen unit id; the request is ignored");
+        if (!saidNoFullscreen_) eng::logWarning("adverts", "no full-screen unit id; the request is ignored");
         saidNoFullscreen_ = true;
         return;
     }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/services.hpp"
-#include "record_file.hpp"
 
 namespace sdlhost {
 
@@ -20,7 +19,7 @@ public:
     };
 
     // `clock` gives the time in milliseconds.
-    SimulatedAds(Config config, std::function<double()> clock, LogFn log = logToStderr);
+    SimulatedAds(Config config, std::function<double()> clock);
 
     // The game's side.
     void showBanner(const std::string& unitId) override;
@@ -50,7 +49,6 @@ public:
 private:
     Config config_;
     std::function<double()> clock_;
-    LogFn log_;
     State state_ = State::Idle;
     double readyAt_ = 0;
     bool bannerShown_ = false;

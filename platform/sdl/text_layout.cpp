@@ -6,6 +6,8 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "line_breaks.hpp"
@@ -14,10 +16,11 @@ namespace sdlhost {
 
 namespace {
 
-std::u32string decodeUtf8(const std::string& s) {
+// At most `limit` characters: the rest of a text longer than any screen shows is never decoded.
+std::u32string decodeUtf8(const std::string& s, std::size_t limit = std::u32string::npos) {
     std::u32string out;
     std::size_t i = 0;
-    while (i < s.size()) {
+    while (i < s.size() && out.size() < limit) {
         const auto c = static_cast<unsigned char>(s[i]);
         int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
         char32_t cp = n == 0 ? c : n == 1 ? (c & 0x1f) : n == 2 ? (c & 0x0f) : (c & 0x07);
@@ -180,13 +183,29 @@ int baselineIn(const Run& r) {
     return ascent + std::min(top - ascent, extra);
 }
 
-// Shapes every run; returns the line's width.
-int shape(std::vector<Run>& runs) {
+// The run's text cut so that it is at most `room` pixels wide (a run wider than the screen is never
+// drawn whole); false when nothing of it fits.
+bool cutToRoom(Run& r, int px, int room) {
+    if (room <= 0) return false;
+    // No glyph of the game's fonts is twice as wide as its size: a run shorter than that needs no measuring.
+    if (r.text.size() * 2 * static_cast<std::size_t>(px) <= static_cast<std::size_t>(room)) return true;
+    for (int tries = 0; tries < 16 && !r.text.empty(); ++tries) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(r.font, encodeUtf8(r.text).c_str(), &w, &h) != 0 || w <= room) return true;
+        const auto keep = static_cast<std::size_t>(static_cast<double>(r.text.size()) * room / w);
+        r.text.resize(std::min(keep, r.text.size() - 1));
+    }
+    return !r.text.empty();
+}
+
+// Shapes every run, up to `maxWidth` pixels of them when that is above 0; returns the line's width.
+int shape(std::vector<Run>& runs, int px, int maxWidth) {
     int w = 0;
     const SDL_Color white{255, 255, 255, 255};
     for (Run& r : runs) {
         if (!r.font) continue;
         setUpFont(r);
+        if (maxWidth > 0 && !cutToRoom(r, px, maxWidth - w)) break;
         const std::string utf8 = encodeUtf8(r.text);
         r.surf = TTF_RenderUTF8_Blended(r.font, utf8.c_str(), white);
         if (!r.surf) continue;
@@ -263,8 +282,8 @@ struct Line {
 // does not fit stands alone on its line, wider than the box.
 class Wrapper {
 public:
-    Wrapper(FontSet& fonts, const TextRequest& req, const std::u32string& para, std::vector<Line>& out)
-        : fonts_(fonts), req_(req), para_(para), dir_(directionOf(para)), out_(out) {}
+    Wrapper(FontSet& fonts, const TextRequest& req, const std::u32string& para, std::vector<Line>& out, std::size_t maxLines)
+        : fonts_(fonts), req_(req), para_(para), dir_(directionOf(para)), out_(out), maxLines_(maxLines) {}
 
     void run() {
         if (req_.boxWidth <= 0 || para_.empty() || width(para_) <= req_.boxWidth) {
@@ -283,7 +302,10 @@ private:
 
     int width(const std::u32string& s) { return widthOf(fonts_, s, req_, dir_); }
 
-    void emit(std::size_t from, std::size_t end) { out_.push_back({para_.substr(from, end - from), dir_}); }
+    bool full() const { return out_.size() >= maxLines_; }
+    void emit(std::size_t from, std::size_t end) {
+        if (!full()) out_.push_back({para_.substr(from, end - from), dir_});
+    }
 
     void fill(std::size_t from, std::size_t to, const std::vector<std::size_t>& at, const std::vector<std::size_t>* fallback) {
         std::vector<Piece> pieces;
@@ -302,7 +324,7 @@ private:
         add(to);
 
         const int box = req_.boxWidth;
-        for (std::size_t i = 0; i < pieces.size();) {
+        for (std::size_t i = 0; i < pieces.size() && !full();) {
             if (pieces[i].width > box) {
                 // Too long for a line of its own.
                 bool inside = false;
@@ -319,8 +341,9 @@ private:
                 w += pieces[j - 1].spaces + pieces[j].width;
                 ++j;
             }
-            // The pieces were measured apart; the line, shaped whole, may come out a pixel wider.
+            // The pieces were measured apart; the line, shaped whole, may come out wider or narrower.
             while (j > i + 1 && width(para_.substr(pieces[i].from, pieces[j - 1].end - pieces[i].from)) > box) --j;
+            while (j < pieces.size() && width(para_.substr(pieces[i].from, pieces[j].end - pieces[i].from)) <= box) ++j;
             emit(pieces[i].from, pieces[j - 1].end);
             i = j;
         }
@@ -336,21 +359,137 @@ private:
     const std::u32string& para_;
     FriBidiParType dir_;
     std::vector<Line>& out_;
+    std::size_t maxLines_;
     int space_ = -1;
 };
 
-std::vector<Line> linesOf(FontSet& fonts, const TextRequest& req) {
-    const std::u32string all = decodeUtf8(req.text);
+// The pitch of every line: that of the Latin face, whatever the script, so that a text is as tall
+// in every language.
+int pitchOf(FontSet& fonts, const TextRequest& req) {
+    TTF_Font* latin = fonts.fontFor(U'A', HB_SCRIPT_LATIN, req.px, req.bold);
+    return std::max(1, latin ? TTF_FontLineSkip(latin) : req.px);
+}
+
+// The lines a screen can show of the text: all of them when the request sets no screen size.
+std::size_t maxLinesOf(const TextRequest& req, int pitch) {
+    if (req.maxHeight <= 0) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(req.maxHeight / pitch) + 1;
+}
+
+std::vector<Line> linesOf(FontSet& fonts, const TextRequest& req, std::size_t maxLines) {
+    // A character takes at least a pixel of a line: what lies past the lines a screen can show
+    // is not even decoded.
+    std::size_t chars = std::u32string::npos;
+    if (req.maxWidth > 0 && maxLines != std::numeric_limits<std::size_t>::max())
+        chars = maxLines * static_cast<std::size_t>(req.maxWidth);
+    const std::u32string all = decodeUtf8(req.text, chars);
     std::vector<Line> lines;
     std::size_t from = 0;
-    while (from <= all.size()) {
+    while (from <= all.size() && lines.size() < maxLines) {
         const std::size_t nl = all.find_first_of(U"\n\r", from);
         const std::u32string para = all.substr(from, nl == std::u32string::npos ? std::u32string::npos : nl - from);
-        Wrapper(fonts, req, para, lines).run();
+        Wrapper(fonts, req, para, lines, maxLines).run();
         if (nl == std::u32string::npos) break;
         from = nl + ((all[nl] == U'\r' && nl + 1 < all.size() && all[nl + 1] == U'\n') ? 2 : 1);
     }
     return lines;
+}
+
+// A text laid out and shaped, not yet drawn.
+struct Block {
+    struct Laid {
+        std::vector<Run> runs;
+        int w = 0;
+        int baseline = 0;  // from the top of the line box
+    };
+    std::vector<Laid> lines;
+    int pitch = 0, width = 0;
+    int inkTop = 0, inkBottom = -1;  // rows of real ink from the top of the first line box; none when top > bottom
+    Block() = default;
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    Block(Block&& o) noexcept { *this = std::move(o); }
+    Block& operator=(Block&& o) noexcept {
+        std::swap(lines, o.lines);
+        pitch = o.pitch, width = o.width, inkTop = o.inkTop, inkBottom = o.inkBottom;
+        return *this;
+    }
+    ~Block() {
+        for (Laid& l : lines) freeRuns(l.runs);
+    }
+    int height() const { return static_cast<int>(lines.size()) * pitch; }
+};
+
+Block build(FontSet& fonts, const TextRequest& req) {
+    Block b;
+    b.pitch = pitchOf(fonts, req);
+    // Inside its line box a line's body is centred: the body of the fonts its runs use (an Arabic
+    // or a Devanagari face has other heights than the Latin one).
+    const std::vector<Line> lines = linesOf(fonts, req, maxLinesOf(req, b.pitch));
+    bool anyInk = false;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        Block::Laid x{runsOf(fonts, lines[k].text, req, lines[k].dir)};
+        x.w = shape(x.runs, req.px, req.maxWidth);
+        Span body;
+        bool any = false;
+        for (const Run& r : x.runs) {
+            if (!r.surf) continue;
+            const Span s = bodyOf(r);
+            body.top = any ? std::max(body.top, s.top) : s.top;
+            body.bottom = any ? std::min(body.bottom, s.bottom) : s.bottom;
+            any = true;
+        }
+        x.baseline = (b.pitch + body.top + body.bottom + 1) / 2;
+        const int lineTop = static_cast<int>(k) * b.pitch;
+        for (const Run& r : x.runs) {
+            if (!r.surf) continue;
+            const auto [top, bottom] = inkRows(r.surf);
+            if (top > bottom) continue;
+            const int t = lineTop + x.baseline - r.baseline + top, u = lineTop + x.baseline - r.baseline + bottom + 1;
+            b.inkTop = anyInk ? std::min(b.inkTop, t) : t;
+            b.inkBottom = anyInk ? std::max(b.inkBottom, u) : u;
+            anyInk = true;
+        }
+        b.width = std::max(b.width, x.w);
+        b.lines.push_back(std::move(x));
+    }
+    return b;
+}
+
+// 1 when the block's ink fits the request's box, else the share of its size that would make it fit.
+double fitOf(const Block& b, const TextRequest& req) {
+    double f = 1;
+    if (req.boxWidth > 0 && b.width > req.boxWidth) f = static_cast<double>(req.boxWidth) / b.width;
+    if (req.boxHeight > 0 && b.inkTop <= b.inkBottom) {
+        // The lines are centred on the box: the ink must lie within half the box of their middle.
+        const double middle = b.height() / 2.0;
+        const double reach = 2 * std::max(middle - b.inkTop, b.inkBottom - middle);
+        if (reach > req.boxHeight) f = std::min(f, req.boxHeight / reach);
+    }
+    return f;
+}
+
+SDL_Surface* draw(Block& b, const TextRequest& req) {
+    // Ink beyond the line boxes (tall marks, deep descenders) widens the margin on both sides, so
+    // that the line boxes stay in the middle of the picture.
+    const int height = b.height();
+    const int margin = b.inkTop > b.inkBottom ? 0 : std::max({0, -b.inkTop, b.inkBottom - height});
+    if (b.width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(b.width, req.boxWidth), height + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    for (std::size_t k = 0; k < b.lines.size(); ++k) {
+        Block::Laid& x = b.lines[k];
+        const int lineTop = margin + static_cast<int>(k) * b.pitch;
+        int pen = req.align == eng::Align::Left ? 0 : req.align == eng::Align::Right ? out->w - x.w : (out->w - x.w) / 2;
+        for (Run& r : x.runs) {
+            if (!r.surf) continue;
+            SDL_Rect dst{pen, lineTop + x.baseline - r.baseline, r.surf->w, r.surf->h};
+            SDL_BlitSurface(r.surf, nullptr, out, &dst);
+            pen += r.surf->w;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -366,75 +505,25 @@ std::vector<DisplayRun> displayRuns(FontSet& fonts, const std::string& line, int
 std::vector<std::string> layoutLines(FontSet& fonts, const TextRequest& req) {
     std::vector<std::string> out;
     if (req.text.empty() || fonts.empty() || req.px <= 0) return out;
-    for (const Line& l : linesOf(fonts, req)) out.push_back(encodeUtf8(l.text));
+    for (const Line& l : linesOf(fonts, req, maxLinesOf(req, pitchOf(fonts, req)))) out.push_back(encodeUtf8(l.text));
     return out;
 }
 
-SDL_Surface* layoutText(FontSet& fonts, const TextRequest& req) {
-    if (req.text.empty() || fonts.empty() || req.px <= 0) return nullptr;
-    const std::vector<Line> lines = linesOf(fonts, req);
-
-    // Every line has the pitch of the Latin face, whatever its script, so that a text is as tall
-    // in every language. Inside its line box a line's body is centred: the body of the fonts
-    // its runs use (an Arabic or a Devanagari face has other heights than the Latin one).
-    TTF_Font* latin = fonts.fontFor(U'A', HB_SCRIPT_LATIN, req.px, req.bold);
-    const int pitch = latin ? TTF_FontLineSkip(latin) : req.px;
-    struct Laid {
-        std::vector<Run> runs;
-        int w = 0;
-        int baseline = 0;  // from the top of the line box
-    };
-    std::vector<Laid> laid;
-    int width = 0;
-    int inkTop = 0, inkBottom = static_cast<int>(lines.size()) * pitch;  // from the top of the first line box
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        Laid x{runsOf(fonts, lines[k].text, req, lines[k].dir)};
-        x.w = shape(x.runs);
-        Span body;
-        bool any = false;
-        for (const Run& r : x.runs) {
-            if (!r.surf) continue;
-            const Span s = bodyOf(r);
-            body.top = any ? std::max(body.top, s.top) : s.top;
-            body.bottom = any ? std::min(body.bottom, s.bottom) : s.bottom;
-            any = true;
-        }
-        x.baseline = (pitch + body.top + body.bottom + 1) / 2;
-        const int lineTop = static_cast<int>(k) * pitch;
-        for (const Run& r : x.runs) {
-            if (!r.surf) continue;
-            const auto [top, bottom] = inkRows(r.surf);
-            if (top > bottom) continue;
-            inkTop = std::min(inkTop, lineTop + x.baseline - r.baseline + top);
-            inkBottom = std::max(inkBottom, lineTop + x.baseline - r.baseline + bottom + 1);
-        }
-        width = std::max(width, x.w);
-        laid.push_back(std::move(x));
+SDL_Surface* layoutText(FontSet& fonts, const TextRequest& asked) {
+    if (asked.text.empty() || fonts.empty() || asked.px <= 0) return nullptr;
+    TextRequest req = asked;
+    if (req.maxWidth > 0) req.boxWidth = std::min(req.boxWidth, req.maxWidth);
+    Block b = build(fonts, req);
+    // Too big for its box: smaller until it fits, down to a third of its size (a text that needs
+    // more has a box that is wrong, and grows out of it).
+    const int smallest = std::max(1, asked.px / 3);
+    for (int tries = 0; tries < 8 && req.px > smallest; ++tries) {
+        const double f = fitOf(b, req);
+        if (f >= 1) break;
+        req.px = std::clamp(static_cast<int>(std::floor(req.px * f)), smallest, req.px - 1);
+        b = build(fonts, req);
     }
-    // Ink beyond the line boxes (tall marks, deep descenders) widens the margin on both sides, so
-    // that the line boxes stay in the middle of the picture.
-    const int height = static_cast<int>(lines.size()) * pitch;
-    const int margin = std::max(-inkTop, inkBottom - height);
-    SDL_Surface* out = nullptr;
-    if (width > 0 && height > 0) {
-        out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, req.boxWidth), height + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
-    }
-    for (std::size_t k = 0; k < laid.size(); ++k) {
-        Laid& x = laid[k];
-        if (out) {
-            const int lineTop = margin + static_cast<int>(k) * pitch;
-            int pen = req.align == eng::Align::Left ? 0 : req.align == eng::Align::Right ? out->w - x.w : (out->w - x.w) / 2;
-            for (Run& r : x.runs) {
-                if (!r.surf) continue;
-                SDL_Rect dst{pen, lineTop + x.baseline - r.baseline, r.surf->w, r.surf->h};
-                SDL_BlitSurface(r.surf, nullptr, out, &dst);
-                pen += r.surf->w;
-            }
-        }
-        freeRuns(x.runs);
-    }
-    return out;
+    return draw(b, req);
 }
 
 }  // namespace sdlhost

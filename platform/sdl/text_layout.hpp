@@ -19,6 +19,9 @@ struct TextRequest {
     bool bold = false;
     eng::Align align = eng::Align::Left;
     int boxWidth = 0;        // pixels; 0 or less: no wrapping
+    int boxHeight = 0;       // pixels; 0 or less: any height
+    // The screen in pixels of this layout: no more of a text is laid out than it can show. 0: no bound.
+    int maxWidth = 0, maxHeight = 0;
 };
 
 // One line's runs in display order, left to right: each of one script, one font and one
@@ -36,6 +39,10 @@ std::vector<std::string> layoutLines(FontSet& fonts, const TextRequest& req);
 // lines are one Latin line pitch apart and lie in the middle of it: the margin above them is the
 // margin below, wide enough for the ink that reaches out of them. Centred on a box, the surface
 // centres the text's lines on it.
+// A text wider than its box, or whose ink reaches out of a box of `boxHeight` centred on its
+// lines, is laid out smaller until it fits (down to a third of its size). Of a text taller than
+// `maxHeight`, only the lines that fit in it are laid out, and no line is wider than `maxWidth`
+// (nor the box, when that is wider): the surface is never bigger than the screen needs.
 SDL_Surface* layoutText(FontSet& fonts, const TextRequest& req);
 
 }  // namespace sdlhost

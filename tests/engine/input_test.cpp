@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixture.hpp"
 
 using namespace enginetest;
@@ -123,10 +125,46 @@ TEST_F(Input, AReleaseAnywhereReachesTheStageAndAHandlerWiredDuringThePressHears
 }
 
 TEST_F(Input, AClickNeedsPressAndReleaseOnTheSameClip) {
+    // Every clip that a press or a release of these lands on hears all kinds, and so does the main
+    // clip and the stage above them, which every click would bubble to: no click reaches anyone.
+    for (const char* path : {"back", "button", "button.icon", "ghost"}) main->wireAll(at(path));
+    main->wireAll(main);
+    main->wireAll(&w.rt().stage());
+    struct Case {
+        const char* what;
+        eng::Point press, release;
+    } cases[] = {
+        {"from the icon to the back", {20, 20}, {90, 5}},
+        {"from the back to the icon", {90, 5}, {20, 20}},
+        {"from the icon to the button around it", {20, 20}, {12, 12}},
+        {"from the button to the icon inside it", {12, 12}, {20, 20}},
+        {"from the ghost to the button", {20, 70}, {12, 12}},
+        {"from the icon to off the stage", {20, 20}, {-5, 50}},
+    };
+    for (const Case& c : cases) {
+        main->events.clear();
+        w.host->pressAt(c.press);
+        w.host->releaseAt(c.release);
+        for (const std::string& e : main->events) EXPECT_NE(e.rfind("click:", 0), 0u) << c.what << ": " << e;
+        EXPECT_NE(std::find_if(main->events.begin(), main->events.end(), [](const std::string& e) { return e.rfind("release:", 0) == 0; }),
+                  main->events.end())
+            << c.what << ": the release was heard";
+    }
+}
+
+TEST_F(Input, AReleaseWithoutItsOwnPressClicksNothing) {
     main->wireAll(at("button"));
+    auto clicks = [&] { return std::count(main->events.begin(), main->events.end(), "click:button<-icon"); };
+    w.host->pressAt({20, 20});
+    w.host->releaseAt({20, 20});
+    ASSERT_EQ(clicks(), 1) << "a tap on the icon clicks the button";
+    w.host->releaseAt({20, 20});  // a lone release where the tap was
+    EXPECT_EQ(clicks(), 1) << "a second release after a tap clicked again";
+    // A press whose release went elsewhere is spent too.
     w.host->pressAt({20, 20});
     w.host->releaseAt({90, 5});
-    EXPECT_EQ(std::count(main->events.begin(), main->events.end(), "click:button<-icon"), 0);
+    w.host->releaseAt({20, 20});
+    EXPECT_EQ(clicks(), 1) << "a release after the press's own release clicked";
 }
 
 TEST_F(Input, RollOverAndOutFollowThePointerWithoutBubbling) {

@@ -155,3 +155,76 @@ TEST(Library, ReadsTheStageOfItsOwnFileAlone) {
     EXPECT_FALSE(eng::Library::readStage(dir.string(), stage));  // a folder
     fs::remove_all(dir);
 }
+
+// A whole number past an int's range is refused, naming its field: read as it stands it would
+// wrap around ("frames": 4294967302 would give 6 frames).
+TEST(Library, AWholeNumberPastTheRangeOfAnIntIsRefusedNamingItsField) {
+    struct Case {
+        const char* what;
+        const char* symbols;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"frames", R"("a": {"frames": 4294967302})", "a.frames"},
+        {"frames, below", R"("a": {"frames": -4294967295})", "a.frames"},
+        {"a label's frame", R"("a": {"frames": 6, "labels": {"go": 4294967298}})", "a.labels.go"},
+        {"a stop", R"("a": {"frames": 6, "stops": [4294967297]})", "a.stops"},
+        {"a graphic's frames", R"("a": {"frames": 6, "graphics": [{"frames": 4294967297, "rect": [0, 0, 1, 1], "fill": "#000"}]})",
+         "a.graphics[0].frames"},
+        {"a child's span", R"("a": {"frames": 6, "children": [{"symbol": "b", "frames": [1, 4294967302]}]}, "b": {})",
+         "a.children[0].frames"},
+        {"a key's frame", R"("a": {"frames": 6, "children": [{"symbol": "b", "keys": [{"frame": 18446744073709551615}]}]}, "b": {})",
+         "a.children[0].keys.frame"},
+        {"just past", R"("a": {"frames": 2147483648})", "a.frames"},
+    };
+    for (const Case& c : cases) {
+        eng::Library lib;
+        std::string error;
+        EXPECT_FALSE(lib.loadText(stageJson("a", c.symbols), ".", error)) << c.what;
+        EXPECT_NE(error.find(std::string(c.field) + ": the whole number"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(lib.symbol("a"), nullptr) << c.what;
+    }
+    // The largest an int holds is still a number of frames.
+    auto lib = libraryFrom(stageJson("a", R"("a": {"frames": 2147483647, "labels": {"end": 2147483647}})"));
+    ASSERT_NE(lib->symbol("a"), nullptr);
+    EXPECT_EQ(lib->symbol("a")->frameCount, 2147483647);
+}
+
+// A layout file that is inside its own includes would be read without end: the load refuses it
+// and names the ring of files.
+TEST(Library, AFileThatIncludesItselfIsRefusedWithTheChain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("lagoonette-include-test-" + std::to_string(::getpid()));
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> files;  // the first is loaded
+        std::vector<const char*> chain;
+    };
+    const char* stage = R"("stage": {"root": "main"}, "symbols": {"main": {}})";
+    const std::vector<Case> cases = {
+        {"itself", {{"root.json", "[\"root.json\"]"}}, {"root.json", "root.json"}},
+        {"itself, spelt another way", {{"root.json", "[\"sub/../root.json\"]"}, {"sub/keep.json", "[]"}}, {"root.json", "root.json"}},
+        {"two include each other", {{"root.json", "[\"a.json\"]"}, {"a.json", "[\"b.json\"]"}, {"b.json", "[\"a.json\"]"}},
+         {"a.json", "b.json", "a.json"}},
+        {"a ring through a folder", {{"root.json", "[\"parts/a.json\"]"}, {"parts/a.json", "[\"b.json\"]"}, {"parts/b.json", "[\"../root.json\"]"}},
+         {"root.json", "parts/a.json", "parts/b.json", "root.json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        bool first = true;
+        for (const auto& [name, includes] : c.files) {
+            fs::create_directories((dir / name).parent_path());
+            std::ofstream(dir / name) << "{" << (first ? std::string(stage) + ", " : std::string()) << "\"include\": " << includes << "}";
+            first = false;
+        }
+        eng::Library lib;
+        std::string error;
+        EXPECT_FALSE(lib.loadFile((dir / c.files.front().first).string(), error));
+        std::string chain;
+        for (const char* f : c.chain) chain += (chain.empty() ? "" : " > ") + (dir / f).string();
+        EXPECT_NE(error.find("includes itself: " + chain), std::string::npos) << error;
+    }
+    fs::remove_all(dir);
+}

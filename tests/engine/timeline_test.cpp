@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixture.hpp"
 #include "logged_clip.hpp"
 
@@ -160,4 +162,43 @@ TEST_F(Timeline, AClipPlaysOnlyWhileItsTreeHangsFromTheStage) {
     EXPECT_EQ(scriptLog(), (std::vector<std::string>{"dot2:1", "loop:1", "loop:2", "other:1", "loop:3", "other takes it off"}));
     EXPECT_FALSE(loop->onStage());
     EXPECT_EQ(loop->currentFrame(), 3);
+}
+
+// A goto to the frame on show runs no script and builds nothing, but still sets the clip playing
+// or stopped, as asked.
+TEST_F(Timeline, AGotoToTheFrameShownStillPlaysOrStopsTheClip) {
+    w.host->tick();  // main's first frame
+    struct Case {
+        const char* what;
+        int at;
+        bool playing;
+        std::function<void(eng::Clip&)> go;
+        bool plays;
+        int nextFrame;  // after one more tick
+    };
+    const Case cases[] = {
+        {"play by number, stopped", 2, false, [](eng::Clip& c) { c.gotoAndPlay(2); }, true, 3},
+        {"play by label, stopped", 2, false, [](eng::Clip& c) { c.gotoAndPlay("two"); }, true, 3},
+        {"play past the end, stopped on the last frame", 5, false, [](eng::Clip& c) { c.gotoAndPlay(99); }, true, 1},
+        {"play by number, playing", 2, true, [](eng::Clip& c) { c.gotoAndPlay(2); }, true, 3},
+        {"stop by number, playing", 2, true, [](eng::Clip& c) { c.gotoAndStop(2); }, false, 2},
+        {"stop by label, playing", 5, true, [](eng::Clip& c) { c.gotoAndStop("five"); }, false, 5},
+        {"stop by number, stopped", 2, false, [](eng::Clip& c) { c.gotoAndStop(2); }, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->gotoAndStop(c.at);
+        if (c.playing) main->play();
+        eng::Clip* kid = main->getChildByName(c.at == 2 ? "kid" : "other");
+        ASSERT_NE(kid, nullptr);
+        scriptLog().clear();
+        c.go(*main);
+        EXPECT_TRUE(scriptLog().empty()) << "a script ran: " << scriptLog().front();
+        EXPECT_EQ(main->currentFrame(), c.at);
+        EXPECT_EQ(main->getChildByName(kid->name()), kid) << "the frame's children were built again";
+        EXPECT_EQ(main->isPlaying(), c.plays);
+        w.host->tick();
+        EXPECT_EQ(main->currentFrame(), c.nextFrame);
+        main->stop();
+    }
 }

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <limits>
+#include <thread>
+
 #include "fixture.hpp"
 
 using namespace enginetest;
@@ -99,4 +107,73 @@ TEST_F(Timers, AnIntervalFarBehindRunsABoundedNumberOfBeatsAndKeepsItsBeat) {
     w.host->tick();
     EXPECT_EQ(beats, 128);
     w.rt().clearInterval(id);
+}
+
+namespace {
+// Runs one tick on another thread and waits for it at most `bound`. A tick that never returns
+// cannot be stopped from outside: the test program ends at once with the reason.
+void tickWithin(headless::HeadlessHost& host, std::chrono::seconds bound, const char* what) {
+    std::promise<void> done;
+    std::future<void> returned = done.get_future();
+    std::thread([&host, done = std::move(done)]() mutable {
+        host.tick();
+        done.set_value();
+    }).detach();
+    if (returned.wait_for(bound) == std::future_status::ready) return;
+    std::fprintf(stderr, "FAILED: %s: a tick did not return within %lld s\n", what, static_cast<long long>(bound.count()));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+}  // namespace
+
+TEST_F(Timers, AnIntervalOfNoTimeRunsABoundedNumberOfBeatsAndNeverHangsTheTick) {
+    // A tick is 100 ms here; the clock counts in milliseconds, so no interval beats more often than
+    // once a millisecond of it.
+    const double none[] = {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()};
+    for (double period : none) {
+        SCOPED_TRACE("period " + std::to_string(period));
+        World fresh;
+        fresh.load(stageJson("main", R"("main": {})"));
+        fresh.start();
+        int beats = 0;
+        const int id = fresh.rt().setInterval(nullptr, period, [&] { ++beats; });
+        bool later = false;
+        fresh.rt().setTimeout(nullptr, 60, [&] { later = true; });
+        for (int tick = 1; tick <= 3; ++tick) {
+            const int before = beats;
+            tickWithin(*fresh.host, std::chrono::seconds(10), "an interval of no time");
+            EXPECT_GE(beats - before, 1) << "tick " << tick << ": the interval did not run";
+            EXPECT_LE(beats - before, 100) << "tick " << tick << ": more beats than milliseconds";
+        }
+        EXPECT_TRUE(later) << "a timer due in the same tick did not run";
+        fresh.rt().clearInterval(id);
+    }
+}
+
+// The hosts feed the runtime their clock; should theirs go back (a changed system time), the
+// runtime's stays where it was, and what has run does not run again.
+TEST_F(Timers, AClockThatGoesBackIsHeldAndRunsNoTimerTwice) {
+    int once = 0, beats = 0;
+    w.rt().setTimeout(nullptr, 250, [&] { ++once; });
+    w.rt().setInterval(nullptr, 100, [&] { ++beats; });
+    struct Reading {
+        double host, runtime;
+        int beats;
+    } readings[] = {
+        {300, 300, 3},  // beats at 100, 200 and 300, the delay at 250
+        {150, 300, 3},  // back: nothing moves, nothing runs
+        {0, 300, 3},
+        {320, 320, 3},  // forward again, but not yet to the next beat
+        {400, 400, 4},
+    };
+    for (const Reading& r : readings) {
+        w.rt().setNow(r.host);
+        w.rt().tick();
+        EXPECT_EQ(w.rt().now(), r.runtime) << "host clock " << r.host;
+        EXPECT_EQ(beats, r.beats) << "host clock " << r.host;
+    }
+    EXPECT_EQ(once, 1);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    w.rt().setNow(nan);
+    EXPECT_EQ(w.rt().now(), 400) << "a clock reading of no number";
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.hpp"
 #include "game/game.hpp"
 #include "game/shell/main.hpp"
 #include "platform/headless/headless_host.hpp"
@@ -16,7 +17,7 @@ namespace gametest {
 // Runs `step` until `done` holds, at most `maxSteps` times; false when it never held. Every wait
 // in a test goes through here (or through a loop with its own bound), so that a regression fails
 // the test that waits instead of hanging the suite:
-//   ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 600)) << "a watcher looks";
+//   ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 600)) << "a watcher looks";
 template <class Done, class Step>
 [[nodiscard]] bool stepUntil(Done&& done, int maxSteps, Step&& step) {
     for (int i = 0; i < maxSteps; ++i) {
@@ -35,7 +36,7 @@ struct SharedAssets {
     static const SharedAssets& get() {
         static SharedAssets s = [] {
             SharedAssets a;
-            std::string dir = LAGOONETTE_ASSET_DIR;
+            std::string dir = GAME_SOURCE_ASSET_DIR;
             a.ok = a.library.loadFile(dir + "/library.json", a.error) && game::loadGameAssets(dir, a.assets, a.error);
             return a;
         }();
@@ -74,7 +75,6 @@ public:
         game::registerGame(registry_, a.assets);
         if (bindMore) bindMore(registry_);
         host = std::make_unique<headless::HeadlessHost>(library, registry_, seed);
-        host->runtime().setLogSink([this](std::string_view l) { log.emplace_back(l); });
     }
 
     // Shows the main clip; its construction runs now, its first frame on the next tick.
@@ -101,6 +101,7 @@ public:
     std::vector<std::string> log;
 
 private:
+    eng::LogCapture logCapture_{[this](std::string_view l) { log.emplace_back(l); }};
     eng::Registry registry_;
 };
 

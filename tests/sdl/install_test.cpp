@@ -17,13 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The game's environment: nothing naming the asset folder; no display and no audio device needed. The
-// window is drawn in software: the GL drivers it would load otherwise keep memory that the leak checker
-// reports once SDL unloads them at the end.
-std::vector<std::string> gameEnvironment() {
-    return sdltest::environmentWith({"LAGOONETTE_ASSET_DIR", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                     "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
-}
+using sdltest::gameEnvironment;
 
 struct Installed {
     sdltest::TempDir dir;
@@ -42,29 +36,10 @@ struct Installed {
     }
     std::string output() const { return sdltest::readFile(out); }
 
-    // Whether the game has its own handler for SIGTERM yet: it sets one up when it opens its window,
-    // after it has read its assets.
-    static bool catchesTerm(pid_t pid) {
-        std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
-        return false;
-    }
-
     // Starts `program` with the record in `data`, and once the game is up ends it as the system does
     // at log-out. Its exit status; sdltest::kKilledByUs when it never came up or did not end.
     int playUntilUp(const fs::path& program, const fs::path& data) const {
-        const pid_t pid = sdltest::start({program.string(), "--data-dir", data.string()}, out, elsewhere, gameEnvironment());
-        if (pid < 0) return -1;
-        const auto end = std::chrono::steady_clock::now() + 60s;
-        while (!catchesTerm(pid)) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            if (std::chrono::steady_clock::now() > end) return sdltest::waitFor(pid, 0ms);
-            std::this_thread::sleep_for(10ms);
-        }
-        kill(pid, SIGTERM);
-        return sdltest::waitFor(pid, 30s);
+        return sdltest::playUntilUp({program.string(), "--data-dir", data.string()}, out, elsewhere, gameEnvironment());
     }
 };
 
@@ -149,6 +124,66 @@ TEST(Install, TheMenuEntryStartsTheInstalledGameWithItsIcon) {
         EXPECT_EQ(png.s->w, size);
         EXPECT_EQ(png.s->h, size);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What `program args` printed, standard output and error together; empty when it did not exit 0.
+std::string outputOf(std::vector<std::string> args, const fs::path& cwd) {
+    const fs::path out = cwd / "output.txt";
+    const pid_t pid = sdltest::start(std::move(args), out, cwd, gameEnvironment());
+    if (pid < 0 || sdltest::waitFor(pid, 60s) != 0) return {};
+    return sdltest::readFile(out);
+}
+
+TEST(Install, TheManualPageTellsEveryOptionTheFilesAndTheEnvironment) {
+    Installed inst;
+    const fs::path gzip = sdltest::findProgram("gzip");
+    ASSERT_FALSE(gzip.empty());
+    std::string page = outputOf({gzip.string(), "-dc", (inst.prefix / INSTALL_MAN_DIR / "man6" / "lagoonette.6.gz").string()}, inst.elsewhere);
+    ASSERT_FALSE(page.empty()) << "no manual page lagoonette(6) in " << inst.prefix;
+    EXPECT_EQ(page.rfind(".TH LAGOONETTE 6 ", 0), 0u) << page.substr(0, 80);
+    // The page spells a dash "\-".
+    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
+    const std::string help = outputOf({inst.game.string(), "--help"}, inst.elsewhere);
+    int options = 0;
+    for (std::size_t at = 0; (at = help.find("  --", at)) != std::string::npos; ++options) {
+        const std::string option = help.substr(at + 2, help.find_first_of(" \n=", at + 2) - at - 2);
+        EXPECT_NE(page.find(option), std::string::npos) << "the manual page leaves out " << option;
+        at += 2;
+    }
+    EXPECT_GE(options, 5) << help;
+    for (const char* named : {"levels.json", "Lagoonette/lagoonette", "/usr/share/lagoonette/assets", "LAGOONETTE_ASSET_DIR",
+                              "XDG_DATA_HOME", "EXIT STATUS"})
+        EXPECT_NE(page.find(named), std::string::npos) << "the manual page leaves out " << named;
+}
+
+TEST(Install, TheCopyrightTheChangelogAndTheSoftwareCentresEntryComeWithTheGame) {
+    Installed inst;
+    const fs::path doc = inst.prefix / INSTALL_DOC_DIR, share = inst.prefix / INSTALL_DATA_DIR;
+    EXPECT_EQ(sdltest::readFile(doc / "copyright").rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u)
+        << "no machine-readable copyright file in " << doc;
+    const std::string changelog = outputOf({sdltest::findProgram("gzip").string(), "-dc", (doc / "changelog.gz").string()}, inst.elsewhere);
+    EXPECT_EQ(changelog.rfind("lagoonette (" GAME_VERSION ") ", 0), 0u) << "the changelog's last entry is not this version:\n" << changelog;
+
+    const fs::path metainfo = share / "metainfo" / "org.example.lagoonette.metainfo.xml";
+    const std::string entry = sdltest::readFile(metainfo);
+    EXPECT_NE(entry.find("<id>org.example.lagoonette</id>"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("<content_rating type=\"oars-1.1\""), std::string::npos) << entry;
+    EXPECT_NE(entry.find("<release version=\"" GAME_VERSION "\""), std::string::npos) << "no release " GAME_VERSION " in\n" << entry;
+    const std::string launchable = "<launchable type=\"desktop-id\">";
+    const std::size_t at = entry.find(launchable);
+    ASSERT_NE(at, std::string::npos) << entry;
+    const std::string desktopId = entry.substr(at + launchable.size(), entry.find('<', at + launchable.size()) - at - launchable.size());
+    EXPECT_TRUE(fs::is_regular_file(share / "applications" / desktopId)) << "the entry launches " << desktopId << ", which is not installed";
+    const fs::path appstreamcli = sdltest::findProgram("appstreamcli");
+    if (appstreamcli.empty()) GTEST_SKIP() << "appstreamcli is not installed (scripts/setup installs appstream)";
+    const fs::path out = inst.root / "validate.txt";
+    const pid_t pid = sdltest::start({appstreamcli.string(), "validate", "--no-net", "--pedantic", "--strict", metainfo.string()}, out,
+                                     inst.elsewhere, gameEnvironment());
+    EXPECT_EQ(sdltest::waitFor(pid, 60s), 0) << sdltest::readFile(out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The painter on the software renderer: a picture that cannot be read draws nothing and is told
 // once; what lies off screen makes nothing, opaque shapes are drawn exactly as blending would draw
 // them, and textures dropped from its cache come back the same.
+#include "engine/log.hpp"
 #include "platform/sdl/painter.hpp"
 
 #include <SDL.h>
@@ -33,7 +34,7 @@ struct Canvas {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
-        painter = std::make_unique<sdlhost::Painter>(renderer, assets.string(), [](std::string_view) {}, std::move(head));
+        painter = std::make_unique<sdlhost::Painter>(renderer, assets.string(), std::move(head));
     }
     ~Canvas() {
         painter.reset();
@@ -241,9 +242,9 @@ struct SoftwarePainter {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<std::string> log;
+    eng::LogCapture capture{[this](std::string_view l) { log.emplace_back(l); }};
     std::unique_ptr<sdlhost::Painter> painter;
-    explicit SoftwarePainter(const fs::path& assets)
-        : painter(std::make_unique<sdlhost::Painter>(renderer, assets.string(), [this](std::string_view l) { log.emplace_back(l); })) {}
+    explicit SoftwarePainter(const fs::path& assets) : painter(std::make_unique<sdlhost::Painter>(renderer, assets.string())) {}
     ~SoftwarePainter() {
         painter.reset();
         SDL_DestroyRenderer(renderer);
@@ -273,6 +274,34 @@ TEST(Painter, APictureThatCannotBeReadDrawsNothingAndIsToldOnce) {
             }
     ASSERT_EQ(p.log.size(), bad.size());
     for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_NE(p.log[i].find(bad[i]), std::string::npos) << p.log[i];
+}
+
+// ---- Shapes that reach one pixel onto the picture at an edge
+
+// Only their last row or column lies on the picture: it is drawn there, and nothing past it.
+TEST(PainterEdges, AShapeOnePixelOntoThePictureAtEachEdgeIsDrawn) {
+    Pictures pics;
+    struct Case {
+        const char* edge;
+        eng::Rect rect;
+        int x, y;    // the pixel it covers
+        int nx, ny;  // its neighbour inside the picture, which it does not
+    } cases[] = {
+        {"left", {-39, 30, 40, 40}, 0, 50, 1, 50},
+        {"right", {kW - 1, 30, 40, 40}, kW - 1, 50, kW - 2, 50},
+        {"top", {80, -39, 40, 40}, 100, 0, 100, 1},
+        {"bottom", {80, kH - 1, 40, 40}, 100, kH - 1, 100, kH - 2},
+    };
+    const Uint32 red = 0xffe04070;  // the solid picture, and the fill of its colour
+    for (const Case& c : cases) {
+        for (bool isPicture : {true, false}) {
+            SCOPED_TRACE(std::string(isPicture ? "a picture" : "a fill") + " at the " + c.edge + " edge");
+            Canvas canvas(pics.dir.path);
+            canvas.frame({isPicture ? picture(pics.solid, c.rect) : fill(0xe04070ff, c.rect)});
+            EXPECT_EQ(canvas.at(c.x, c.y), red) << "its pixel on the picture is not drawn: " << std::hex << canvas.at(c.x, c.y);
+            EXPECT_EQ(canvas.at(c.nx, c.ny), 0xff2040c0u) << "it is drawn past its edge: " << std::hex << canvas.at(c.nx, c.ny);
+        }
+    }
 }
 
 }  // namespace

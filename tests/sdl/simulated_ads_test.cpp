@@ -4,15 +4,16 @@
 
 #include <string>
 #include <vector>
+#include "engine/log.hpp"
 
 namespace {
 
 struct Ads {
     double now = 0;
     std::vector<std::string> log;
+    eng::LogCapture capture{[this](std::string_view l) { log.emplace_back(l); }};
     sdlhost::SimulatedAds ads;
-    explicit Ads(sdlhost::SimulatedAds::Config c = {4000})
-        : ads(std::move(c), [this] { return now; }, [this](std::string_view l) { log.emplace_back(l); }) {}
+    explicit Ads(sdlhost::SimulatedAds::Config c = {4000}) : ads(std::move(c), [this] { return now; }) {}
 };
 
 TEST(SimulatedAds, FullScreenAdvertLoadsAfterARequestAndCoversUntilTapped) {

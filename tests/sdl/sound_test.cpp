@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -32,7 +33,8 @@ TEST_P(MixerSoundOpened, PlaysALoopAndStopsAllOnASilentDevice) {
     ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
     eng::Library lib = libraryWithTune();
     std::vector<std::string> log;
-    sdlhost::MixerSound sound(lib, [&](std::string_view l) { log.emplace_back(l); });
+    eng::LogCapture capture([&](std::string_view l) { log.emplace_back(l); });
+    sdlhost::MixerSound sound(lib);
     sound.stopAll();  // nothing plays yet
     if (GetParam()) sound.openInBackground();
     const int a = sound.play("bgSound", 2147483647);
@@ -70,11 +72,12 @@ TEST(MixerSoundFiles, ASoundThatIsNotAGoodFileIsToldOnceAndNeverWaitedOn) {
                              assets.path.string(), error))
         << error;
     std::vector<std::string> log;
-    sdlhost::MixerSound sound(lib, [&](std::string_view l) { log.emplace_back(l); });
+    eng::LogCapture capture([&](std::string_view l) { log.emplace_back(l); });
+    sdlhost::MixerSound sound(lib);
     const struct {
         const char* name;
         const char* said;
-    } bad[] = {{"folder", "not a file"}, {"pipe", "not a file"}, {"empty", "empty file"}, {"noise", "noise.wav"}};
+    } bad[] = {{"folder", "not a file"}, {"pipe", "not a file"}, {"empty", "it is empty"}, {"noise", "noise.wav"}};
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
         log.clear();
@@ -106,7 +109,8 @@ TEST_P(MixerSoundSilent, LeavesTheGameSilentButWorking) {
     eng::Library lib = libraryWithTune();
     std::vector<std::string> log;
     {
-        sdlhost::MixerSound sound(lib, [&](std::string_view l) { log.emplace_back(l); }, c.mixerLibrary);
+        eng::LogCapture capture([&](std::string_view l) { log.emplace_back(l); });
+        sdlhost::MixerSound sound(lib, c.mixerLibrary);
         sound.openInBackground();
         EXPECT_EQ(sound.play("bgSound", 2147483647), 0);
         EXPECT_FALSE(sound.hasDevice());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "platform/sdl/sdl_browser.hpp"
 
 namespace {
@@ -24,6 +25,9 @@ TEST(UrlFilter, OpensOnlyWebAndStoreAddresses) {
         {"mailto:someone@example.com", false},
         {"", false},
         {"https:", false},
+        // A store address with nothing after its colon names nothing to open.
+        {"market:", false},
+        {"MARKET:", false},
         {"https:example.com", false},
         {"example.com", false},
         {"-https://example.com", false},
@@ -37,7 +41,8 @@ TEST(UrlFilter, OpensOnlyWebAndStoreAddresses) {
 
 TEST(UrlFilter, BrowserRefusesWithALogLineAndOpensTheRest) {
     std::vector<std::string> opened, log;
-    sdlhost::SdlBrowser b([&](std::string_view l) { log.emplace_back(l); }, [&](const char* u) {
+    eng::LogCapture capture([&](std::string_view l) { log.emplace_back(l); });
+    sdlhost::SdlBrowser b([&](const char* u) {
         opened.emplace_back(u);
         return true;
     });

@@ -106,7 +106,7 @@ game::MainClip* Monkey::mainClip() const { return dynamic_cast<game::MainClip*>(
 
 void Monkey::restartGame(bool carryRecord) {
     // What a restart reads back is what the last run flushed.
-    std::map<std::string, eng::RecordValue> kept;
+    std::map<std::string, eng::RecordValue> kept = options_.record;
     if (carryRecord && host_) kept = host_->record.store("levels").flushed();
     host_.reset();
     host_ = std::make_unique<headless::HeadlessHost>(library_, registry_, rng_());
@@ -148,7 +148,7 @@ std::string Monkey::screen() const {
         case 6: {
             if (eng::Clip* reward = m->rewardScene(); reward && reward->visible && reward->boundsOnStage().overlaps(screen_))
                 return "reward scene";
-            game::LevelTemplate* level = m->level.get();
+            game::LevelTemplate* level = m->level();
             return level ? "game page, level " + std::to_string(level->data().number) : "game page without a level";
         }
         default: return "frame " + std::to_string(m->currentFrame());
@@ -169,8 +169,8 @@ std::uint64_t Monkey::stateKey() const {
     auto x = [](const eng::Clip* c) { return c ? std::round(c->x / 8) : -1.0; };
     mix(h, m->currentFrame());
     mix(h, quitDialogOpen());
-    mix(h, m->language);
-    mix(h, m->muted);
+    mix(h, m->language());
+    mix(h, m->muted());
     switch (m->currentFrame()) {
         case 3:
             mix(h, shows(m->getChildByName("langbox")));
@@ -179,7 +179,7 @@ std::uint64_t Monkey::stateKey() const {
             break;
         case 5: mix(h, x(m->find("comm.comlevel"))); break;
         case 6: {
-            mix(h, m->levelToPlay);
+            mix(h, m->levelToPlay());
             if (eng::Clip* reward = m->rewardScene()) {
                 mix(h, x(reward));
                 mix(h, y(reward));
@@ -189,17 +189,17 @@ std::uint64_t Monkey::stateKey() const {
             mix(h, y(m->failedPanel()));
             mix(h, y(m->timeUpBanner()));
             mix(h, y(m->completePanel()));
-            game::LevelTemplate* level = m->level.get();
+            game::LevelTemplate* level = m->level();
             if (!level) break;
             mix(h, level->currentFrame());
-            mix(h, level->phase);
-            mix(h, std::ceil(level->secondsLeft));
-            mix(h, std::floor(level->meterSum));
-            mix(h, level->livesLost);
-            mix(h, level->extraLifeHeld);
-            mix(h, level->watcherLooking);
-            mix(h, level->paused);
-            mix(h, level->phaseLost);
+            mix(h, level->phase());
+            mix(h, std::ceil(level->secondsLeft()));
+            mix(h, std::floor(level->meterSum()));
+            mix(h, level->livesLost());
+            mix(h, level->extraLifeHeld());
+            mix(h, level->watcherLooking());
+            mix(h, level->paused());
+            mix(h, level->phaseLost());
             mix(h, shows(&level->shield()));
             mix(h, shows(level->getChildByName("home_p")));
             mix(h, y(level->getChildByName("level_pan")));
@@ -245,14 +245,14 @@ bool Monkey::afterTick() {
 
     // Levels entered, phases won and levels completed.
     if (game::MainClip* m = mainClip()) {
-        game::LevelTemplate* level = m->level.get();
+        game::LevelTemplate* level = m->level();
         if (level && level != lastLevel_.get()) {
             lastLevel_ = level;
             const int n = level->data().number;
             if (n >= 1 && n <= 33) ++counts_.levelsEntered[static_cast<std::size_t>(n)];
             if (wantedLevel_ == n) wantedLevel_ = 0;
-            lastPhase_ = level->phase;
-            lastLives_ = level->livesLost;
+            lastPhase_ = level->phase();
+            lastLives_ = level->livesLost();
             levelCounted_ = false;
             levelSince_ = virtualMs_;
             // A level not completed yet gets longer, once every level has been played.
@@ -261,15 +261,15 @@ bool Monkey::afterTick() {
             leaveAfter_ = (toComplete ? 400 + uniform() * 600 : 90 + uniform() * 400) * 1000;
         }
         if (level && level == lastLevel_.get()) {
-            if (level->phase > lastPhase_) {
-                counts_.phasesWon += level->phase - lastPhase_;
-                lastPhase_ = level->phase;
+            if (level->phase() > lastPhase_) {
+                counts_.phasesWon += level->phase() - lastPhase_;
+                lastPhase_ = level->phase();
                 note("(a phase is won)");
             }
-            if (level->livesLost > lastLives_) note("(a life is lost)");
-            lastLives_ = level->livesLost;
+            if (level->livesLost() > lastLives_) note("(a life is lost)");
+            lastLives_ = level->livesLost();
             const int n = level->data().number;
-            if (!levelCounted_ && level->phase > level->lastPhase() && n >= 1 && n <= 33) {
+            if (!levelCounted_ && level->phase() > level->lastPhase() && n >= 1 && n <= 33) {
                 levelCounted_ = true;
                 ++counts_.levelsCompleted[static_cast<std::size_t>(n)];
             }
@@ -384,9 +384,9 @@ bool Monkey::hold(eng::Point p, const std::string& what, int ticks, bool careful
 
 bool Monkey::watchedSoon() const {
     game::MainClip* m = mainClip();
-    game::LevelTemplate* level = m ? m->level.get() : nullptr;
+    game::LevelTemplate* level = m ? m->level() : nullptr;
     if (!level) return false;
-    if (level->watcherLooking) return true;
+    if (level->watcherLooking()) return true;
     eng::Clip* cue = level->getChildByName("indicator_mc");
     return cue && cue->isPlaying() && cue->currentFrame() > 1;
 }
@@ -485,11 +485,11 @@ bool Monkey::directed() {
         if (no) return tap(*no);
     }
     if (m->currentFrame() == 5) return onLevelSelect(ts);
-    game::LevelTemplate* level = m->currentFrame() == 6 ? m->level.get() : nullptr;
+    game::LevelTemplate* level = m->currentFrame() == 6 ? m->level() : nullptr;
     const bool leaving = level && virtualMs_ - levelSince_ > leaveAfter_;
-    const bool paused = level && level->paused;
+    const bool paused = level && level->paused();
     const bool watched = level && watchedSoon();
-    if (watched && !level->watcherLooking && uniform() < 0.9) return wait(between(3, 15));
+    if (watched && !level->watcherLooking() && uniform() < 0.9) return wait(between(3, 15));
     std::vector<int> weights;
     int total = 0;
     for (const Target& t : ts) {

@@ -44,6 +44,9 @@ struct MonkeyOptions {
     unsigned long long ticks = 100000;    // the budget, over all restarts
     double deadEndSeconds = 180;          // virtual seconds without a new key before the check
     std::ostream* trace = nullptr;        // every event as it is sent, when set
+    // The record "levels" as the game finds it at its first start (a restart reads what the run
+    // flushed): a fixture from tests/soak/records/, or none.
+    std::map<std::string, eng::RecordValue> record;
 };
 
 // What went wrong, with what replays it.

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/library.hpp"
 #include "game/game_assets.hpp"
@@ -21,14 +24,29 @@ bool count(const char* s, unsigned long long& out) {
     return true;
 }
 
+// A record fixture: one JSON object; its numbers and texts are the values, anything else is left
+// out as the game's own reader leaves it.
+bool readRecord(const std::string& file, std::map<std::string, eng::RecordValue>& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!in.good() && !in.eof()) return error = "cannot read " + file, false;
+    if (!doc.is_object()) return error = file + " is not a JSON object", false;
+    for (const auto& [key, value] : doc.items()) {
+        if (value.is_number()) out[key] = value.get<double>();
+        else if (value.is_string()) out[key] = value.get<std::string>();
+    }
+    return true;
+}
+
 int usage(const char* why) {
     if (why) std::cerr << "lagoonette-monkey: " << why << "\n";
-    (why ? std::cerr : std::cout) << "usage: lagoonette-monkey [--seed N] [--ticks N] [--dead-end SECONDS] [--hang SECONDS] [--assets DIR] [--trace]\n"
+    (why ? std::cerr : std::cout) << "usage: lagoonette-monkey [--seed N] [--ticks N] [--dead-end SECONDS] [--hang SECONDS] [--assets DIR] [--record FILE] [--trace]\n"
                  "  --seed N           the random seed; the same seed and options replay the same run (1)\n"
                  "  --ticks N          frame ticks to play, over all restarts of the game (100000)\n"
                  "  --dead-end S       virtual seconds without a new state before the dead-end check (180)\n"
                  "  --hang S           wall-clock seconds one tick may take (10)\n"
                  "  --assets DIR       the game's assets (the source tree's assets/)\n"
+                 "  --record FILE      the record the game finds at its first start, a JSON object (none)\n"
                  "  --trace            print every event as it is sent\n";
     return why ? 2 : 0;
 }
@@ -38,7 +56,7 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     soak::MonkeyOptions options;
     unsigned long long hang = 10, deadEnd = 180;
-    std::string assetDir = LAGOONETTE_ASSET_DIR;
+    std::string assetDir = GAME_SOURCE_ASSET_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -55,6 +73,13 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--assets" && value) {
             assetDir = value;
+            ++i;
+        } else if (a == "--record" && value) {
+            std::string error;
+            if (!readRecord(value, options.record, error)) {
+                std::cerr << "lagoonette-monkey: " << error << "\n";
+                return 2;
+            }
             ++i;
         } else {
             std::string what = "not understood: " + a;

@@ -22,7 +22,7 @@ struct Assets {
     static const Assets& get() {
         static Assets a = [] {
             Assets s;
-            const std::string dir = LAGOONETTE_ASSET_DIR;
+            const std::string dir = GAME_SOURCE_ASSET_DIR;
             s.ok = s.library.loadFile(dir + "/library.json", s.error) && game::loadGameAssets(dir, s.assets, s.error);
             return s;
         }();

@@ -84,12 +84,12 @@ bool playStep(Recorder& r) {
     }
     eng::Clip* scene = m.rewardScene();
     if (eng::Clip* next = scene ? scene->getChildByName("nextbtn") : nullptr; next && next->visible && scene->y == 0) return false;
-    game::LevelTemplate* level = m.level.get();
+    game::LevelTemplate* level = m.level();
     if (!level) return r.tick(), true;
     if (eng::Clip* f = m.failedPanel(); f && f->y < 400) return r.letGo(), r.tap("levelfail.try_btn"), true;
     if (at(level->getChildByName("level_pan"), 388)) return r.letGo(), r.tap(L + "level_pan.next_btn"), true;
     for (int w = 1; w <= 4; ++w)
-        if (eng::Clip* man = level->watcher(w); man && man->visible && man->currentFrame() == 2 && level->watcherLooking && level->lastTurned == w)
+        if (eng::Clip* man = level->watcher(w); man && man->visible && man->currentFrame() == 2 && level->watcherLooking() && level->lastTurned() == w)
             return r.letGo(), r.tap(L + "man" + std::to_string(w) + ".hit"), true;
     const bool shielded = level->shield().visible;
     if (eng::Clip* bird = level->distraction(); bird && bird->pointerLook && bird->boundsOnStage().overlaps({0, 0, 1280, 720}) && !shielded)

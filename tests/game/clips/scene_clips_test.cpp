@@ -9,6 +9,7 @@
 #include "game/shell/main.hpp"
 #include "game_fixture.hpp"
 #include "levels/damaged_layout.hpp"
+#include "shell/shell_steps.hpp"
 
 namespace {
 
@@ -37,29 +38,29 @@ public:
         nlohmann::json layout = nlohmann::json::parse(extra);
         for (const nlohmann::json& part : leveltest::levelPartsBesideWatchers()) layout["symbols"]["t_level"]["children"].push_back(part);
         std::string error;
-        if (!library_.loadText(layout.dump(), LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
+        if (!library_.loadText(layout.dump(), GAME_SOURCE_ASSET_DIR, error)) ADD_FAILURE() << error;
         game::registerGame(registry_, a.assets);
         registry_.add("clipTestLevel", [&a](eng::Runtime& rt, const eng::Symbol& s) {
             game::LevelData d = *a.assets.levels.level(6);
             d.number = 33;
             return eng::ClipPtr(new game::LevelTemplate(rt, s, d));
         });
+        // The test level stands in for level 33: the game page makes it when level 33 is picked.
+        registry_.add("Level33", [](eng::Runtime& rt, const eng::Symbol&) {
+            eng::ClipPtr made = rt.create("t_level");
+            made->setName("level33");
+            return made;
+        });
         host = std::make_unique<headless::HeadlessHost>(library_, registry_, 1);
         host->showRoot();
         for (int i = 0; i < 400 && main().currentLabel() != "start"; ++i) host->tick();
-        // The game page with no level of its own (there is no level 34), then the test level in
-        // its place, played as level 33, as the page would have made it.
-        main().levelToPlay = 34;
-        main().gotoAndStop("gamepage1");
-        main().levelToPlay = 33;
-        eng::ClipPtr made = host->runtime().create("t_level");
-        made->setName("level33");
-        main().level = dynamic_cast<game::LevelTemplate*>(made.get());
-        main().levelContainer()->addChild(std::move(made));
+        host->tap("play_btn");
+        host->tap("play_btn1");
+        shelltest::pickLevel(*this, 33);
         host->tick(2);
     }
     game::MainClip& main() { return *static_cast<game::MainClip*>(host->mainClip()); }
-    game::LevelTemplate& level() { return *main().level.get(); }
+    game::LevelTemplate& level() { return *main().level(); }
     eng::Clip& child(const char* name) { return *level().getChildByName(name); }
 
     std::unique_ptr<headless::HeadlessHost> host;

@@ -13,7 +13,7 @@
 namespace leveltest {
 
 inline nlohmann::json readAssetJson(const std::string& path) {
-    std::ifstream in(std::string(LAGOONETTE_ASSET_DIR) + "/" + path);
+    std::ifstream in(std::string(GAME_SOURCE_ASSET_DIR) + "/" + path);
     std::stringstream text;
     text << in.rdbuf();
     return nlohmann::json::parse(text.str());
@@ -69,7 +69,7 @@ inline bool loadWithLevel(int n, const std::function<void(nlohmann::json& symbol
     nlohmann::json symbols = shippedLevelSymbols(n);
     edit(symbols);
     root["symbols"] = symbols;
-    return out.loadText(root.dump(), LAGOONETTE_ASSET_DIR, error);
+    return out.loadText(root.dump(), GAME_SOURCE_ASSET_DIR, error);
 }
 
 }  // namespace leveltest

@@ -82,7 +82,7 @@ TEST(DamagedLayout, PickingALevelThatCannotBeBuiltLeavesAnEmptyGamePageTheBackKe
     ASSERT_NO_FATAL_FAILURE(shelltest::pickLevel(g, 1));
     g.host->tick(60);
     ASSERT_EQ(g.main().currentLabel(), "gamepage1");
-    EXPECT_EQ(g.main().level.get(), nullptr);
+    EXPECT_EQ(g.main().level(), nullptr);
     EXPECT_TRUE(g.main().levelContainer()->children().empty());
     EXPECT_TRUE(logSays(g, "level 1 cannot be built: its layout's child 'home_p' (the home dialog) is missing")) << joined(g.log);
     EXPECT_TRUE(logSays(g, "game page: level 1 could not be made; the page stays empty")) << joined(g.log);

@@ -12,8 +12,8 @@ namespace {
 // Plays without kissing (watchers turned back) until the countdown shows 30.
 void toThirtyLeft(LevelGame& g) {
     g.toPlay();
-    g.waitUntil([&] { return g.L().secondsLeft == 30; });
-    ASSERT_EQ(g.L().secondsLeft, 30);
+    g.waitUntil([&] { return g.L().secondsLeft() == 30; });
+    ASSERT_EQ(g.L().secondsLeft(), 30);
 }
 
 eng::Clip& bird(LevelGame& g) { return *g.L().distraction(); }
@@ -62,7 +62,7 @@ TEST(Distraction, LevelOneFliesInPosesTheCoupleAndFliesOff) {
     g.host->advance(200);
     EXPECT_EQ(bird(g).currentFrame(), 1);
     // Kissing starts again from the distraction pose.
-    g.waitUntil([&] { return !g.L().watcherLooking; });
+    g.waitUntil([&] { return !g.L().watcherLooking(); });
     g.pressCouple();
     EXPECT_EQ(g.couple().currentFrame(), 2);
 }
@@ -116,23 +116,23 @@ TEST(Distraction, AnArrivalDuringAKissPosesTheCoupleAndTheLiftedFingerStillEndsT
         }
         ASSERT_EQ(g.couple().currentFrame(), c.pose) << c.lev;
         ASSERT_TRUE(g.held);
-        ASSERT_EQ(g.L().livesLost, 0) << c.lev;
+        ASSERT_EQ(g.L().livesLost(), 0) << c.lev;
         // The finger is still down: the kiss goes on from the pose.
-        double score = g.main().kissScore;
+        double score = g.main().kissScore();
         g.host->tick(5);
-        EXPECT_EQ(g.main().kissScore, score + 5) << c.lev;
+        EXPECT_EQ(g.main().kissScore(), score + 5) << c.lev;
         // Lifted: it ends, the pose stays, and a watcher who looks now catches nobody.
         g.release();
-        score = g.main().kissScore;
+        score = g.main().kissScore();
         const int meter = g.meterFrame();
         g.host->tick(10);
-        EXPECT_EQ(g.main().kissScore, score) << c.lev;
+        EXPECT_EQ(g.main().kissScore(), score) << c.lev;
         EXPECT_EQ(g.meterFrame(), meter) << c.lev;
         EXPECT_EQ(g.couple().currentFrame(), c.pose) << c.lev;
         ASSERT_TRUE(g.tickUntil([&] { return g.lookingWatcher() != 0; }, 30 * 20)) << c.lev;
         g.host->tick(10);
-        EXPECT_EQ(g.L().livesLost, 0) << c.lev << ": no kiss runs, so no catch";
-        EXPECT_EQ(g.main().kissScore, score) << c.lev;
+        EXPECT_EQ(g.L().livesLost(), 0) << c.lev << ": no kiss runs, so no catch";
+        EXPECT_EQ(g.main().kissScore(), score) << c.lev;
     }
 }
 
@@ -148,18 +148,18 @@ TEST(Distraction, LevelEightKissesOnFromItsPoseWithHeartsThatOutlastTheArrivalAn
     untilBirdFrame(g, 50);
     kissUntilBirdFrame(g, 68);
     ASSERT_EQ(g.couple().currentFrame(), 5);
-    ASSERT_FALSE(g.L().watcherLooking);
+    ASSERT_FALSE(g.L().watcherLooking());
     ASSERT_TRUE(g.held);
     g.host->advance(1200);
     EXPECT_GT(hearts(), 0);  // the kiss's heart interval runs on past the arrival
     // A second finger on the pause button while the first still holds the couple.
     g.host->press(*g.child("pause_mc"));
-    ASSERT_TRUE(g.L().paused);
+    ASSERT_TRUE(g.L().paused());
     EXPECT_EQ(g.couple().currentFrame(), 5);  // a pause leaves the pose alone
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     const int meter = g.meterFrame();
     g.host->advance(1200);
-    EXPECT_EQ(g.main().kissScore, score);  // the meter stops with the pause
+    EXPECT_EQ(g.main().kissScore(), score);  // the meter stops with the pause
     EXPECT_EQ(g.meterFrame(), meter);
     EXPECT_GT(hearts(), 0);  // but hearts still rise
     // Both fingers lifted: the hearts stop with the kiss.
@@ -168,14 +168,14 @@ TEST(Distraction, LevelEightKissesOnFromItsPoseWithHeartsThatOutlastTheArrivalAn
     EXPECT_EQ(hearts(), 0);
     // A press on frame 5 starts a proper kiss, whose release ends it.
     g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
-    ASSERT_FALSE(g.L().paused);
-    g.waitUntil([&] { return !g.L().watcherLooking; });
+    ASSERT_FALSE(g.L().paused());
+    g.waitUntil([&] { return !g.L().watcherLooking(); });
     g.pressCouple();
     EXPECT_EQ(g.couple().currentFrame(), 2);
     g.release();
-    const double after = g.main().kissScore;
+    const double after = g.main().kissScore();
     g.host->tick(10);
-    EXPECT_EQ(g.main().kissScore, after);
+    EXPECT_EQ(g.main().kissScore(), after);
 }
 
 TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThroughTheFlyOff) {
@@ -183,7 +183,7 @@ TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThrough
     toThirtyLeft(g);
     untilBirdFrame(g, 84);
     EXPECT_EQ(g.couple().currentFrame(), 3);
-    EXPECT_EQ(g.L().livesLost, 0);
+    EXPECT_EQ(g.L().livesLost(), 0);
     EXPECT_GE(bird(g).currentFrame(), 86);  // sent off at once
     for (int i = 0; i < 40 && bird(g).currentFrame() < 119; ++i) {
         EXPECT_TRUE(g.L().shield().visible) << bird(g).currentFrame();
@@ -193,7 +193,7 @@ TEST(Distraction, LevelNineShowsTheCaughtPoseCostsNoLifeAndKeepsTheShieldThrough
     g.host->tick(2);
     EXPECT_FALSE(g.L().shield().visible);
     EXPECT_EQ(bird(g).currentFrame(), 1);
-    g.waitUntil([&] { return !g.L().watcherLooking; });
+    g.waitUntil([&] { return !g.L().watcherLooking(); });
     g.pressCouple();
     EXPECT_EQ(g.couple().currentFrame(), 2);  // a kiss from frame 3
 }
@@ -205,10 +205,10 @@ TEST(Distraction, LevelSixSpotsTheCoupleUnlessTappedAway) {
         // The player keeps the first watcher looking until just before the distraction, then
         // turns him back with the longest wait to come: no cue falls in the distraction's time.
         ASSERT_TRUE(g.tickUntil([&] { return g.lookingWatcher() != 0; }, 30 * 10));
-        ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft == 31; }, 30 * 60));
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft() == 31; }, 30 * 60));
         g.host->random.script(0.999);  // 12 s
         g.tapWatcher(g.lookingWatcher());
-        ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft == 30; }, 45));
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft() == 30; }, 45));
         EXPECT_EQ(bird(g).currentFrame(), 2);
         EXPECT_FALSE(bird(g).isPlaying());
         const double waiting = g.host->now();
@@ -217,7 +217,7 @@ TEST(Distraction, LevelSixSpotsTheCoupleUnlessTappedAway) {
             // Left alone for 3000 ms: the watch state, the caught pose and the shield.
             EXPECT_NEAR(g.host->now() - waiting, 3000, 40);
             EXPECT_EQ(bird(g).currentFrame(), 3);
-            EXPECT_TRUE(g.L().watcherLooking);
+            EXPECT_TRUE(g.L().watcherLooking());
             EXPECT_EQ(g.couple().currentFrame(), 3);
             EXPECT_TRUE(g.L().shield().visible);
             g.host->advance(6050);
@@ -227,7 +227,7 @@ TEST(Distraction, LevelSixSpotsTheCoupleUnlessTappedAway) {
             g.host->tap(bird(g));
             g.host->advance(2000);
             EXPECT_EQ(bird(g).currentFrame(), 1);
-            EXPECT_FALSE(g.L().watcherLooking);
+            EXPECT_FALSE(g.L().watcherLooking());
             EXPECT_EQ(g.couple().currentFrame(), 1);
         }
         EXPECT_FALSE(g.L().shield().visible) << tapped;
@@ -236,7 +236,7 @@ TEST(Distraction, LevelSixSpotsTheCoupleUnlessTappedAway) {
         // The watch state outlives the spotting: the next kiss is caught at its first tick.
         ASSERT_EQ(g.lookingWatcher(), 0) << tapped;
         g.pressCouple();
-        EXPECT_EQ(g.L().livesLost, tapped ? 0 : 1) << tapped;
+        EXPECT_EQ(g.L().livesLost(), tapped ? 0 : 1) << tapped;
         EXPECT_EQ(g.couple().currentFrame(), tapped ? 2 : 3) << tapped;
     }
 }
@@ -246,16 +246,16 @@ TEST(Distraction, LevelSixTapClearsTheWatchStateEvenWithAWatcherLooking) {
     g.toPlay();
     // Tap watchers back until 45 s are left, then let the next one look on: he turns before
     // the countdown reaches 30, and no other cue comes while he looks.
-    g.waitUntil([&] { return g.L().secondsLeft <= 45; });
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft == 30 && bird(g).currentFrame() == 2; }, 30 * 20));
+    g.waitUntil([&] { return g.L().secondsLeft() <= 45; });
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft() == 30 && bird(g).currentFrame() == 2; }, 30 * 20));
     const int w = g.lookingWatcher();
     ASSERT_NE(w, 0);
     ASSERT_EQ(bird(g).currentFrame(), 2);
     g.host->tap(bird(g));
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     EXPECT_EQ(g.watcher(w).currentFrame(), 2);  // still looking, hit armed
     g.pressCouple();
-    EXPECT_EQ(g.L().livesLost, 0);  // no catch now
+    EXPECT_EQ(g.L().livesLost(), 0);  // no catch now
     g.release();
     g.tapWatcher(w);
     EXPECT_EQ(g.watcher(w).currentFrame(), 2);  // the tap turns nobody back
@@ -329,7 +329,7 @@ TEST(Distraction, ACountdownHeldAtThirtyStartsItAgainOnEveryTick) {
             }
             EXPECT_EQ(restarts, 2);
             EXPECT_LT(bird(g).currentFrame(), 59);  // it never gets to the couple
-            EXPECT_EQ(g.L().secondsLeft, 30);
+            EXPECT_EQ(g.L().secondsLeft(), 30);
         } else {
             // From its caught frame it is sent back to wait on frame 2.
             g.host->advance(3200);
@@ -357,7 +357,7 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
         ASSERT_FALSE(g.L().shield().visible) << c.lev << " " << c.step;
         g.host->tap(*g.child("home_mc"));
         ASSERT_TRUE(g.L().homeDialogOpen()) << c.lev << " " << c.step;
-        const double left = g.L().secondsLeft;
+        const double left = g.L().secondsLeft();
         if (c.tapIt) {
             const int frame = bird(g).currentFrame();
             g.host->tap(bird(g));
@@ -369,20 +369,20 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
         EXPECT_TRUE(g.L().shield().visible) << c.lev << " " << c.step;
         // Nothing under the dialog takes a press: the couple is not kissed on frozen seconds. The
         // finger goes where the couple shows below the dialog.
-        const double score = g.main().kissScore;
+        const double score = g.main().kissScore();
         const eng::Rect couple = g.couple().boundsOnStage();
         ASSERT_GT(couple.y + couple.h, 610) << c.lev;
         g.host->pressAt({couple.x + couple.w / 2, couple.y + couple.h - 5});
         g.host->tick(10);
         g.host->release();
         ASSERT_NE(g.level(), nullptr) << "the press reached the dialog's yes button";
-        EXPECT_EQ(g.main().kissScore, score) << c.lev << " " << c.step;
-        EXPECT_EQ(g.L().secondsLeft, left) << c.lev << " " << c.step;
+        EXPECT_EQ(g.main().kissScore(), score) << c.lev << " " << c.step;
+        EXPECT_EQ(g.L().secondsLeft(), left) << c.lev << " " << c.step;
         // Answered no, the play goes on.
         g.host->tap(*g.child("home_p.no_btn"));
         EXPECT_FALSE(g.L().shield().visible) << c.lev << " " << c.step;
         g.host->advance(1100);
-        EXPECT_EQ(g.L().secondsLeft, left - 1) << c.lev << " " << c.step;
+        EXPECT_EQ(g.L().secondsLeft(), left - 1) << c.lev << " " << c.step;
     }
 }
 
@@ -390,7 +390,7 @@ TEST(Distraction, LevelSixSpottingAKissIsOneCatch) {
     LevelGame g(6, 2);
     toThirtyLeft(g);
     ASSERT_EQ(bird(g).currentFrame(), 2);
-    const int lost = g.L().livesLost;
+    const int lost = g.L().livesLost();
     // Kiss through the wait, turning watchers back between kiss ticks.
     for (int i = 0; i < 200 && bird(g).currentFrame() == 2; ++i) {
         if (int w = g.lookingWatcher()) {
@@ -401,10 +401,10 @@ TEST(Distraction, LevelSixSpottingAKissIsOneCatch) {
         else g.host->tick();
     }
     ASSERT_EQ(bird(g).currentFrame(), 3);
-    EXPECT_TRUE(g.L().watcherLooking);
+    EXPECT_TRUE(g.L().watcherLooking());
     // The spotting's delay ran before that tick's kiss step, which was the catch.
-    EXPECT_EQ(g.L().livesLost, lost + 1);
+    EXPECT_EQ(g.L().livesLost(), lost + 1);
     EXPECT_EQ(g.couple().currentFrame(), 3);
     g.host->tick(10);
-    EXPECT_EQ(g.L().livesLost, lost + 1);  // one catch only
+    EXPECT_EQ(g.L().livesLost(), lost + 1);  // one catch only
 }

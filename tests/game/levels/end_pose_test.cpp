@@ -18,7 +18,7 @@ TEST(EndPose, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
         ASSERT_NO_FATAL_FAILURE(g.reachPhase(4)) << c.lev;
         ASSERT_NO_FATAL_FAILURE(g.fillAlmost()) << c.lev;
         ASSERT_NO_FATAL_FAILURE(g.untilCueOf(1)) << c.lev;
-        ASSERT_EQ(g.L().cueOrder[0], c.lev == 12 ? 2 : 1) << c.lev;
+        ASSERT_EQ(g.L().cueOrder()[0], c.lev == 12 ? 2 : 1) << c.lev;
         eng::Clip& cue = *g.child("indicator_mc");
         const int end = cue.totalFrames();
         ASSERT_TRUE(g.tickUntil([&] { return cue.currentFrame() >= (c.cueEndsFirst ? end - 1 : 4); }, 60)) << c.lev;
@@ -28,15 +28,15 @@ TEST(EndPose, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
         bool looked = false;
         ASSERT_TRUE(g.tickUntil(
             [&] {
-                looked = looked || (g.L().watcherLooking && g.watcher(1).currentFrame() == 2);
-                return g.L().phase != 4;
+                looked = looked || (g.L().watcherLooking() && g.watcher(1).currentFrame() == 2);
+                return g.L().phase() != 4;
             },
             30))
             << c.lev;
         EXPECT_EQ(looked, c.cueEndsFirst) << c.lev;
         const double done = g.host->now();
         EXPECT_EQ(g.watcher(1).currentFrame(), c.frame) << c.lev << " at level complete";
-        EXPECT_FALSE(g.L().watcherLooking) << c.lev << " at level complete";
+        EXPECT_FALSE(g.L().watcherLooking()) << c.lev << " at level complete";
         // Through the panel and the couple's drop, watcher 1 keeps his frame unless the late cue
         // end turns him.
         ASSERT_TRUE(g.tickUntil(
@@ -49,9 +49,9 @@ TEST(EndPose, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
             << c.lev;
         EXPECT_TRUE(g.watcher(1).visible);
         EXPECT_EQ(cue.x, 1477.5);
-        EXPECT_EQ(g.L().watcherLooking, c.lateLooker != 0) << c.lev;
+        EXPECT_EQ(g.L().watcherLooking(), c.lateLooker != 0) << c.lev;
         if (c.lateLooker) {
-            EXPECT_EQ(g.L().lastTurned, c.lateLooker) << c.lev;
+            EXPECT_EQ(g.L().lastTurned(), c.lateLooker) << c.lev;
             EXPECT_EQ(g.watcher(c.lateLooker).currentFrame(), 2) << c.lev;
         }
         EXPECT_EQ(g.watcher(1).currentFrame(), c.lateLooker == 1 ? 2 : c.frame) << c.lev;
@@ -66,23 +66,23 @@ TEST(EndPose, ACueEndingOnABusyWatcherMakesHimTheOneATapTurnsBack) {
     for (Case c : {Case{12, true}, Case{14, false}}) {
         LevelGame g(c.lev, 7);
         g.reachPhase(2);
-        const int first = g.L().cueOrder[0], second = g.L().cueOrder[1];
+        const int first = g.L().cueOrder()[0], second = g.L().cueOrder()[1];
         g.untilCueOf(first);
-        ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 30 * 5)) << c.lev;
-        ASSERT_EQ(g.L().lastTurned, first);
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 30 * 5)) << c.lev;
+        ASSERT_EQ(g.L().lastTurned(), first);
         // The next watcher is not idle when his cue ends (he has some other pose on).
         g.watcher(second).gotoAndStop(2);
         eng::Clip& cue = *g.child("indicator_mc");
         cue.gotoAndPlay(2);
         ASSERT_TRUE(g.tickUntil([&] { return cue.currentFrame() == cue.totalFrames(); }, 30 * 3)) << c.lev;
         g.host->tick();
-        EXPECT_EQ(g.L().nextCue, 1) << c.lev << ": the cue order stands";
-        EXPECT_EQ(g.L().lastTurned, c.busyOneTurnsBack ? second : first) << c.lev;
+        EXPECT_EQ(g.L().nextCue(), 1) << c.lev << ": the cue order stands";
+        EXPECT_EQ(g.L().lastTurned(), c.busyOneTurnsBack ? second : first) << c.lev;
         g.tapWatcher(first);
         const int back = c.busyOneTurnsBack ? second : first, still = c.busyOneTurnsBack ? first : second;
         EXPECT_EQ(g.watcher(back).currentFrame(), 1) << c.lev;
         EXPECT_FALSE(g.watcher(back).getChildByName("hit")->pointerLook) << c.lev;
         EXPECT_EQ(g.watcher(still).currentFrame(), 2) << c.lev;
-        EXPECT_FALSE(g.L().watcherLooking);
+        EXPECT_FALSE(g.L().watcherLooking());
     }
 }

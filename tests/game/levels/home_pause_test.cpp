@@ -6,9 +6,9 @@ using leveltest::LevelGame;
 namespace {
 
 int countdownTicks(LevelGame& g, double ms) {
-    const double before = g.L().secondsLeft;
+    const double before = g.L().secondsLeft();
     g.host->advance(ms);
-    return static_cast<int>(before - g.L().secondsLeft);
+    return static_cast<int>(before - g.L().secondsLeft());
 }
 
 }  // namespace
@@ -18,20 +18,20 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     g.toPlay();
     g.host->advance(2500);
     g.host->tap(*g.child("home_mc"));
-    const double left = g.L().secondsLeft;
+    const double left = g.L().secondsLeft();
     EXPECT_TRUE(g.L().shield().visible);
     EXPECT_TRUE(g.child("home_p")->visible);
-    const int clock = g.main().totalSeconds;
+    const int clock = g.main().totalSeconds();
     g.host->advance(4000);
-    EXPECT_EQ(g.L().secondsLeft, left);
-    EXPECT_GE(g.main().totalSeconds, clock + 3);  // the clock counts on while the dialog is open
+    EXPECT_EQ(g.L().secondsLeft(), left);
+    EXPECT_GE(g.main().totalSeconds(), clock + 3);  // the clock counts on while the dialog is open
     EXPECT_EQ(g.child("home_p")->x, facts::kHomeDialogShown.x);
     EXPECT_EQ(g.child("home_p")->y, facts::kHomeDialogShown.y);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.child("home_p")->visible);
     EXPECT_FALSE(g.L().shield().visible);
     const double no = g.host->now();
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft != left; }, 60));
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().secondsLeft() != left; }, 60));
     EXPECT_NEAR(g.host->now() - no, 1000, 40);
     EXPECT_EQ(countdownTicks(g, 5000), 5);  // one countdown
 }
@@ -68,14 +68,14 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         const int stops = g.host->sound.stopAllCount;
         g.host->tap(*g.child("home_p.yes_btn"));
         EXPECT_GT(g.host->sound.stopAllCount, stops);
-        EXPECT_TRUE(g.main().totalClockHeld);
-        EXPECT_EQ(g.L().totalClockTimer, 0);
+        EXPECT_TRUE(g.main().totalClockHeld());
+        EXPECT_EQ(g.L().totalClockTimer(), 0);
         EXPECT_FALSE(g.countdownRunning());
         g.host->advance(150);
         // Still on the game page: the chain's late steps must start nothing on the leaving level.
         ASSERT_NE(g.level(), nullptr);
-        EXPECT_EQ(g.L().countdownTimer, 0) << duringChain;
-        EXPECT_EQ(g.L().cueTimer, 0) << duringChain;
+        EXPECT_EQ(g.L().countdownTimer(), 0) << duringChain;
+        EXPECT_EQ(g.L().cueTimer(), 0) << duringChain;
         EXPECT_FALSE(g.L().couple().pointerLook);
         g.host->tap(*g.child("home_mc"));  // too late to open the dialog again
         ASSERT_NE(g.level(), nullptr);
@@ -83,16 +83,16 @@ TEST(HomeDialog, YesLeavesForTheTitleAndTheLevelStartsNothingMore) {
         g.host->advance(100);
         EXPECT_EQ(g.main().currentLabel(), "start");
         EXPECT_EQ(g.level(), nullptr);  // the game page took the level with it
-        const int clock = g.main().totalSeconds;
+        const int clock = g.main().totalSeconds();
         g.host->advance(5000);
-        EXPECT_EQ(g.main().totalSeconds, clock);
+        EXPECT_EQ(g.main().totalSeconds(), clock);
     }
 }
 
 TEST(HomeDialog, YesDuringTheTimeUpBannerShowsNoFailedPanel) {
     LevelGame g(1);
     g.toPlay();
-    ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft <= 0; }, 30 * 70, false, false));
+    ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft() <= 0; }, 30 * 70, false, false));
     const double up = g.host->now();
     g.host->tap(*g.child("home_mc"));
     // Yes just before the banner's way out would bring the failed panel in (2.4 s after the time
@@ -116,28 +116,28 @@ TEST(Pause, HoldsTheKissTheSoundAndTheClocksUntilResumed) {
     g.pressCouple();
     g.host->tick(5);
     const int frame = g.meterFrame();
-    const double score = g.main().kissScore;
+    const double score = g.main().kissScore();
     // A second finger on the pause button while the first kisses.
     g.host->press(*g.child("pause_mc"));
-    EXPECT_TRUE(g.L().paused);
+    EXPECT_TRUE(g.L().paused());
     EXPECT_TRUE(g.child("pauseBg_mc")->visible);
     EXPECT_EQ(g.couple().currentFrame(), 1);
     EXPECT_GT(g.host->sound.stopAllCount, 0);
     g.host->advance(3000);
     EXPECT_EQ(g.meterFrame(), frame);
-    EXPECT_EQ(g.main().kissScore, score);
+    EXPECT_EQ(g.main().kissScore(), score);
     g.release();
     // The overlay keeps the couple from being pressed.
     g.host->press(g.couple());
     EXPECT_EQ(g.couple().currentFrame(), 1);
     g.host->release();
     g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
-    EXPECT_FALSE(g.L().paused);
+    EXPECT_FALSE(g.L().paused());
     EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
     EXPECT_EQ(g.host->sound.plays.back().loops, 2147483647);
     // The kiss does not come back by itself.
     g.host->tick(10);
-    EXPECT_EQ(g.main().kissScore, score);
+    EXPECT_EQ(g.main().kissScore(), score);
 }
 
 TEST(Pause, ResumingWhileMutedStartsNoMusic) {
@@ -164,12 +164,12 @@ TEST(Pause, ADeactivationDuringThePauseStillLeavesOneLoopAfterTheResume) {
 TEST(HomeDialog, NoDuringTheTimeUpBannerStartsNoCountdownAndTheFailedPanelStillComes) {
     LevelGame g(1);
     g.toPlay();
-    ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft <= 0; }, 30 * 70, false, false));
+    ASSERT_TRUE(g.playUntil([&] { return g.L().secondsLeft() <= 0; }, 30 * 70, false, false));
     g.host->tap(*g.child("home_mc"));
     g.host->advance(1000);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.countdownRunning());
     g.host->advance(2500);
     EXPECT_TRUE(g.failedPanelIn());
-    EXPECT_EQ(g.L().secondsLeft, 0);
+    EXPECT_EQ(g.L().secondsLeft(), 0);
 }

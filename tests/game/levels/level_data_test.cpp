@@ -41,23 +41,23 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
     g.toPlay();
     for (int phase = 1; phase <= 4; ++phase) {
         for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << "phase " << phase << " watcher " << w;
-        EXPECT_EQ(static_cast<int>(g.L().cueOrder.size()), phase);
-        EXPECT_EQ(g.L().secondsLeft, facts::level(8).phases[static_cast<std::size_t>(phase - 1)].seconds);
+        EXPECT_EQ(static_cast<int>(g.L().cueOrder().size()), phase);
+        EXPECT_EQ(g.L().secondsLeft(), facts::level(8).phases[static_cast<std::size_t>(phase - 1)].seconds);
         if (phase == 4) break;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
-        EXPECT_EQ(g.L().nextCue, 0);
-        EXPECT_EQ(g.L().livesLost, 0);
+        EXPECT_EQ(g.L().nextCue(), 0);
+        EXPECT_EQ(g.L().livesLost(), 0);
     }
     // A failed phase 4 is replayed as phase 4, every watcher idle, the extra life hidden.
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 30 * 20));
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 30 * 20));
     for (int i = 0; i < 3; ++i) {
         g.pressCouple();
         g.release();
     }
     g.tryAgain();
-    EXPECT_EQ(g.L().phase, 4);
+    EXPECT_EQ(g.L().phase(), 4);
     for (int w = 1; w <= 4; ++w) {
         EXPECT_TRUE(g.watcher(w).visible);
         EXPECT_EQ(g.watcher(w).currentFrame(), 1);
@@ -103,11 +103,11 @@ TEST(LevelData, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
         const std::vector<facts::Phase>& rows = facts::level(lev).phases;
         LevelGame g(lev, 3);
         g.reachPhase(3);
-        EXPECT_EQ(g.L().secondsLeft, rows[2].seconds) << lev;
+        EXPECT_EQ(g.L().secondsLeft(), rows[2].seconds) << lev;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
         g.toPlay();
-        EXPECT_EQ(g.L().secondsLeft, rows[3].seconds) << lev;
+        EXPECT_EQ(g.L().secondsLeft(), rows[3].seconds) << lev;
     }
 }
 
@@ -118,27 +118,27 @@ TEST(LevelData, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
         const int ticks = facts::level(lev).phases[3].fillTicks;
         LevelGame g(lev, 4);
         g.reachPhase(4);
-        const double s0 = g.main().kissScore;
+        const double s0 = g.main().kissScore();
         // Kissing in several goes, tapping the watchers back between them.
         ASSERT_TRUE(g.playUntil(
             [&] {
-                EXPECT_EQ(g.L().livesLost, 0) << lev;
-                return g.main().kissScore - s0 >= ticks - 1 || g.L().livesLost != 0;
+                EXPECT_EQ(g.L().livesLost(), 0) << lev;
+                return g.main().kissScore() - s0 >= ticks - 1 || g.L().livesLost() != 0;
             },
             30 * 300))
             << lev;
-        ASSERT_EQ(g.L().livesLost, 0) << lev;
+        ASSERT_EQ(g.L().livesLost(), 0) << lev;
         if (g.held) g.release();
-        EXPECT_EQ(g.main().kissScore - s0, ticks - 1) << lev;
+        EXPECT_EQ(g.main().kissScore() - s0, ticks - 1) << lev;
         EXPECT_EQ(g.meterFrame(), 99) << lev;
         // A safe moment: nobody looks and the next cue is still to come.
-        g.waitUntil([&] { return !g.L().watcherLooking && g.host->runtime().timerActive(g.L().cueTimer); });
-        ASSERT_EQ(g.L().phase, 4);
+        g.waitUntil([&] { return !g.L().watcherLooking() && g.host->runtime().timerActive(g.L().cueTimer()); });
+        ASSERT_EQ(g.L().phase(), 4);
         g.pressCouple();
         g.release();
         EXPECT_EQ(g.meterFrame(), 100) << lev;
         g.host->advance(200);
-        EXPECT_EQ(g.L().phase, 5) << lev;
+        EXPECT_EQ(g.L().phase(), 5) << lev;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(LevelData, TheBusyFourthWatcherRunsFromEachPhaseStartAndRestsAgainBeforeHis
         }
         // In phase 4 his cue finds him idle: he turns like any watcher.
         g.untilCueOf(4);
-        g.waitUntil([&] { return g.L().watcherLooking && g.L().lastTurned == 4; }, 600);
+        g.waitUntil([&] { return g.L().watcherLooking() && g.L().lastTurned() == 4; }, 600);
         EXPECT_EQ(g.looking(), 4) << lev;
     }
 }

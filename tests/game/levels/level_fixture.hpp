@@ -39,22 +39,26 @@ public:
     explicit LevelGame(int lev = 1, unsigned long long seed = 1) : Game(seed) {
         if (lev > 0) open(lev);
     }
+    // The game on another library (see damaged_layout.hpp).
+    LevelGame(const eng::Library& library, int lev, unsigned long long seed) : Game(library, seed, nullptr) {
+        if (lev > 0) open(lev);
+    }
     // On the game page from wherever the game stands: the level's first phase has started.
     void entered() {
-        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
+        for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         phaseStart = host->now();
     }
 
-    // From the title straight onto the game page of level `lev`; returns when phase 1 has started.
+    // From the start through the title, the instructions and the level select onto the game page of
+    // level `lev`; returns when phase 1 has started.
     void open(int lev) {
-        toTitle();
-        main().levelToPlay = lev;
-        main().gotoAndStop("gamepage1");
-        for (int i = 0; i < 5 && !(level() && level()->started); ++i) host->tick();
+        shelltest::toLevelSelect(*this);
+        shelltest::pickLevel(*this, lev);
+        for (int i = 0; i < 5 && !(level() && level()->started()); ++i) host->tick();
         phaseStart = host->now();
     }
 
-    game::LevelTemplate* level() { return main().level.get(); }
+    game::LevelTemplate* level() { return main().level(); }
     game::LevelTemplate& L() {
         if (!level()) missing("no level on the game page (the main clip is on \"" + main().currentLabel() + "\")");
         return *level();
@@ -68,7 +72,7 @@ public:
     }
     int meterFrame() { return child("Loader_Mc.loder")->currentFrame(); }
     std::string timerText() { return L().textField("timer_txt")->text(); }
-    bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer); }
+    bool countdownRunning() { return host->runtime().timerActive(L().countdownTimer()); }
     eng::Clip& panel() {
         eng::Clip* p = child("level_pan");
         if (!p) missing("the level has no phase panel");
@@ -86,7 +90,7 @@ public:
     void toPlay() {
         if (stopped()) return;
         ASSERT_NE(level(), nullptr) << "no level on the game page (the main clip is on \"" << main().currentLabel() << "\")";
-        ASSERT_TRUE(tickUntil([&] { return L().cueTimer != 0 && sincePhaseStart() >= 3700; }, 3000))
+        ASSERT_TRUE(tickUntil([&] { return L().cueTimer() != 0 && sincePhaseStart() >= 3700; }, 3000))
             << "the tween-in chain never started the cues";
     }
     // The frame a looking watcher shows, by what the level's facts say of its watchers.
@@ -99,8 +103,8 @@ public:
     // The watcher the player sees looking at the couple, 0 if none.
     int lookingWatcher() {
         if (!level()) return 0;
-        const int w = L().lastTurned;
-        if (!L().watcherLooking || w < 1 || w > 4) return 0;
+        const int w = L().lastTurned();
+        if (!L().watcherLooking() || w < 1 || w > 4) return 0;
         eng::Clip* m = L().watcher(w);
         return m && m->visible && m->currentFrame() == lookingFrame(w) ? w : 0;
     }
@@ -151,12 +155,12 @@ public:
     testing::AssertionResult winPhase(int maxTicks = 20000) {
         if (stopped()) return testing::AssertionFailure() << "not played: the test has already failed";
         if (!level()) return testing::AssertionFailure() << "no level to play";
-        const int before = L().phase;
-        for (int i = 0; i < maxTicks && level() && L().phase == before && !L().phaseLost; ++i) playTick();
+        const int before = L().phase();
+        for (int i = 0; i < maxTicks && level() && L().phase() == before && !L().phaseLost(); ++i) playTick();
         if (!level()) return testing::AssertionFailure() << "the level was left during phase " << before;
         if (held) release();
-        if (L().phaseLost) return testing::AssertionFailure() << "phase " << before << " was lost (meter frame " << meterFrame() << ")";
-        if (L().phase == before)
+        if (L().phaseLost()) return testing::AssertionFailure() << "phase " << before << " was lost (meter frame " << meterFrame() << ")";
+        if (L().phase() == before)
             return testing::AssertionFailure() << "phase " << before << " was not won in " << maxTicks << " ticks (meter frame " << meterFrame() << ")";
         return testing::AssertionSuccess();
     }
@@ -175,15 +179,15 @@ public:
     void fillAlmost() {
         if (stopped()) return;
         ASSERT_NE(level(), nullptr) << "no level to kiss in";
-        ASSERT_NE(L().phaseRow(), nullptr) << "phase " << L().phase << " has no row";
+        ASSERT_NE(L().phaseRow(), nullptr) << "phase " << L().phase() << " has no row";
         const double inc = L().phaseRow()->meterStep;
-        const int phase = L().phase;
-        ASSERT_TRUE(playUntil([&] { return L().phase != phase || L().phaseLost || L().meterSum + inc >= 99.5 - 1e-9; }, 20000))
+        const int phase = L().phase();
+        ASSERT_TRUE(playUntil([&] { return L().phase() != phase || L().phaseLost() || L().meterSum() + inc >= 99.5 - 1e-9; }, 20000))
             << "the meter never came one kissing tick short of full";
         if (held) release();
-        ASSERT_FALSE(L().phaseLost) << "phase " << phase << " was lost before its meter was one kissing tick short of full (meter frame "
+        ASSERT_FALSE(L().phaseLost()) << "phase " << phase << " was lost before its meter was one kissing tick short of full (meter frame "
                                     << meterFrame() << ", " << timerText() << " s left)";
-        ASSERT_EQ(L().phase, phase) << "the phase was won before its meter was one kissing tick short of full (meter frame " << meterFrame() << ")";
+        ASSERT_EQ(L().phase(), phase) << "the phase was won before its meter was one kissing tick short of full (meter frame " << meterFrame() << ")";
     }
     // Keeps watchers at bay without kissing until `pred` holds; a failure when it never does.
     template <class P>
@@ -204,8 +208,8 @@ public:
     // Plays phases 1 to `phase - 1` and lands on `phase`, its chain run up to the first cue.
     void reachPhase(int phase) {
         toPlay();
-        while (!stopped() && L().phase < phase) {
-            ASSERT_TRUE(winPhase()) << "phase " << L().phase;
+        while (!stopped() && L().phase() < phase) {
+            ASSERT_TRUE(winPhase()) << "phase " << L().phase();
             nextPhase();
             toPlay();
         }
@@ -227,9 +231,9 @@ public:
     // Keeps the watchers at bay until the cue of watcher w has started and is under way.
     void untilCueOf(int w) {
         waitUntil([&] {
-            const auto& order = L().cueOrder;
-            const int at = L().nextCue;
-            if (L().cueTimer != 0 || L().watcherLooking || at < 0 || at >= static_cast<int>(order.size())) return false;
+            const auto& order = L().cueOrder();
+            const int at = L().nextCue();
+            if (L().cueTimer() != 0 || L().watcherLooking() || at < 0 || at >= static_cast<int>(order.size())) return false;
             if (order[static_cast<std::size_t>(at)] != w) return false;
             return cueRunning(w);
         });
@@ -274,18 +278,18 @@ public:
         ASSERT_NE(level(), nullptr) << "no level to complete";
         reachPhase(L().lastPhase());
         if (stopped()) return;
-        const int last = L().phase;
+        const int last = L().phase();
         ASSERT_NE(L().phaseRow(), nullptr) << "phase " << last << " has no row";
         const double inc = L().phaseRow()->meterStep;
-        ASSERT_TRUE(playUntil([&] { return L().phase != last || L().phaseLost || std::floor(L().meterSum + inc + 0.5) >= 100; }, 20000))
+        ASSERT_TRUE(playUntil([&] { return L().phase() != last || L().phaseLost() || std::floor(L().meterSum() + inc + 0.5) >= 100; }, 20000))
             << "the meter never came one kissing tick short of full";
         if (held) release();
-        ASSERT_FALSE(L().phaseLost) << "the last phase was lost before its meter was one kissing tick short of full (meter frame "
+        ASSERT_FALSE(L().phaseLost()) << "the last phase was lost before its meter was one kissing tick short of full (meter frame "
                                     << meterFrame() << ", " << timerText() << " s left)";
-        ASSERT_EQ(L().phase, last) << "the last phase was won before its meter was one kissing tick short of full (meter frame "
+        ASSERT_EQ(L().phase(), last) << "the last phase was won before its meter was one kissing tick short of full (meter frame "
                                    << meterFrame() << ")";
-        waitUntil([&] { return L().secondsLeft == secondsLeft; });
-        ASSERT_EQ(L().secondsLeft, secondsLeft);
+        waitUntil([&] { return L().secondsLeft() == secondsLeft; });
+        ASSERT_EQ(L().secondsLeft(), secondsLeft);
         ASSERT_TRUE(tickUntil([&] { return !L().shield().visible; }, 900)) << "the shield never went down";
         fillNow();
     }

@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 std::string shippedText() {
-    std::ifstream in(std::string(LAGOONETTE_ASSET_DIR) + "/level_table.json", std::ios::binary);
+    std::ifstream in(std::string(GAME_SOURCE_ASSET_DIR) + "/level_table.json", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -73,6 +73,10 @@ TEST(LevelTable, ADamagedOrInconsistentTableIsRefusedNamingTheLevelAndTheField) 
          "level 7: 'try' must be from 2 to 10000"},
         {"a fraction for a whole number", [](json& t) { t["phaseTables"]["four"][0]["seconds"] = 60.5; },
          "phase table 'four' phase 1: 'seconds' must be a whole number"},
+        {"a fifth phase", [](json& t) { t["phaseTables"]["four"].push_back(t["phaseTables"]["four"][3]); },
+         "phase table 'four' must list 1 to 4 phases"},
+        {"a phase table with no phase", [](json& t) { t["phaseTables"]["three"] = json::array(); },
+         "phase table 'three' must list 1 to 4 phases"},
         {"a cue for a watcher out of sight", [](json& t) { t["phaseTables"]["three"][1]["watchers"] = 3; },
          "phase table 'three' phase 2: 'watchers' must be from 1 to 2"},
         {"a cue wait of nothing", [](json& t) { t["phaseTables"]["long"][3]["cueWait"] = 0; },

@@ -9,14 +9,14 @@ TEST(NoExtras, KissingRaisesNoHeartWhileTheKissScoreStillGrows) {
         LevelGame g(lev, 3);
         g.toPlay();
         g.pressCouple();
-        const double score = g.main().kissScore;
+        const double score = g.main().kissScore();
         g.host->tick(30);
-        EXPECT_EQ(g.main().kissScore, score + 30) << lev;
+        EXPECT_EQ(g.main().kissScore(), score + 30) << lev;
         EXPECT_EQ(g.heartsUp(), 0) << lev;
-        EXPECT_EQ(g.L().heartTimer, 0) << lev;
+        EXPECT_EQ(g.L().heartTimer(), 0) << lev;
         g.release();
         EXPECT_EQ(g.couple().currentFrame(), 1);
-        EXPECT_GT(g.L().meterSum, 4) << "the meter keeps its progress";
+        EXPECT_GT(g.L().meterSum(), 4) << "the meter keeps its progress";
     }
 }
 
@@ -29,8 +29,8 @@ TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
     g.tap(*g.child("pause_mc"));        // and again
     g.tap(*g.child("pauseBg_mc.pause_btngea"));
     EXPECT_TRUE(g.countdownRunning());
-    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer)) << "the total-time clock";
-    EXPECT_TRUE(g.host->runtime().timerActive(g.L().cueTimer) || g.L().watcherLooking ||
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer())) << "the total-time clock";
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().cueTimer()) || g.L().watcherLooking() ||
                 g.child("indicator_mc")->currentFrame() > 1)
         << "the cue sequence goes on";
     // A won phase: the panel's next button clears the lips interval that never ran.
@@ -40,21 +40,21 @@ TEST(NoExtras, ClearingTheHeartAndLipsTimersThatNeverRanStopsNothingElse) {
     g.nextPhase();
     g.toPlay();
     EXPECT_TRUE(g.countdownRunning());
-    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer));
+    EXPECT_TRUE(g.host->runtime().timerActive(g.L().totalClockTimer()));
 }
 
 TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives) {
     LevelGame g(32, 5);
     g.toPlay();
     // One life lost in phase 1.
-    g.waitUntil([&] { return g.L().watcherLooking; });
+    g.waitUntil([&] { return g.L().watcherLooking(); });
     g.pressCouple();
     g.host->tick();
     g.release();
-    EXPECT_EQ(g.L().livesLost, 1);
+    EXPECT_EQ(g.L().livesLost(), 1);
     ASSERT_TRUE(g.winPhase());
-    const double left = g.L().secondsLeft;
-    const double score = g.main().kissScore;
+    const double left = g.L().secondsLeft();
+    const double score = g.main().kissScore();
     for (int i = 0; i < 120; ++i) {
         g.host->advance(25);
         EXPECT_EQ(g.lipsUp(), 0);
@@ -64,7 +64,7 @@ TEST(NoExtras, ThePhasePanelShowsTheScoreWithoutLipsAndTheNextPhaseHasThreeLives
     g.nextPhase();
     g.host->tick();
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(g.lifeShown(n)) << n;
-    EXPECT_EQ(g.L().livesLost, 0);
+    EXPECT_EQ(g.L().livesLost(), 0);
 }
 
 TEST(NoExtras, EveryCatchOfTheLastPhaseCostsALifeAndTheThirdFailsIt) {
@@ -75,16 +75,16 @@ TEST(NoExtras, EveryCatchOfTheLastPhaseCostsALifeAndTheThirdFailsIt) {
         g.pressCouple();
         g.host->tick();
         g.release();
-        EXPECT_EQ(g.L().livesLost, catchNo);
+        EXPECT_EQ(g.L().livesLost(), catchNo);
         g.host->advance(1100);
         EXPECT_FALSE(g.lifeShown(catchNo)) << "life" << catchNo << " has shrunk";
         EXPECT_EQ(g.child("exlife"), nullptr);
         if (catchNo < 3) {
-            EXPECT_FALSE(g.L().phaseLost);
+            EXPECT_FALSE(g.L().phaseLost());
             g.tapWatcher(g.looking());
         }
     }
-    EXPECT_TRUE(g.L().phaseLost);
+    EXPECT_TRUE(g.L().phaseLost());
     g.host->advance(1200);
     EXPECT_TRUE(g.failedPanelIn());
     g.tryAgain();
@@ -100,17 +100,18 @@ TEST(NoExtras, Level32sFourthWatcherRestsFromThePhaseStartAndTurnsAtHisCue) {
     g.untilCueOf(4);
     EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(32, 4).x);
     EXPECT_EQ(g.child("indicator_mc")->y, facts::cueSpot(32, 4).y);
-    g.waitUntil([&] { return g.L().watcherLooking; });
-    EXPECT_EQ(g.L().lastTurned, 4);
+    g.waitUntil([&] { return g.L().watcherLooking(); });
+    EXPECT_EQ(g.L().lastTurned(), 4);
     EXPECT_EQ(g.watcher(4).currentFrame(), 2);
     g.tapWatcher(4);
     EXPECT_EQ(g.watcher(4).currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
 }
 
 TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {
-    LevelGame g(32, 9);
-    g.main().ratings[32] = 3;
+    LevelGame g(0, 9);
+    shelltest::storeBeforeStart(g, {{"rate32", 3.0}});
+    g.open(32);
     g.toPlay();
     g.tap(*g.child("home_mc"));
     g.host->advance(1000);
@@ -119,5 +120,5 @@ TEST(NoExtras, HomeThenYesInLevel32LeadsToTheTitleAndKeepsTheRating) {
     EXPECT_EQ(g.main().currentLabel(), "gamepage1");
     g.host->advance(150);
     EXPECT_EQ(g.main().currentLabel(), "start");
-    EXPECT_EQ(g.main().ratings[32], 3);
+    EXPECT_EQ(g.main().ratings()[32], 3);
 }

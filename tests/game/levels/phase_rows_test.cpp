@@ -58,19 +58,19 @@ TEST(PhaseRows, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpot
         const facts::Level& d = facts::level(lev);
         for (int phase = 1; phase <= 4; ++phase) {
             g.toPlay();
-            EXPECT_EQ(g.L().secondsLeft, d.phases[static_cast<std::size_t>(phase - 1)].seconds) << lev << " phase " << phase;
+            EXPECT_EQ(g.L().secondsLeft(), d.phases[static_cast<std::size_t>(phase - 1)].seconds) << lev << " phase " << phase;
             for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase;
             EXPECT_FALSE(g.child("exlife")->visible);
             std::vector<int> seen;
             for (int k = 0; k < phase; ++k) {
-                const int w = g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)];
+                const int w = g.L().cueOrder()[static_cast<std::size_t>(g.L().nextCue())];
                 g.untilCueOf(w);
                 const std::optional<facts::Spot>& spot = d.cues[static_cast<std::size_t>(w - 1)];
                 ASSERT_TRUE(spot.has_value()) << lev << " watcher " << w;
                 EXPECT_EQ(g.cue().x, spot->x) << lev << " watcher " << w;
                 EXPECT_EQ(g.cue().y, spot->y) << lev << " watcher " << w;
                 seen.push_back(w);
-                g.waitUntil([&] { return g.L().watcherLooking; });
+                g.waitUntil([&] { return g.L().watcherLooking(); });
             }
             std::sort(seen.begin(), seen.end());
             std::vector<int> all;
@@ -93,17 +93,17 @@ TEST(PhaseRows, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
             g.toPlay();
             // Lose the phase by three catches, then replay it.
             ASSERT_NE(g.untilAnyLooking(), 0);
-            ASSERT_TRUE(gametest::stepUntil([&] { return g.L().phaseLost; }, 3, [&] {
+            ASSERT_TRUE(gametest::stepUntil([&] { return g.L().phaseLost(); }, 3, [&] {
                 g.pressCouple();
                 g.release();
             }));
             EXPECT_FALSE(g.watcher(3).visible);
-            EXPECT_EQ(g.L().nextCue, phase == 1 ? 0 : 1) << "the cue order has moved on";
+            EXPECT_EQ(g.L().nextCue(), phase == 1 ? 0 : 1) << "the cue order has moved on";
             g.tryAgain();
             EXPECT_EQ(g.L().currentLabel(), "play");
-            EXPECT_EQ(g.L().nextCue, 0) << "the try frame starts the order again";
+            EXPECT_EQ(g.L().nextCue(), 0) << "the try frame starts the order again";
             g.toPlay();
-            EXPECT_EQ(g.L().phase, phase);
+            EXPECT_EQ(g.L().phase(), phase);
             EXPECT_FALSE(g.watcher(3).visible) << lev << " replay of phase " << phase;
             EXPECT_EQ(g.watcher(2).visible, phase == 2);
             ASSERT_TRUE(g.winPhase());
@@ -124,7 +124,7 @@ TEST(PhaseRows, EachPhaseCuesOnlyItsOwnWatchersAtTheirSpots) {
             // Through the whole cue order once: each cue stands on its watcher's spot.
             std::vector<int> seen;
             for (int k = 0; k < phase; ++k) {
-                const int w = g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)];
+                const int w = g.L().cueOrder()[static_cast<std::size_t>(g.L().nextCue())];
                 g.untilCueOf(w);
                 eng::Clip* cue = g.child("indicator_mc");
                 const std::optional<facts::Spot>& spot = d.cues[static_cast<std::size_t>(w - 1)];
@@ -132,7 +132,7 @@ TEST(PhaseRows, EachPhaseCuesOnlyItsOwnWatchersAtTheirSpots) {
                 EXPECT_EQ(cue->x, spot->x) << lev << " watcher " << w;
                 EXPECT_EQ(cue->y, spot->y) << lev << " watcher " << w;
                 seen.push_back(w);
-                g.waitUntil([&] { return g.L().watcherLooking; });
+                g.waitUntil([&] { return g.L().watcherLooking(); });
             }
             std::sort(seen.begin(), seen.end());
             std::vector<int> all(static_cast<std::size_t>(phase));
@@ -159,16 +159,16 @@ TEST(PhaseRows, EachLevelPassesThroughItsOwnTryFrameBackToPlay) {
         ASSERT_TRUE(g.winPhase()) << c.lev;
         g.nextPhase();
         EXPECT_EQ(g.L().currentLabel(), "play") << c.lev;
-        EXPECT_EQ(g.L().nextCue, 0) << c.lev;
+        EXPECT_EQ(g.L().nextCue(), 0) << c.lev;
         g.toPlay();
-        g.waitUntil([&] { return g.L().watcherLooking; });
+        g.waitUntil([&] { return g.L().watcherLooking(); });
         for (int i = 0; i < 3; ++i) {
             g.pressCouple();
             g.release();
         }
         g.tryAgain();
         EXPECT_EQ(g.L().currentLabel(), "play") << c.lev;
-        EXPECT_EQ(g.L().phase, 2) << c.lev;
-        EXPECT_EQ(g.L().livesLost, 0) << c.lev;
+        EXPECT_EQ(g.L().phase(), 2) << c.lev;
+        EXPECT_EQ(g.L().livesLost(), 0) << c.lev;
     }
 }

@@ -39,11 +39,12 @@ TEST(PhaseStart, TheTweenInChainBringsTheDisplayThenTheCoupleThenTheClocks) {
                          Row{"buttons and timer in", s.buttonsIn, 3100}, Row{"couple shown", s.coupleShown, 3600},
                          Row{"countdown started", s.countdown, 3600}, Row{"first second counted", s.firstSecond, 4600},
                          Row{"first cue", s.cueStarted, 5700}}) {
-        EXPECT_GE(r.seen, r.expected - frame) << r.what;
-        EXPECT_LE(r.seen, r.expected + 2 * frame) << r.what;
+        // Times are differences of clock readings that are sums of frames: allow for rounding.
+        EXPECT_GE(r.seen, r.expected - frame - 1e-6) << r.what;
+        EXPECT_LE(r.seen, r.expected + 2 * frame + 1e-6) << r.what;
     }
-    EXPECT_EQ(L.phase, 1);
-    EXPECT_EQ(L.cueOrder, std::vector<int>{1});  // phase 1: watcher 1 alone
+    EXPECT_EQ(L.phase(), 1);
+    EXPECT_EQ(L.cueOrder(), std::vector<int>{1});  // phase 1: watcher 1 alone
     EXPECT_TRUE(g.watcher(1).visible);
     EXPECT_FALSE(g.watcher(2).visible);
     EXPECT_FALSE(g.watcher(3).visible);
@@ -55,11 +56,11 @@ TEST(PhaseStart, TheCoupleCanBePressedWhileItStillMovesIn) {
     LevelGame g(1);
     ASSERT_TRUE(g.tickUntil([&] { return g.couple().visible; }, 30 * 10));
     EXPECT_NE(g.couple().y, g.L().data().coupleSpot.y);
-    const double before = g.main().kissScore;
+    const double before = g.main().kissScore();
     g.pressCouple();
     EXPECT_EQ(g.couple().currentFrame(), 2);
     g.host->tick(5);
-    EXPECT_EQ(g.main().kissScore, before + 6);
+    EXPECT_EQ(g.main().kissScore(), before + 6);
 }
 
 TEST(PhaseStart, MutedGameStaysSilentAtEveryPhaseStart) {
@@ -74,8 +75,8 @@ TEST(PhaseStart, MutedGameStaysSilentAtEveryPhaseStart) {
         EXPECT_EQ(g.child("mute_mc")->currentFrame(), muted ? 2 : 1) << "muted " << muted;
         // Muted, the phase start silences again; with sound on, the music is left alone.
         EXPECT_EQ(g.host->sound.stopAllCount > stopsBefore, muted) << "muted " << muted;
-        EXPECT_TRUE(g.L().started);
-        EXPECT_EQ(g.L().phase, 2);
+        EXPECT_TRUE(g.L().started());
+        EXPECT_EQ(g.L().phase(), 2);
     }
 }
 
@@ -92,7 +93,7 @@ TEST(PhaseStart, PhaseThreeOfLevelOneShowsThreeWatchersAndLeavesTheFourthAsPlace
     g.toPlay();
     for (int w = 1; w <= 3; ++w) EXPECT_TRUE(g.watcher(w).visible) << w;
     EXPECT_FALSE(g.watcher(4).visible);  // as the layout places him
-    std::vector<int> order = g.L().cueOrder;
+    std::vector<int> order = g.L().cueOrder();
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }

@@ -11,9 +11,9 @@ eng::Clip& cell(LevelGame& g) { return *g.child("cell"); }
 // Until the cue interval starts watcher 1's cue; returns the time it started.
 double untilCueOfWatcher1(LevelGame& g) {
     g.waitUntil([&] {
-        return g.L().cueTimer != 0 && !g.L().watcherLooking && g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)] == 1;
+        return g.L().cueTimer() != 0 && !g.L().watcherLooking() && g.L().cueOrder()[static_cast<std::size_t>(g.L().nextCue())] == 1;
     });
-    EXPECT_TRUE(g.tickUntil([&] { return g.L().cueTimer == 0; }, 30 * 15)) << "no cue started";
+    EXPECT_TRUE(g.tickUntil([&] { return g.L().cueTimer() == 0; }, 30 * 15)) << "no cue started";
     return g.host->now();
 }
 
@@ -22,7 +22,7 @@ double untilCueOfWatcher1(LevelGame& g) {
 TEST(Phone, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTurns) {
     LevelGame g(11, 2);
     g.toPlay();
-    EXPECT_EQ(g.L().cueOrder, std::vector<int>{1}) << "every cue of phase 1 is announced by the phone";
+    EXPECT_EQ(g.L().cueOrder(), std::vector<int>{1}) << "every cue of phase 1 is announced by the phone";
     for (int cue = 1; cue <= 2; ++cue) {
         const double started = untilCueOfWatcher1(g);
         eng::Clip& indicator = *g.child("indicator_mc");
@@ -34,8 +34,8 @@ TEST(Phone, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTurns
         EXPECT_NEAR(g.host->now() - started, 500, 34) << cue;
         EXPECT_LE(cell(g).currentFrame(), 3) << cue << ": rings from frame 2";
         // The cue's end, not the phone, turns him.
-        EXPECT_FALSE(g.L().watcherLooking);
-        ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 30 * 3)) << cue;
+        EXPECT_FALSE(g.L().watcherLooking());
+        ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 30 * 3)) << cue;
         EXPECT_EQ(g.watcher(1).currentFrame(), 2) << cue;
         EXPECT_EQ(indicator.x, 1477.5);
         const int ringing = cell(g).currentFrame();
@@ -55,7 +55,7 @@ TEST(Phone, APauseNeitherKeepsThePhoneFromRingingNorStopsIt) {
     const double started = untilCueOfWatcher1(g);
     g.host->advance(200);
     g.host->tap(*g.child("pause_mc"));
-    ASSERT_TRUE(g.L().paused);
+    ASSERT_TRUE(g.L().paused());
     while (cell(g).currentFrame() == 1 && g.host->now() - started < 1500) g.host->tick();
     EXPECT_NEAR(g.host->now() - started, 500, 34);
     const int f = cell(g).currentFrame();
@@ -72,7 +72,7 @@ TEST(Phone, TapsOnOtherWatchersLeaveThePhoneAndEveryPhaseStartRestsIt) {
     EXPECT_EQ(g.child("indicator_mc")->y, facts::cueSpot(11, 2).y);
     g.host->advance(600);
     EXPECT_EQ(cell(g).currentFrame(), 1);
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 30 * 15));
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 30 * 15));
     // Set ringing (its own animation could still be going): a tap on watcher 2 leaves it be.
     cell(g).gotoAndPlay(7);
     g.tapWatcher(2);

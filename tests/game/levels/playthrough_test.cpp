@@ -115,7 +115,7 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
         SCOPED_TRACE("finished with " + std::to_string(left) + " s left, which earns " + std::to_string(rate));
         for (int other = 1; other <= 33; ++other)
             if (other != lev) {
-                EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
+                EXPECT_EQ(g.main().ratings()[static_cast<std::size_t>(other)], 1) << "rate" << other << " written";
             }
         EXPECT_EQ(g.storedRating(lev), rate) << "written before the level ends";
         if (d.endsOnLevelSelect) {
@@ -139,7 +139,7 @@ TEST(Playthrough, EachLevelFromTheLevelSelectToWhereItEnds) {
             g.host->tap("bigchar.nextbtn");
         }
         EXPECT_EQ(g.main().currentLabel(), "select_page");
-        EXPECT_FALSE(g.main().totalClockHeld);
+        EXPECT_FALSE(g.main().totalClockHeld());
         EXPECT_EQ(g.level(), nullptr);
         EXPECT_EQ(g.host->clip("comm.comlevel.leve" + std::to_string(lev) + ".star" + std::to_string(lev))->currentFrame(), rate);
         // What the record made durable: the rating and the kiss score of the last phase panel.

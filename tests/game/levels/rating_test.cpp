@@ -35,13 +35,14 @@ TEST(Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
     for (const Case& c : cases) {
         const auto [left, rate] = facts::finishNear(c.lev, c.threshold, c.past);
         SCOPED_TRACE("level " + std::to_string(c.lev) + " with " + std::to_string(left) + " s");
-        LevelGame g(c.lev, 23);
-        g.main().ratings[static_cast<std::size_t>(c.lev)] = 4;  // a better finish before
+        LevelGame g(0, 23);
+        shelltest::storeBeforeStart(g, {{"rate" + std::to_string(c.lev), 4.0}});  // a better finish before
+        g.open(c.lev);
         g.completeWith(left);
         g.host->advance(200);
-        EXPECT_EQ(g.main().ratings[static_cast<std::size_t>(c.lev)], rate);
+        EXPECT_EQ(g.main().ratings()[static_cast<std::size_t>(c.lev)], rate);
         EXPECT_EQ(g.storedRating(c.lev), rate);
-        EXPECT_EQ(g.L().secondsLeft, 0) << "the seconds left are spent on the rating";
+        EXPECT_EQ(g.L().secondsLeft(), 0) << "the seconds left are spent on the rating";
         EXPECT_FALSE(g.panelIn()) << "no phase panel after the last phase";
     }
 }

@@ -10,8 +10,8 @@ namespace {
 
 // Until the cue of watcher 4 has ended; returns false if it never did.
 bool untilFrozen(LevelGame& g) {
-    for (int i = 0; i < 2000 && !g.L().watcherLooking; ++i) g.host->tick();
-    return g.L().watcherLooking && g.L().lastTurned == 4;
+    for (int i = 0; i < 2000 && !g.L().watcherLooking(); ++i) g.host->tick();
+    return g.L().watcherLooking() && g.L().lastTurned() == 4;
 }
 
 }  // namespace
@@ -28,9 +28,9 @@ TEST(RestlessWatcher, InPhasesOneToThreeTheFourthWatcherMovesUnseenAndIsNeverCue
         EXPECT_LE(w4.currentFrame(), 3) << phase << ": from frame 2, with this tick's step";
         EXPECT_FALSE(w4.visible) << phase;
         g.toPlay();
-        for (int v : g.L().cueOrder) EXPECT_NE(v, 4) << phase;
+        for (int v : g.L().cueOrder()) EXPECT_NE(v, 4) << phase;
         ASSERT_TRUE(g.winPhase()) << phase;
-        EXPECT_NE(g.L().lastTurned, 4);
+        EXPECT_NE(g.L().lastTurned(), 4);
         g.nextPhase();
     }
 }
@@ -75,15 +75,15 @@ TEST(RestlessWatcher, HisCueFreezesHimOnFrame20FromAnyFrameAndHoldingTheCoupleIs
         if (c.frame && c.play) w4.gotoAndPlay(c.frame);
         else if (c.frame) w4.gotoAndStop(c.frame);
         else EXPECT_EQ(w4.currentFrame(), 19) << c.what;
-        const int at = g.L().nextCue;
+        const int at = g.L().nextCue();
         ASSERT_TRUE(untilFrozen(g)) << c.what;
         EXPECT_EQ(w4.currentFrame(), 20) << c.what;
-        EXPECT_EQ(g.L().nextCue, (at + 1) % 4) << c.what;
+        EXPECT_EQ(g.L().nextCue(), (at + 1) % 4) << c.what;
         EXPECT_TRUE(w4.getChildByName("hit")->pointerLook) << c.what;
         g.host->tick(15);
         EXPECT_EQ(w4.currentFrame(), 20) << c.what << ": stopped there";
         g.pressCouple();
-        EXPECT_EQ(g.L().livesLost, 1) << c.what;
+        EXPECT_EQ(g.L().livesLost(), 1) << c.what;
         EXPECT_EQ(g.couple().currentFrame(), 3) << c.what;
     }
 }
@@ -98,7 +98,7 @@ TEST(RestlessWatcher, ATapSetsHimMovingAgainAndTheNextCueFollowsAfterOneToSixSec
         eng::Clip& hit = *w4.getChildByName("hit");
         g.tapWatcher(4);
         const double tapped = g.host->now();
-        EXPECT_FALSE(g.L().watcherLooking);
+        EXPECT_FALSE(g.L().watcherLooking());
         EXPECT_FALSE(hit.pointerLook);
         EXPECT_EQ(w4.getChildByName("hit"), &hit) << "one and the same target on frames 2 and 20";
         const int f = w4.currentFrame();
@@ -106,7 +106,7 @@ TEST(RestlessWatcher, ATapSetsHimMovingAgainAndTheNextCueFollowsAfterOneToSixSec
         EXPECT_LE(f, 4) << "set going from frame 2 by the tap";
         g.host->tick(3);
         EXPECT_EQ(w4.currentFrame(), f + 3) << "moving, not resting";
-        while (g.L().cueTimer != 0 && g.host->now() - tapped < 8000) g.host->tick();
+        while (g.L().cueTimer() != 0 && g.host->now() - tapped < 8000) g.host->tick();
         const double wait = g.host->now() - tapped;
         EXPECT_GE(wait, 1000) << seed;
         EXPECT_LE(wait, 6050) << seed;
@@ -121,7 +121,7 @@ TEST(RestlessWatcher, PauseLeavesHisMovementRunning) {
     ASSERT_TRUE(untilFrozen(g));
     g.tapWatcher(4);
     g.host->tap(*g.child("pause_mc"));
-    ASSERT_TRUE(g.L().paused);
+    ASSERT_TRUE(g.L().paused());
     const int f = g.watcher(4).currentFrame();
     g.host->tick(5);
     EXPECT_EQ(g.watcher(4).currentFrame(), f + 5);
@@ -136,18 +136,18 @@ TEST(RestlessWatcher, ReplayingPhase4AfterAFailureWhileFrozenSetsHimMovingAtOnce
         g.pressCouple();
         g.release();
     }
-    ASSERT_TRUE(g.L().phaseLost);
+    ASSERT_TRUE(g.L().phaseLost());
     g.host->advance(1500);
     eng::Clip& w4 = g.watcher(4);
     EXPECT_EQ(w4.currentFrame(), 20) << "he stays frozen behind the failed panel";
     EXPECT_TRUE(w4.getChildByName("hit")->pointerLook);
     g.tryAgain();
-    EXPECT_EQ(g.L().phase, 4);
+    EXPECT_EQ(g.L().phase(), 4);
     EXPECT_TRUE(w4.visible);
     const int f = w4.currentFrame();
     EXPECT_GE(f, 2);
     EXPECT_LE(f, 4) << "set going from frame 2 by the try press";
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     g.host->tick(4);
     EXPECT_EQ(w4.currentFrame(), f + 4);
 }
@@ -159,13 +159,13 @@ TEST(RestlessWatcher, WatchersOneToThreeKeepTheIdleTestOfTheirCuesEnd) {
         g.untilCueOf(w);
         eng::Clip& man = g.watcher(w);
         man.gotoAndStop(5);  // not idle when his cue ends
-        const int at = g.L().nextCue;
+        const int at = g.L().nextCue();
         eng::Clip& cue = *g.child("indicator_mc");
         ASSERT_TRUE(g.tickUntil([&] { return cue.currentFrame() == cue.totalFrames(); }, 30 * 3)) << w;
         g.host->tick();
-        EXPECT_FALSE(g.L().watcherLooking) << w;
+        EXPECT_FALSE(g.L().watcherLooking()) << w;
         EXPECT_EQ(man.currentFrame(), 5) << w;
-        EXPECT_EQ(g.L().nextCue, at) << w << ": the cues stand";
+        EXPECT_EQ(g.L().nextCue(), at) << w << ": the cues stand";
         EXPECT_FALSE(man.getChildByName("hit")->pointerLook) << w;
     }
 }

@@ -30,8 +30,8 @@ eng::Clip* untilWalkDelayPending(LevelGame& g, int maxTicks = 20000) {
 }
 // Ticks until the walker stops, turned to look.
 bool untilLooking(LevelGame& g, int maxTicks = 2000) {
-    for (int i = 0; i < maxTicks && !g.L().watcherLooking; ++i) g.host->tick();
-    return g.L().watcherLooking;
+    for (int i = 0; i < maxTicks && !g.L().watcherLooking(); ++i) g.host->tick();
+    return g.L().watcherLooking();
 }
 }  // namespace
 
@@ -51,23 +51,23 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     const double delay = g.host->now() - cuedAt;
     EXPECT_GE(delay, 5000 - 40);
     EXPECT_LE(delay, 8000 + 40);
-    EXPECT_FALSE(g.L().watcherLooking) << "he walks on while his cue plays";
+    EXPECT_FALSE(g.L().watcherLooking()) << "he walks on while his cue plays";
     ASSERT_TRUE(untilLooking(g));
-    EXPECT_EQ(g.L().lastTurned, 1);
+    EXPECT_EQ(g.L().lastTurned(), 1);
     EXPECT_EQ(m->currentFrame(), 2);
     const double stoppedAt = m->x;
     g.host->tick(5);
     EXPECT_EQ(m->x, stoppedAt) << "a looking walker stands";
     EXPECT_EQ(m->y, y);
-    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer)) << "no cue while he looks";
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer())) << "no cue while he looks";
     // Tapped, he walks on from that spot the same way; no cue is scheduled while he walks.
     g.tapWatcher(1);
     EXPECT_EQ(m->currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     g.host->tick();
     EXPECT_LT(m->x, stoppedAt);
     EXPECT_GE(m->x, stoppedAt - 20);
-    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer));
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer()));
     ASSERT_TRUE(g.tickUntil([&] { return !m->visible; }, 30 * 20));
     EXPECT_LT(m->x, 0) << "he leaves beyond the left edge";
     EXPECT_TRUE(g.W().walkerGone);
@@ -78,7 +78,7 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     // Phase 1's next cue: its wait, plus up to its spread, in the level's unit after his exit.
     const facts::Level& d = facts::level(33);
     const facts::Phase& r = d.phases[0];
-    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer));
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer()));
     ASSERT_TRUE(g.tickUntil([&] { return m->x != x; }, 30 * 7));
     EXPECT_GE(g.host->now() - leftAt, r.cueWait * d.cueUnitMs - 40);
     EXPECT_LE(g.host->now() - leftAt, (r.cueWait + r.cueSpread) * d.cueUnitMs + 40);
@@ -123,13 +123,13 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(31, 1).x);
     EXPECT_EQ(g.child("indicator_mc")->y, facts::cueSpot(31, 1).y);
     ASSERT_TRUE(untilLooking(g));
-    EXPECT_EQ(g.L().lastTurned, 1);
+    EXPECT_EQ(g.L().lastTurned(), 1);
     EXPECT_EQ(g.W().cuedWalker.get(), nullptr) << "no walker in phase 1";
     for (int w = 2; w <= 4; ++w) EXPECT_FALSE(g.watcher(w).visible);
     g.tapWatcher(1);
     const double tappedAt = g.host->now();
-    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer));
-    ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer); }, 30 * 13));
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer()));
+    ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer()); }, 30 * 13));
     EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(31, 1).x);
     // The next-cue delay in the level's unit: the phase's wait, plus up to its spread.
     const facts::Level& d = facts::level(31);
@@ -144,12 +144,12 @@ TEST(Walkers, PausedWhileAWalkerWalksHeWalksOnAndLooksWhenHisCueEnds) {
     eng::Clip* m = untilWalkerCued(g);
     ASSERT_NE(m, nullptr);
     g.tap(*g.child("pause_mc"));
-    ASSERT_TRUE(g.L().paused);
+    ASSERT_TRUE(g.L().paused());
     const double x = m->x;
     g.host->tick();
     EXPECT_LT(m->x, x) << "the pause stops no walk";
     ASSERT_TRUE(untilLooking(g, 400));
-    EXPECT_TRUE(g.L().paused);
+    EXPECT_TRUE(g.L().paused());
     EXPECT_EQ(m->currentFrame(), 2);
     const double stopped = m->x;
     g.host->tick(10);
@@ -196,7 +196,7 @@ TEST(Walkers, TheThirdCatchLeavesTheWalkerLookingAndAnArmedHitThatBringsNoCueWhe
         g.host->tick();
         g.release();
     }
-    ASSERT_TRUE(g.L().phaseLost);
+    ASSERT_TRUE(g.L().phaseLost());
     g.host->advance(2100);
     EXPECT_TRUE(g.failedPanelIn());
     EXPECT_EQ(m->currentFrame(), 2) << "he looks on while the panel is up";
@@ -210,11 +210,11 @@ TEST(Walkers, TheThirdCatchLeavesTheWalkerLookingAndAnArmedHitThatBringsNoCueWhe
     ASSERT_TRUE(hit->pointerLook) << "his hit is still armed";
     // Pressed while nobody looks: nothing turns, nothing is disarmed, no cue is scheduled.
     g.toPlay();
-    const int cueInterval = g.L().cueTimer;
+    const int cueInterval = g.L().cueTimer();
     g.tap(*hit);
-    EXPECT_EQ(g.L().cueTimer, cueInterval);
+    EXPECT_EQ(g.L().cueTimer(), cueInterval);
     EXPECT_TRUE(hit->pointerLook);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
 }
 
 namespace {
@@ -229,16 +229,16 @@ std::vector<WalkerCue> walkerCuesOfAWholeLevel(LevelGame& g) {
     eng::Clip* prev = nullptr;
     double prevX = 0;
     int lost = 0;
-    for (int i = 0; i < 60000 && g.L().phase <= 4; ++i) {
-        if (g.L().phase > 1 && g.panelIn() && g.L().shield().visible) {
+    for (int i = 0; i < 60000 && g.L().phase() <= 4; ++i) {
+        if (g.L().phase() > 1 && g.panelIn() && g.L().shield().visible) {
             g.nextPhase();
             if (leveltest::stopped()) return cues;
             continue;
         }
-        if (g.L().phaseLost) {
+        if (g.L().phaseLost()) {
             // A careful player loses a phase now and then, not again and again.
             if (++lost > 3) {
-                ADD_FAILURE() << "the careful player lost " << lost << " phases, the last phase " << g.L().phase;
+                ADD_FAILURE() << "the careful player lost " << lost << " phases, the last phase " << g.L().phase();
                 return cues;
             }
             g.tryAgain();
@@ -270,7 +270,7 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
         for (unsigned long long seed = 1; seed <= 4; ++seed) {
             LevelGame g(c.lev, seed);
             const std::vector<WalkerCue> cues = walkerCuesOfAWholeLevel(g);
-            ASSERT_EQ(g.L().phase, 5) << c.lev << " seed " << seed;
+            ASSERT_EQ(g.L().phase(), 5) << c.lev << " seed " << seed;
             for (std::size_t i = 0; i < cues.size(); ++i) {
                 const WalkerCue& k = cues[i];
                 const int way = c.way[static_cast<std::size_t>(k.w - 1)];
@@ -306,14 +306,14 @@ TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLe
         ASSERT_NO_FATAL_FAILURE(g.reachPhase(4)) << c.lev;
         int measured = 0;
         double least = 1e9, most = 0;
-        for (int i = 0; i < 40000 && measured < 6 && g.L().phase == 4 && !g.L().phaseLost; ++i) {
+        for (int i = 0; i < 40000 && measured < 6 && g.L().phase() == 4 && !g.L().phaseLost(); ++i) {
             // The delay starts at a walker's exit (or the tap on level 31's standing watcher).
-            if (!g.host->runtime().timerActive(g.L().cueTimer)) {
+            if (!g.host->runtime().timerActive(g.L().cueTimer())) {
                 g.playTick(false);
                 continue;
             }
             const double from = g.host->now();
-            ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer); }, 30 * 13));
+            ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer()); }, 30 * 13));
             const double d = g.host->now() - from;
             least = std::min(least, d);
             most = std::max(most, d);
@@ -334,8 +334,8 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
     for (unsigned long long seed = 21; seed < 31 && !pressed; ++seed) {
         LevelGame g(33, seed);
         ASSERT_NO_FATAL_FAILURE(g.reachPhase(2));
-        ASSERT_NO_FATAL_FAILURE(g.waitUntil([&] { return g.L().watcherLooking; }));
-        const int first = g.L().lastTurned;
+        ASSERT_NO_FATAL_FAILURE(g.waitUntil([&] { return g.L().watcherLooking(); }));
+        const int first = g.L().lastTurned();
         eng::Clip* armed = g.watcher(first).getChildByName("hit");
         for (int catchNo = 1; catchNo <= 3; ++catchNo) {
             g.pressCouple();
@@ -343,12 +343,12 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
             g.release();
         }
         g.tryAgain();
-        for (int i = 0; i < 20000 && !g.L().watcherLooking; ++i) g.host->tick();
-        if (!g.L().watcherLooking || g.L().lastTurned == first) continue;
-        eng::Clip& walker = g.watcher(g.L().lastTurned);
+        for (int i = 0; i < 20000 && !g.L().watcherLooking(); ++i) g.host->tick();
+        if (!g.L().watcherLooking() || g.L().lastTurned() == first) continue;
+        eng::Clip& walker = g.watcher(g.L().lastTurned());
         ASSERT_TRUE(armed->pointerLook);
         g.tap(*armed);
-        EXPECT_FALSE(g.L().watcherLooking);
+        EXPECT_FALSE(g.L().watcherLooking());
         EXPECT_EQ(walker.currentFrame(), 1) << "the one who looked turns back";
         EXPECT_FALSE(armed->pointerLook) << "and the pressed hit is disarmed";
         const double x = walker.x;
@@ -368,8 +368,8 @@ int untilCueUnderWayOf(LevelGame& g, int position) {
     for (int cues = 0; cues < 8; ++cues) {
         eng::Clip* m = untilWalkerCued(g);
         if (!m) return 0;
-        const int w = g.L().cueOrder[static_cast<std::size_t>(g.L().nextCue)];
-        if (&g.watcher(w) != m || g.L().nextCue != position) continue;
+        const int w = g.L().cueOrder()[static_cast<std::size_t>(g.L().nextCue())];
+        if (&g.watcher(w) != m || g.L().nextCue() != position) continue;
         if (!g.tickUntil([&] { return g.walkerCue(w)->isPlaying(); }, 30 * 9)) return 0;
         g.host->tick(5);
         return w;
@@ -392,7 +392,7 @@ TEST(Walkers, APhaseWonWhileAWalkerWalksStopsHimWhereHeIsUntilHisNextCue) {
     ASSERT_NE(m, nullptr);
     fill(g);
     g.host->advance(150);  // the phase is won 120 ms later
-    ASSERT_EQ(g.L().phase, 2);
+    ASSERT_EQ(g.L().phase(), 2);
     const double x = m->x;
     g.host->tick(10);
     EXPECT_EQ(m->x, x) << "he stops where he is";
@@ -428,8 +428,8 @@ TEST(Walkers, TimeUpWhileAWalkerWalksStopsHimBeforeTheBannerComesIn) {
         bool walking = false;
         ASSERT_TRUE(g.playUntil(
             [&] {
-                if (g.L().phaseLost) return true;
-                walking = g.W().cuedWalker.get() && !g.W().walkerGone && !g.L().watcherLooking;
+                if (g.L().phaseLost()) return true;
+                walking = g.W().cuedWalker.get() && !g.W().walkerGone && !g.L().watcherLooking();
                 return false;
             },
             30 * 70, false))
@@ -461,26 +461,26 @@ TEST(Walkers, AWalkerCueUnderWayWhenThePhaseIsWonStillEndsAndTurnsTheFirstOfThat
         almostFull(g);
         const int w = untilCueUnderWayOf(g, c.position);
         ASSERT_NE(w, 0) << c.position;
-        ASSERT_FALSE(g.L().watcherLooking);
-        const int first = g.L().cueOrder[0];
+        ASSERT_FALSE(g.L().watcherLooking());
+        const int first = g.L().cueOrder()[0];
         EXPECT_EQ(g.watcher(first).visible, c.turns) << c.position;
         fill(g);
         g.host->advance(150);
-        ASSERT_EQ(g.L().phase, 3);
+        ASSERT_EQ(g.L().phase(), 3);
         EXPECT_TRUE(g.walkerCue(w)->isPlaying()) << "the reset does not stop a walker's own cue";
         g.host->advance(1000);
         EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << c.position;
-        EXPECT_EQ(g.L().watcherLooking, c.turns) << c.position;
+        EXPECT_EQ(g.L().watcherLooking(), c.turns) << c.position;
         EXPECT_EQ(g.watcher(first).currentFrame(), c.turns ? 2 : 1) << c.position;
         if (c.turns) {
-            EXPECT_EQ(g.L().lastTurned, first);
+            EXPECT_EQ(g.L().lastTurned(), first);
         }
         EXPECT_TRUE(g.L().shield().visible) << "the shield is up for the phase panel";
         // The next phase start leaves nobody looking.
         g.nextPhase();
         g.host->tick();
         EXPECT_EQ(g.watcher(first).currentFrame(), 1) << c.position;
-        EXPECT_FALSE(g.L().watcherLooking) << c.position;
+        EXPECT_FALSE(g.L().watcherLooking()) << c.position;
     }
 }
 
@@ -490,20 +490,20 @@ TEST(Walkers, AWalkerCueUnderWayWhenTheLastPhaseIsWonTurnsHimUnderTheLevelComple
     almostFull(g);
     const int w = untilCueUnderWayOf(g, 0);
     ASSERT_NE(w, 0);
-    ASSERT_FALSE(g.L().watcherLooking);
+    ASSERT_FALSE(g.L().watcherLooking());
     fill(g);
     g.host->advance(150);
-    ASSERT_EQ(g.L().phase, 5);
-    const int rate = g.main().ratings[33];
+    ASSERT_EQ(g.L().phase(), 5);
+    const int rate = g.main().ratings()[33];
     g.host->advance(1000);
     EXPECT_FALSE(g.walkerCue(w)->isPlaying()) << "his cue has ended";
     // He is the first of the ended phase's order: he turns while the panel shows.
-    EXPECT_TRUE(g.L().watcherLooking);
-    EXPECT_EQ(g.L().lastTurned, w);
+    EXPECT_TRUE(g.L().watcherLooking());
+    EXPECT_EQ(g.L().lastTurned(), w);
     EXPECT_EQ(g.watcher(w).currentFrame(), 2);
     EXPECT_LT(g.main().completePanel()->y, 720) << "the level-complete panel shows";
     g.host->advance(2700);
     EXPECT_EQ(g.main().currentLabel(), "select_page");
-    EXPECT_EQ(g.main().ratings[33], rate);
+    EXPECT_EQ(g.main().ratings()[33], rate);
     EXPECT_EQ(g.storedRating(33), rate);
 }

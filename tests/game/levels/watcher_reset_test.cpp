@@ -13,12 +13,12 @@ TEST(WatcherReset, APhaseWonWhileACuePlaysStopsTheCueWhereItStandsAndNobodyTurns
     const eng::Point spot = facts::cueSpot(15, 1);
     g.fillNow();
     g.host->advance(2500);
-    EXPECT_EQ(g.L().phase, 2);
+    EXPECT_EQ(g.L().phase(), 2);
     EXPECT_EQ(g.cue().currentFrame(), 1);
     EXPECT_EQ(g.cue().x, spot.x) << "stopped on the spot of its watcher, not parked";
     EXPECT_EQ(g.cue().y, spot.y);
     EXPECT_EQ(g.watcher(1).currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     EXPECT_FALSE(g.armed(1));
 }
 
@@ -28,13 +28,13 @@ TEST(WatcherReset, TheMeterFilledWhileAWatcherLooksIsNoCatchAndLeavesHisHitArmed
     g.fillAlmost();
     g.untilLooking(1);
     g.fillNow();
-    EXPECT_EQ(g.L().livesLost, 0);
+    EXPECT_EQ(g.L().livesLost(), 0);
     EXPECT_NE(g.couple().currentFrame(), 3);
     EXPECT_EQ(g.watcher(1).currentFrame(), 2) << "he looks until the phase is won";
     g.host->advance(200);
-    EXPECT_EQ(g.L().phase, 2);
+    EXPECT_EQ(g.L().phase(), 2);
     EXPECT_EQ(g.watcher(1).currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     EXPECT_TRUE(g.armed(1)) << "the reset disarms no hit";
 }
 
@@ -42,13 +42,13 @@ TEST(WatcherReset, TimeUpTurnsTheLookingWatcherBackBeforeTheBannerComesIn) {
     LevelGame g(15, 5);
     g.reachPhase(2);
     g.untilLooking(2);
-    ASSERT_TRUE(g.tickUntil([&] { return g.L().phaseLost; }, 30 * 80));
-    EXPECT_EQ(g.L().secondsLeft, 0);
+    ASSERT_TRUE(g.tickUntil([&] { return g.L().phaseLost(); }, 30 * 80));
+    EXPECT_EQ(g.L().secondsLeft(), 0);
     EXPECT_EQ(g.watcher(2).currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     EXPECT_TRUE(g.armed(2));
     EXPECT_LT(g.main().timeUpBanner()->y, 355) << "the banner is only on its way in";
-    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer));
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer()));
     // The banner passes and the failed panel comes as ever.
     g.host->advance(4000);
     EXPECT_TRUE(g.failedPanelIn());
@@ -58,11 +58,11 @@ TEST(WatcherReset, TheThirdCatchResetsNobodyUntilTheReplayStartsThePhaseAgain) {
     LevelGame g(15, 6);
     g.toPlay();
     g.untilLooking(1);
-    for (int i = 0; i < 3 && !g.L().phaseLost; ++i) {
+    for (int i = 0; i < 3 && !g.L().phaseLost(); ++i) {
         g.pressCouple();
         g.release();
     }
-    ASSERT_TRUE(g.L().phaseLost);
+    ASSERT_TRUE(g.L().phaseLost());
     g.host->advance(2500);
     EXPECT_TRUE(g.failedPanelIn());
     EXPECT_EQ(g.watcher(1).currentFrame(), 2) << "he keeps looking while the panel is up";
@@ -85,19 +85,19 @@ TEST(TappedHit, ALeftArmedHitTurnsTheLookerBackAndIsDisarmedByThatExceptInLevel1
         g.fillNow();
         g.nextPhaseDescending();
         g.toPlay();
-        ASSERT_EQ(g.L().cueOrder, (std::vector<int>{3, 2, 1})) << lev;
+        ASSERT_EQ(g.L().cueOrder(), (std::vector<int>{3, 2, 1})) << lev;
         ASSERT_TRUE(g.armed(1)) << lev;
 
         // Pressed while nobody looks: nothing turns or is disarmed, and a cue follows.
         g.tapWatcher(1);
         EXPECT_TRUE(g.armed(1)) << lev;
         EXPECT_EQ(g.looking(), 0) << lev;
-        EXPECT_TRUE(g.host->runtime().timerActive(g.L().cueTimer)) << lev;
+        EXPECT_TRUE(g.host->runtime().timerActive(g.L().cueTimer())) << lev;
 
         g.untilLooking(3);
         g.tapWatcher(1);
         EXPECT_EQ(g.watcher(3).currentFrame(), 1) << lev << ": the one looking turns back";
-        EXPECT_FALSE(g.L().watcherLooking) << lev;
+        EXPECT_FALSE(g.L().watcherLooking()) << lev;
         EXPECT_FALSE(g.armed(3)) << lev;
         EXPECT_EQ(g.armed(1), !disarms) << lev;
 
@@ -121,15 +121,15 @@ TEST(WatcherReset, ACueScheduledInTheLast120MsBeforeAWonPhaseNeverPlays) {
     g.fillAlmost();
     g.untilLooking(1);
     g.fillNow();
-    ASSERT_EQ(g.L().phase, 1);
+    ASSERT_EQ(g.L().phase(), 1);
     g.tapWatcher(1);
     EXPECT_EQ(g.watcher(1).currentFrame(), 2) << "the watch state is already cleared: nobody turns";
-    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer));
+    ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer()));
     g.host->advance(200);
-    ASSERT_EQ(g.L().phase, 2);
-    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer));
+    ASSERT_EQ(g.L().phase(), 2);
+    EXPECT_FALSE(g.host->runtime().timerActive(g.L().cueTimer()));
     g.host->advance(20000);
     EXPECT_EQ(g.cue().currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     EXPECT_EQ(g.watcher(1).currentFrame(), 1);
 }

@@ -25,7 +25,7 @@ TEST(WatchCues, EachCuePlaysAtItsWatchersSpotAndVisitsEveryWatcherOncePerRound) 
         LevelGame g(lev, 11);
         const int phase = lev == 1 ? 3 : 4;
         g.reachPhase(phase);
-        const std::vector<int> order = g.L().cueOrder;
+        const std::vector<int> order = g.L().cueOrder();
         ASSERT_EQ(static_cast<int>(order.size()), phase);
         std::vector<int> seen;
         for (int i = 0; i < 2 * phase; ++i) {
@@ -41,7 +41,7 @@ TEST(WatchCues, EachCuePlaysAtItsWatchersSpotAndVisitsEveryWatcherOncePerRound) 
             EXPECT_EQ(g.child("indicator_mc")->x, 1477.5);  // parked again
             g.tapWatcher(w);
             EXPECT_EQ(g.watcher(w).currentFrame(), 1);
-            EXPECT_FALSE(g.L().watcherLooking);
+            EXPECT_FALSE(g.L().watcherLooking());
         }
         std::vector<int> twice = order;
         twice.insert(twice.end(), order.begin(), order.end());
@@ -81,7 +81,7 @@ TEST(WatchCues, ACueEndingOnALookingWatcherIsDroppedAndTheCuesWaitForATap) {
         g.pressCouple();
         g.release();
     }
-    ASSERT_TRUE(g.L().phaseLost);
+    ASSERT_TRUE(g.L().phaseLost());
     g.tryAgain();
     EXPECT_EQ(g.watcher(1).currentFrame(), 1);
     EXPECT_TRUE(g.watcher(1).getChildByName("hit")->pointerLook);
@@ -92,8 +92,8 @@ TEST(WatchCues, ACueEndingOnALookingWatcherIsDroppedAndTheCuesWaitForATap) {
     ASSERT_EQ(nextLook(g, 3000), 1);
     // The next cue comes while he still looks: it ends on his looking frame and turns nobody.
     g.host->advance(9000);
-    EXPECT_EQ(g.L().nextCue, 0);
-    EXPECT_TRUE(g.L().watcherLooking);
+    EXPECT_EQ(g.L().nextCue(), 0);
+    EXPECT_TRUE(g.L().watcherLooking());
     g.host->advance(15000);
     EXPECT_EQ(g.child("indicator_mc")->x, 1477.5);
     EXPECT_EQ(g.watcher(1).currentFrame(), 2);
@@ -115,12 +115,12 @@ TEST(WatchCues, ATapOnAStaleHitTurnsBackTheWatcherWhoTurnedLast) {
     g.host->random.script({0.9, 0.0});  // phase 2's order: watcher 2, then 1
     g.nextPhase();
     g.toPlay();
-    ASSERT_EQ(g.L().cueOrder, (std::vector<int>{2, 1}));
+    ASSERT_EQ(g.L().cueOrder(), (std::vector<int>{2, 1}));
     ASSERT_TRUE(g.watcher(1).getChildByName("hit")->pointerLook);
     ASSERT_EQ(nextLook(g), 2);
     g.tapWatcher(1);  // the stale hit, watcher 1 idle
     EXPECT_EQ(g.watcher(2).currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     EXPECT_TRUE(g.watcher(1).getChildByName("hit")->pointerLook);  // still armed
 }
 
@@ -135,7 +135,7 @@ TEST(WatchCues, ATapWhileNobodyLooksStillStartsTheWait) {
     g.toPlay();
     // Phase 2's first cue is 2000 ms away. A tap on the stale hit, with nobody looking, turns
     // nobody back but puts the wait for the next cue in its place: 5 s with this draw.
-    ASSERT_FALSE(g.L().watcherLooking);
+    ASSERT_FALSE(g.L().watcherLooking());
     eng::Clip& hit = *g.watcher(1).getChildByName("hit");
     ASSERT_TRUE(hit.pointerLook);
     ASSERT_EQ(g.watcher(1).currentFrame(), 1);
@@ -144,7 +144,7 @@ TEST(WatchCues, ATapWhileNobodyLooksStillStartsTheWait) {
     const double tapped = g.host->now();
     EXPECT_EQ(g.watcher(1).currentFrame(), 1);
     EXPECT_EQ(g.watcher(2).currentFrame(), 1);
-    EXPECT_FALSE(g.L().watcherLooking);
+    EXPECT_FALSE(g.L().watcherLooking());
     EXPECT_TRUE(hit.pointerLook) << "only a tap that turns someone back disarms";
     ASSERT_TRUE(g.tickUntil([&] { return g.child("indicator_mc")->x != 1477.5; }, 30 * 8));
     EXPECT_NEAR(g.host->now() - tapped, 5000, 2 * g.host->runtime().frameMs());
@@ -156,11 +156,11 @@ TEST(WatchCues, PausingHoldsTheCueIntervalButNotAPlayingCue) {
     // A pause before the first cue's tick: the tick does nothing; the first tick after the
     // resume starts the cue.
     g.host->tap(*g.child("pause_mc"));
-    ASSERT_TRUE(g.L().paused);
+    ASSERT_TRUE(g.L().paused());
     g.host->advance(5000);
     EXPECT_EQ(g.child("indicator_mc")->x, 1477.5);
     g.host->tap(*g.child("pauseBg_mc.pause_btngea"));
-    ASSERT_FALSE(g.L().paused);
+    ASSERT_FALSE(g.L().paused());
     g.host->advance(2100);
     EXPECT_NE(g.child("indicator_mc")->x, 1477.5);
     // Paused while it plays, the cue still ends and turns its watcher.

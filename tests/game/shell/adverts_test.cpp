@@ -20,7 +20,7 @@ TEST(Adverts, AWonPhaseShowsAReadyAdvertOrElseRequestsOne) {
         EXPECT_EQ(g.host->ads.fullscreenShows, c.shows) << c.ready;
         EXPECT_EQ(g.host->ads.fullscreenRequests, c.requests) << c.ready;
         // A request names the full-screen unit id the main clip keeps.
-        EXPECT_EQ(g.host->ads.requestUnit, c.requests ? g.main().fullscreenUnit : "") << c.ready;
+        EXPECT_EQ(g.host->ads.requestUnit, c.requests ? g.main().fullscreenUnit() : "") << c.ready;
     }
 }
 

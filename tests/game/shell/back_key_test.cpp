@@ -119,12 +119,12 @@ TEST(BackKey, ALevelBehindTheOpenDialogGoesOnCounting) {
     g.host->advance(4500);  // the opening moves are over and the countdown runs
     auto* level = dynamic_cast<game::LevelTemplate*>(g.host->clip("cont_mc.level1"));
     ASSERT_NE(level, nullptr);
-    const double left = level->secondsLeft;
+    const double left = level->secondsLeft();
     ASSERT_GT(left, 3);
     g.host->backKey();
     g.host->advance(3000);
     expectOpen(g, "during a level");
-    EXPECT_EQ(level->secondsLeft, left - 3);
-    EXPECT_FALSE(g.main().inBackground);
-    EXPECT_FALSE(level->paused);
+    EXPECT_EQ(level->secondsLeft(), left - 3);
+    EXPECT_FALSE(g.main().inBackground());
+    EXPECT_FALSE(level->paused());
 }

@@ -87,8 +87,8 @@ TEST(LevelSelect, ThePickedLevelsPageShowsAlsoWhenComingBackByTheTitle) {
     Game g;
     toLevelSelect(g);
     pickLevel(g, 17);
-    EXPECT_TRUE(g.main().pageMarks[3]);
-    EXPECT_FALSE(g.main().pageMarks[1] || g.main().pageMarks[2] || g.main().pageMarks[4] || g.main().pageMarks[5]);
+    EXPECT_TRUE(g.main().pageMarks()[3]);
+    EXPECT_FALSE(g.main().pageMarks()[1] || g.main().pageMarks()[2] || g.main().pageMarks()[4] || g.main().pageMarks()[5]);
     g.main().gotoAndStop("start");  // the home dialog's yes
     g.host->tick();
     g.host->tap("play_btn");
@@ -142,8 +142,7 @@ TEST(LevelSelect, StarsFollowTheRatingSlotsOnEveryEntryClosedLevelsIncluded) {
     EXPECT_EQ(g.host->clip("comm.comlevel.leve1.star1")->currentFrame(), 1);
     // Just rated: the next entry shows it.
     pickLevel(g, 3);
-    m.ratings[3] = 3;
-    m.saveLevelComplete();
+    m.levelHost().completeLevel(3, 3);  // as the level does when its last phase is won
     backFromLevel(g);
     EXPECT_EQ(g.host->clip("comm.comlevel.leve3.star3")->currentFrame(), 3);
     EXPECT_EQ(g.host->clip("comm.comlevel.leve6")->currentFrame(), 1);
@@ -178,7 +177,7 @@ TEST(LevelSelect, AButtonWhoseNameHoldsNoLevelPicksNothing) {
         eng::PointerEvent e{eng::PointerKind::Press, {0, 0}, fake.get(), fake.get()};
         m.onLevelPicked(e);
         EXPECT_EQ(m.currentLabel(), "select_page") << name;
-        EXPECT_EQ(m.levelToPlay, 1) << name;
-        EXPECT_EQ(m.pickedLevel, 0) << name;
+        EXPECT_EQ(m.levelToPlay(), 1) << name;
+        EXPECT_EQ(m.pickedLevel(), 0) << name;
     }
 }

@@ -34,7 +34,7 @@ TEST(MusicInLevel, MutedOnTheTitleTheLevelIsSilentUntilUnmutedThereAndTheTitleSt
 
     g.host->tap(*inLevel(g, "mute_mc"));
     EXPECT_EQ(inLevel(g, "mute_mc")->currentFrame(), 1);
-    EXPECT_FALSE(g.main().muted);
+    EXPECT_FALSE(g.main().muted());
     EXPECT_EQ(loops(g), 1);
 
     // Home, yes: the level silences the tune and the title starts it once more from its start.
@@ -57,19 +57,19 @@ TEST(MusicInLevel, ActivationBringsTheTuneBackWhileTheLevelStaysPausedAndResumin
     auto* level = dynamic_cast<game::LevelTemplate*>(g.host->clip("cont_mc.level1"));
     ASSERT_NE(level, nullptr);
     g.host->tap(*inLevel(g, "pause_mc"));
-    ASSERT_TRUE(level->paused);
+    ASSERT_TRUE(level->paused());
     EXPECT_EQ(loops(g), 0);
 
     g.host->deactivate();
     EXPECT_EQ(loops(g), 0);
     g.host->activate();
     EXPECT_EQ(loops(g), 1);
-    EXPECT_TRUE(level->paused);
+    EXPECT_TRUE(level->paused());
     EXPECT_TRUE(inLevel(g, "pauseBg_mc")->visible);
 
     const std::size_t plays = g.host->sound.plays.size();
     g.host->tap(*inLevel(g, "pauseBg_mc.pause_btngea"));
-    EXPECT_FALSE(level->paused);
+    EXPECT_FALSE(level->paused());
     EXPECT_EQ(loops(g), 1);
     EXPECT_EQ(g.host->sound.plays.size(), plays + 1);  // from its beginning, still one loop
 }

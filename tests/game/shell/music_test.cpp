@@ -16,7 +16,7 @@ TEST(Music, TheTitleStartsTheTuneAsAnEndlessLoop) {
     ASSERT_EQ(g.host->sound.plays.size(), 1u);
     EXPECT_EQ(g.host->sound.plays[0].sound, "bgSound");
     EXPECT_EQ(g.host->sound.plays[0].loops, 2147483647);
-    EXPECT_EQ(g.main().tuneChannel, g.host->sound.plays[0].channel);
+    EXPECT_EQ(g.main().tuneChannel(), g.host->sound.plays[0].channel);
     EXPECT_EQ(g.host->clip("mute_mc")->currentFrame(), 1);
 }
 
@@ -25,7 +25,7 @@ TEST(Music, MutingOnTheTitleCarriesToTheLevelSelectAndBack) {
     g.toTitle();
     game::MainClip& m = g.main();
     g.host->tap("mute_mc");
-    EXPECT_TRUE(m.muted);
+    EXPECT_TRUE(m.muted());
     EXPECT_EQ(loops(g), 0);
     EXPECT_EQ(g.host->clip("mute_mc")->currentFrame(), 2);
     g.host->tap("play_btn");
@@ -34,7 +34,7 @@ TEST(Music, MutingOnTheTitleCarriesToTheLevelSelectAndBack) {
     EXPECT_EQ(loops(g), 0);
     // Unmuting on the level select starts the loop; the title then starts it once more.
     g.host->tap("mute_mc");
-    EXPECT_FALSE(m.muted);
+    EXPECT_FALSE(m.muted());
     EXPECT_EQ(g.host->clip("mute_mc")->currentFrame(), 1);
     EXPECT_EQ(loops(g), 1);
     const std::size_t plays = g.host->sound.plays.size();
@@ -55,10 +55,10 @@ TEST(Music, ActivationBringsOneLoopBackUnlessMuted) {
     g.toTitle();
     game::MainClip& m = g.main();
     g.host->deactivate();
-    EXPECT_TRUE(m.inBackground);
+    EXPECT_TRUE(m.inBackground());
     EXPECT_EQ(loops(g), 0);
     g.host->activate();
-    EXPECT_FALSE(m.inBackground);
+    EXPECT_FALSE(m.inBackground());
     EXPECT_EQ(loops(g), 1);
     // An activate with no deactivate before it still leaves one loop.
     g.host->activate();
@@ -69,7 +69,7 @@ TEST(Music, ActivationBringsOneLoopBackUnlessMuted) {
     g.host->deactivate();
     g.host->activate();
     EXPECT_EQ(loops(g), 0);
-    EXPECT_FALSE(m.inBackground);
+    EXPECT_FALSE(m.inBackground());
 }
 
 TEST(Music, ActivationIsNotHandledBeforeTheFirstTitle) {
@@ -77,7 +77,7 @@ TEST(Music, ActivationIsNotHandledBeforeTheFirstTitle) {
     game::MainClip& m = g.start();
     g.host->tick(10);
     g.host->deactivate();
-    EXPECT_FALSE(m.inBackground);
+    EXPECT_FALSE(m.inBackground());
     EXPECT_EQ(g.host->sound.stopAllCount, 0);
     g.host->activate();
     EXPECT_EQ(g.host->sound.plays.size(), 0u);
@@ -91,7 +91,7 @@ TEST(Music, UnmutingOnTheLevelSelectTwiceInARowKeepsOneLoop) {
         g.host->tap("mute_mc");
     }
     EXPECT_EQ(loops(g), 1);
-    EXPECT_FALSE(g.main().muted);
+    EXPECT_FALSE(g.main().muted());
 }
 
 TEST(Music, ANewRunStartsWithSoundOnWhateverWasChosenBefore) {
@@ -101,6 +101,6 @@ TEST(Music, ANewRunStartsWithSoundOnWhateverWasChosenBefore) {
     Game next;
     carryRecordOver(g, next);
     next.toTitle();
-    EXPECT_FALSE(next.main().muted);
+    EXPECT_FALSE(next.main().muted());
     EXPECT_EQ(next.host->sound.playingCount("bgSound"), 1);
 }

@@ -24,7 +24,7 @@ int textFrame(Game& g, const char* bubble) {
 void levelEnds(Game& g) {
     game::MainClip& m = g.main();
     ASSERT_EQ(m.currentLabel(), "gamepage1") << "no level on the game page to end";
-    if (m.level.get() && m.levelContainer()) m.levelContainer()->removeChild(m.level.get());
+    if (m.level() && m.levelContainer()) m.levelContainer()->removeChild(m.level());
     m.startRewardScene();
 }
 
@@ -138,13 +138,16 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     Game g;
     toLevelSelect(g);
     ASSERT_NO_FATAL_FAILURE(pickLevel(g, 8));
-    g.main().rewardTextOrder = {1, 2, 3, 4};
-    // randomize draws four times: 0.99 takes the last of the pool each time, giving 4, 3, 2, 1.
+    // Shuffled at start-up; randomize draws four times, and 0.99 takes the last of the pool each
+    // time, which turns the order round.
+    const std::vector<int> start = g.main().rewardTextOrder();
+    ASSERT_EQ(start.size(), 4u);
+    const std::vector<int> turned(start.rbegin(), start.rend());
     g.host->random.script({0.99, 0.99, 0.99, 0.99});
     levelEnds(g);  // the first scene: frame 2, one bubble
     g.host->advance(2100);
-    EXPECT_EQ(g.main().rewardTextOrder, (std::vector<int>{4, 3, 2, 1}));
-    EXPECT_EQ(textFrame(g, "d1"), 4);
+    EXPECT_EQ(g.main().rewardTextOrder(), turned);
+    EXPECT_EQ(textFrame(g, "d1"), turned[0]);
     EXPECT_TRUE(shown(g, "rate_mc"));
     leaveScene(g);
     // The second scene (two bubbles): d1 says the second number, d2 the first.
@@ -152,9 +155,9 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     g.host->random.script({0.0, 0.0, 0.0, 0.0});
     levelEnds(g);
     g.host->advance(2100);
-    EXPECT_EQ(g.main().rewardTextOrder, (std::vector<int>{4, 3, 2, 1}));
-    EXPECT_EQ(textFrame(g, "d1"), 3);
-    EXPECT_EQ(textFrame(g, "d2"), 4);
+    EXPECT_EQ(g.main().rewardTextOrder(), turned);  // 0 takes the first each time: the order stays
+    EXPECT_EQ(textFrame(g, "d1"), turned[1]);
+    EXPECT_EQ(textFrame(g, "d2"), turned[0]);
     EXPECT_TRUE(shown(g, "rate_mc"));
 }
 

@@ -45,14 +45,14 @@ TEST(StartUp, ShowsTheBannerSetsTheDisplayUpAndKeepsTheScreenOn) {
     EXPECT_TRUE(g.host->app.display.exactFit);
     EXPECT_TRUE(g.host->app.display.fullScreen);
     EXPECT_EQ(g.host->app.displaySets, 1);
-    std::vector<int> order = m.rewardTextOrder;
+    std::vector<int> order = m.rewardTextOrder();
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(m.bannerUnit, gametest::SharedAssets::get().assets.settings.bannerId);
-    EXPECT_EQ(m.fullscreenUnit, gametest::SharedAssets::get().assets.settings.fullscreenId);
+    EXPECT_EQ(m.bannerUnit(), gametest::SharedAssets::get().assets.settings.bannerId);
+    EXPECT_EQ(m.fullscreenUnit(), gametest::SharedAssets::get().assets.settings.fullscreenId);
     // The banner is asked for with the unit id the main clip keeps.
-    EXPECT_FALSE(m.bannerUnit.empty());
-    EXPECT_EQ(g.host->ads.bannerUnit, m.bannerUnit);
+    EXPECT_FALSE(m.bannerUnit().empty());
+    EXPECT_EQ(g.host->ads.bannerUnit, m.bannerUnit());
     // The banner is asked for once for the whole run, whatever the screens.
     toLevelSelect(g);
     EXPECT_EQ(g.host->ads.bannerShows, 1);
@@ -70,8 +70,8 @@ TEST(Screens, PlayButtonsLeadThroughInstructionsAndLevelSelectToTheGamePage) {
     EXPECT_EQ(m.currentLabel(), "select_page");
     g.host->tap("comm.comlevel.leve5");
     EXPECT_EQ(m.currentLabel(), "gamepage1");
-    EXPECT_EQ(m.levelToPlay, 5);
-    EXPECT_EQ(m.pickedLevel, 5);
+    EXPECT_EQ(m.levelToPlay(), 5);
+    EXPECT_EQ(m.pickedLevel(), 5);
     EXPECT_FALSE(m.isPlaying());
     ASSERT_NE(m.levelContainer(), nullptr);
     ASSERT_NE(m.failedPanel(), nullptr);
@@ -82,7 +82,7 @@ TEST(Screens, PlayButtonsLeadThroughInstructionsAndLevelSelectToTheGamePage) {
     if (!gametest::SharedAssets::get().library.symbol("level5")) {
         // A level not built yet: an empty game page and a line in the log, no crash.
         EXPECT_TRUE(logged(g.log, "no level 5"));
-        EXPECT_EQ(m.level.get(), nullptr);
+        EXPECT_EQ(m.level(), nullptr);
         g.host->advance(2000);
         EXPECT_EQ(m.currentLabel(), "gamepage1");
     }
@@ -93,7 +93,7 @@ TEST(Screens, TheGamePageMakesANewLevelObjectOnEachEntry) {
     toLevelSelect(g);
     game::MainClip& m = g.main();
     g.host->tap("comm.comlevel.leve3");
-    eng::Ref<game::LevelTemplate> first = m.level;
+    eng::Ref<game::LevelTemplate> first = m.level();
     ASSERT_NE(first.get(), nullptr);
     EXPECT_EQ(first->parent(), m.levelContainer());
     // Levels 31 to 33 end this way; the level object is left behind with its page.
@@ -101,8 +101,8 @@ TEST(Screens, TheGamePageMakesANewLevelObjectOnEachEntry) {
     g.host->tick();
     EXPECT_EQ(first.get(), nullptr);
     g.host->tap("comm.comlevel.leve3");
-    ASSERT_NE(m.level.get(), nullptr);
-    EXPECT_EQ(m.level->parent(), m.levelContainer());
+    ASSERT_NE(m.level(), nullptr);
+    EXPECT_EQ(m.level()->parent(), m.levelContainer());
     EXPECT_EQ(m.levelContainer()->children().size(), 1u);
 }
 
@@ -110,10 +110,11 @@ TEST(Screens, ReturningToTheTitleRunsItsScriptAgainWithoutDoublingTheActivationH
     Game g;
     toLevelSelect(g);
     game::MainClip& m = g.main();
-    m.inBackground = true;
+    g.host->deactivate();
+    ASSERT_TRUE(m.inBackground());
     g.host->tap("playAgain");
     EXPECT_EQ(m.currentLabel(), "start");
-    EXPECT_FALSE(m.inBackground);
+    EXPECT_FALSE(m.inBackground());
     EXPECT_EQ(g.host->sound.playingCount("bgSound"), 1);
     ASSERT_NE(g.host->clip("combobox"), nullptr);
     EXPECT_FALSE(g.host->clip("langbox")->visible);
@@ -142,7 +143,7 @@ TEST(Screens, AfterARewardSceneTheNextGamePageShowsItOffScreenAgain) {
     EXPECT_EQ(m.rewardScene()->x, awayX);
     EXPECT_EQ(m.rewardScene()->y, awayY);
     EXPECT_GT(m.rewardScene()->y, 720);
-    ASSERT_NE(m.level.get(), nullptr);
+    ASSERT_NE(m.level(), nullptr);
 }
 
 TEST(Screens, TheInstructionsAndTheLevelSelectSpeakTheStoredLanguage) {
@@ -162,7 +163,7 @@ TEST(Screens, TheInstructionsAndTheLevelSelectSpeakTheStoredLanguage) {
         EXPECT_FALSE(label->textField("txt")->text().empty()) << path;
     }
     // The lookups there leave the title text key cleared.
-    EXPECT_FALSE(g.main().titleKey);
+    EXPECT_FALSE(g.main().titleKey());
     g.host->tap("play_btn1");
     g.host->tick();
     EXPECT_EQ(g.host->clip("select_head.label")->textField("txt")->text(), game::lookupText(table, "IDS_TR_SELECT="));

@@ -39,6 +39,12 @@ TEST(Settings, ADamagedFileIsAMessageNamingItAndNothingIsTaken) {
         {"not an object", "[1, 2]", "'bannerId'"},
         {"a short list", settings(R"("b")", R"(["https://store.example.com/1"])"), "17 store addresses"},
         {"a link that is no web address", settings(R"("b")", links(R"("file:///etc/passwd")")), "http or https"},
+        // A key the game does not know is a typo, even beside the right one.
+        {"a misspelt key", R"({"bannerIdd": "b", "fullscreenId": "f", "storeUrl": "https://store.example.com/me", "storeLinks": )" + good + "}",
+         "'bannerIdd' is not a setting"},
+        {"a misspelt key beside the right one", settings(R"("b", "bannerIdd": "c")", good), "'bannerIdd' is not a setting"},
+        {"a key in other capitals", settings(R"("b", "StoreLinks": [])", good), "'StoreLinks' is not a setting"},
+        {"an empty key", settings(R"("b", "": 1)", good), "'' is not a setting"},
     };
     std::string tmpl = (fs::temp_directory_path() / "lagoonette-settings-XXXXXX").string();
     const fs::path dir = ::mkdtemp(tmpl.data());

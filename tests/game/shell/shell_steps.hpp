@@ -24,7 +24,7 @@ struct ExtraLevels {
         }
         std::string error;
         const std::string text = "{\"include\": [\"library.json\"], \"symbols\": {" + extra + "}}";
-        if (!library_.loadText(text, LAGOONETTE_ASSET_DIR, error)) ADD_FAILURE() << error;
+        if (!library_.loadText(text, GAME_SOURCE_ASSET_DIR, error)) ADD_FAILURE() << error;
     }
 };
 

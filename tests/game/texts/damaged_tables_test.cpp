@@ -26,8 +26,8 @@ struct AssetCopy {
     AssetCopy() {
         std::string tmpl = (fs::temp_directory_path() / "lagoonette-tables-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
-        for (const char* f : {"settings.json", "level_table.json"}) fs::copy_file(fs::path(LAGOONETTE_ASSET_DIR) / f, dir / f);
-        fs::copy(fs::path(LAGOONETTE_ASSET_DIR) / "lang", dir / "lang");
+        for (const char* f : {"settings.json", "level_table.json"}) fs::copy_file(fs::path(GAME_SOURCE_ASSET_DIR) / f, dir / f);
+        fs::copy(fs::path(GAME_SOURCE_ASSET_DIR) / "lang", dir / "lang");
     }
     ~AssetCopy() {
         std::error_code ec;
@@ -54,7 +54,22 @@ struct AssetCopy {
         }
         write(code, out);
     }
+    // The table with the text of `key` (ending in '=') replaced.
+    void setText(const std::string& code, const std::string& key, const std::string& text) const {
+        std::string t = read(code);
+        const std::size_t at = t.find(key);
+        if (at == std::string::npos) return ADD_FAILURE() << code << " has no " << key;
+        const std::size_t from = at + key.size();
+        t.replace(from, t.find_first_of("\r\n", from) - from, text);
+        write(code, t);
+    }
 };
+
+// Every shipped table spells the title as the layout does. In the copies the English table spells
+// it otherwise, so that a title borrowed from English, one from the table itself and the layout's
+// own text each show as what they are.
+const std::string kTitleKey = "IDS_TR_GAME_Title=";
+const std::string kEnglishTitle = "Lagoonette (English)";
 
 // The game on other assets, started with a language already stored in the record.
 struct GameOn {
@@ -114,6 +129,7 @@ TEST(DamagedTables, EachIsNamedAtStartUpAndItsLanguageBorrowsTheEnglishTexts) {
     };
     AssetCopy copy;
     for (const Case& c : cases) c.damage(copy);
+    copy.setText("EN", kTitleKey, kEnglishTitle);
     game::GameAssets assets;
     std::string error;
     ASSERT_TRUE(game::loadGameAssets(copy.dir.string(), assets, error)) << error;
@@ -134,14 +150,16 @@ TEST(DamagedTables, EachIsNamedAtStartUpAndItsLanguageBorrowsTheEnglishTexts) {
 
     for (const Case& c : cases) {
         GameOn g(assets, c.table);
-        ASSERT_EQ(g.main().language, c.table);
+        ASSERT_EQ(g.main().language(), c.table);
         auto expected = [&](const std::string& key) {
             bool english = c.lacks.empty();
             for (const std::string& k : c.lacks) english = english || k == key;
+            if (english && key == kTitleKey) return kEnglishTitle;
             return shipped(english ? 1 : c.table, key);
         };
-        // The title and the back-key dialog, as the title screen shows them.
-        EXPECT_EQ(g.text("title1"), expected("IDS_TR_GAME_Title=")) << c.code;
+        // The title and the back-key dialog, as the title screen shows them: no lookup has run
+        // there yet, so the title is as drawn.
+        EXPECT_EQ(g.text("title1"), "Lagoonette") << c.code;
         EXPECT_EQ(g.text("gamesClose_mc.aru"), expected("IDS_TR_ARE_YOU_SURE=")) << c.code;
         EXPECT_EQ(g.text("gamesClose_mc.yes_btn"), expected("IDS_TR_YES=")) << c.code;
         EXPECT_EQ(g.text("gamesClose_mc.no_btn"), expected("IDS_TR_NO=")) << c.code;
@@ -156,6 +174,49 @@ TEST(DamagedTables, EachIsNamedAtStartUpAndItsLanguageBorrowsTheEnglishTexts) {
                 EXPECT_EQ(shown, expected(l.keys[static_cast<std::size_t>(f - 1)])) << c.code << ' ' << l.className << ' ' << f;
             }
         }
+        // Each of those lookups, made on the title screen, wrote the title too.
+        EXPECT_EQ(g.text("title1"), expected(kTitleKey)) << c.code << ": the title after a lookup on the title screen";
+    }
+}
+
+// The title as the player sees it in each language: on the preloader, in the language stored
+// before the start, and on the title screen at once after a pick: the table's own, or the
+// English one where the table has none to show.
+TEST(DamagedTables, TheTitleIsTheTablesOwnOrElseTheEnglishOne) {
+    AssetCopy copy;
+    copy.setText("EN", kTitleKey, kEnglishTitle);
+    copy.setText("KO", kTitleKey, "라군네트");
+    copy.dropLines("SP", {kTitleKey});
+    copy.setText("PT", kTitleKey, "   ");  // spaces alone show nothing
+    game::GameAssets assets;
+    std::string error;
+    ASSERT_TRUE(game::loadGameAssets(copy.dir.string(), assets, error)) << error;
+    struct Case {
+        int table;
+        const char* code;
+        std::string title;
+    };
+    const Case cases[] = {{15, "KO", "라군네트"}, {12, "SP", kEnglishTitle}, {1, "EN", kEnglishTitle}, {2, "PT", kEnglishTitle}};
+    for (const Case& c : cases) {
+        eng::Registry registry;
+        game::registerGame(registry, assets);
+        headless::HeadlessHost host(gametest::SharedAssets::get().library, registry, 1);
+        host.record.store("levels").set("strloc", static_cast<double>(c.table));
+        host.record.store("levels").flush();
+        host.showRoot();
+        host.tick(3);  // the preloader's title label has shown its first frame and looked its text up
+        eng::Clip* label = host.clip("preloader.name.label");
+        ASSERT_NE(label, nullptr) << "the preloader has no title label";
+        ASSERT_NE(label->textField("txt"), nullptr);
+        EXPECT_EQ(label->textField("txt")->text(), c.title) << c.code << ", on the preloader";
+    }
+    GameOn g(assets, 1);
+    for (const Case& c : cases) {
+        g.host->hover("combobox");
+        ASSERT_TRUE(g.host->clip("langbox")->visible) << "the picker's list did not open";
+        ASSERT_TRUE(g.host->tap("langbox.lb" + std::to_string(c.table)));
+        ASSERT_EQ(g.main().language(), c.table) << c.code << " was not picked";
+        EXPECT_EQ(g.text("title1"), c.title) << c.code << ", picked on the title screen";
     }
 }
 
@@ -180,4 +241,60 @@ TEST(DamagedTables, AnEnglishTableThatCannotGiveEveryTextStopsTheStartWithItsNam
 TEST(DamagedTables, TheShippedTablesHaveNoFault) {
     EXPECT_TRUE(gametest::SharedAssets::get().ok) << gametest::SharedAssets::get().error;
     EXPECT_TRUE(gametest::SharedAssets::get().assets.problems.empty());
+}
+
+// A text far longer than any the game shows is cut when its table is read, at the last whole
+// character within 4096 bytes, and told once with its key and table; the rest of the table reads
+// as before.
+TEST(LongTableTexts, AreCutAtACharacterWithinTheLimitAndNamed) {
+    const std::size_t limit = 4096;
+    struct Case {
+        int table;
+        const char* code;
+        const char* key;
+        std::string text, shown;  // what the line holds after the key; what the game is given
+        bool told;
+    };
+    const std::string a(limit, 'a'), e = "\xC3\xA9";  // é, two bytes
+    const std::vector<Case> cases = {
+        {2, "PT", "IDS_TR_YES=", a, a, false},                                    // just at the limit
+        {3, "RU", "IDS_TR_YES=", a + "b", a, true},                               // a byte over
+        {4, "RO", "IDS_TR_YES=", a.substr(1) + e, a.substr(1), true},             // a character across it
+        {5, "RM", "IDS_TR_NO=", a + "|" + std::string(9000, 'n'), a, false},      // the note after "|" is no text
+        {6, "IT", "IDS_TR_NO=", std::string(3000, 'x') + e + std::string(5000, 'y'), std::string(3000, 'x') + e + std::string(limit - 3002, 'y'), true},
+        {1, "EN", "IDS_TR_INS_2=", std::string(200 * 1024, 'i'), std::string(limit, 'i'), true},
+    };
+    AssetCopy copy;
+    for (const Case& c : cases) {
+        std::string t = copy.read(c.code);
+        const std::size_t at = t.find(c.key);
+        ASSERT_NE(at, std::string::npos) << c.code << " has no " << c.key;
+        const std::size_t from = at + std::string(c.key).size();
+        t.replace(from, t.find('\n', at) - from, c.text);
+        copy.write(c.code, t);
+    }
+    game::GameAssets assets;
+    std::string error;
+    ASSERT_TRUE(game::loadGameAssets(copy.dir.string(), assets, error)) << error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string& table = assets.languageTables[static_cast<std::size_t>(c.table - 1)];
+        const std::string got = game::lookupText(table, c.key);
+        EXPECT_TRUE(got == c.shown) << c.key << " gives " << got.size() << " bytes, not the " << c.shown.size() << " expected";
+        // Nothing else of the table is lost: the texts before and after it read as shipped.
+        for (const char* other : {"IDS_TR_PLAY_AGAIN=", "IDS_TR_ARE_YOU_SURE=", "IDS_TR_CONGRATULATION="})
+            EXPECT_EQ(game::lookupText(table, other), shipped(c.table, other)) << other;
+        int lines = 0;
+        for (const std::string& p : assets.problems) {
+            if (p.find(copy.table(c.code).string() + ":") == std::string::npos) continue;
+            ++lines;
+            const std::string key(c.key, std::string(c.key).size() - 1);
+            EXPECT_NE(p.find(key), std::string::npos) << p;
+            EXPECT_NE(p.find(std::to_string(c.text.size())), std::string::npos) << p;
+        }
+        EXPECT_EQ(lines, c.told ? 1 : 0);
+    }
+    // The game shows the cut text where the whole one would stand.
+    GameOn g(assets, 3);
+    EXPECT_TRUE(g.text("gamesClose_mc.yes_btn") == a) << "the yes button shows " << g.text("gamesClose_mc.yes_btn").size() << " bytes";
 }

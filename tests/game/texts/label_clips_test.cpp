@@ -66,8 +66,8 @@ TEST(LabelClips, EachClassShowsItsOwnTextAllAtOnce) {
 TEST(LabelClips, TextsComeFromTheCurrentTable) {
     for (int table : {7, 10, 13, 32}) {
         Game g;
-        game::MainClip& m = gametest::toTitleScreen(g);
-        m.language = table;
+        gametest::toTitleScreen(g);
+        gametest::pickLanguage(g, table);
         std::vector<eng::Clip*> shown;
         for (const game::LabelClass& c : game::labelClasses()) shown.push_back(showLabel(g, c.className));
         g.host->tick(2);
@@ -104,7 +104,7 @@ TEST(LabelClips, SpeechTextShowsOneTextPerFrameAndTheLastMoveWins) {
 TEST(LabelClips, LookupsSetTheTitleTextOnlyWhileTheTitleKeyIsSet) {
     Game g;
     game::MainClip& m = gametest::toTitleScreen(g);
-    m.language = 8;
+    gametest::pickLanguage(g, 8);
     gametest::markTitle(g);
     showLabel(g, "SkipLabel");
     g.host->tick(2);
@@ -114,7 +114,7 @@ TEST(LabelClips, LookupsSetTheTitleTextOnlyWhileTheTitleKeyIsSet) {
     // Another screen clears the title key: the title clip is left alone, the dialog is not.
     g.host->clip("title1")->textField("txt")->setText("untouched");
     m.disarmTitleText();
-    m.language = 5;
+    gametest::pickLanguage(g, 5);
     eng::Clip* label = showLabel(g, "SkipLabel");
     g.host->tick(2);
     EXPECT_EQ(labelText(label), tableText(5, "IDS_TR_SKIP="));
@@ -144,7 +144,7 @@ TEST(LabelClips, EveryLabelPlacedOnTheScreensShowsItsText) {
     for (int table : {1, 20}) {
         Game g;
         game::MainClip& m = gametest::toTitleScreen(g);
-        m.language = table;
+        gametest::pickLanguage(g, table);
         // The instructions page carries its heading and four lines; the level select its heading
         // and the coming-soon note.
         const std::pair<const char*, int> screens[] = {{"select_page1", 5}, {"select_page", 2}, {"start", 0}};

@@ -86,21 +86,23 @@ bool holdsLineOf(const std::string& table, const std::string& key) {
 
 TEST(Lookup, EveryLookedUpKeyHasATextInAllShippedTables) {
     const auto& tables = gametest::SharedAssets::get().assets.languageTables;
+    const auto& languages = gametest::SharedAssets::get().assets.languages;
     ASSERT_EQ(std::size(kLookedUp), 24u);
     for (std::size_t n = 0; n < tables.size(); ++n) {
         const std::string& table = tables[n];
-        ASSERT_EQ(table.substr(0, 3), "\xEF\xBB\xBF") << game::kLanguageCodes[n];
+        ASSERT_EQ(table.substr(0, 3), "\xEF\xBB\xBF") << languages[n].code;
         for (const char* key : kLookedUp) {
-            EXPECT_TRUE(holdsLineOf(table, key)) << game::kLanguageCodes[n] << " has no line of " << key;
+            EXPECT_TRUE(holdsLineOf(table, key)) << languages[n].code << " has no line of " << key;
             const std::string text = lookupText(table, key);
-            EXPECT_FALSE(text.empty()) << game::kLanguageCodes[n] << ' ' << key;
-            EXPECT_EQ(text.find('\r'), std::string::npos) << game::kLanguageCodes[n] << ' ' << key;
+            EXPECT_FALSE(text.empty()) << languages[n].code << ' ' << key;
+            EXPECT_EQ(text.find('\r'), std::string::npos) << languages[n].code << ' ' << key;
         }
     }
 }
 
 TEST(Lookup, ShippedTablesGiveTheKnownTexts) {
     const auto& tables = gametest::SharedAssets::get().assets.languageTables;
+    const auto& languages = gametest::SharedAssets::get().assets.languages;
     const std::string& en = tables[0];
     EXPECT_EQ(lookupText(en, "IDS_TR_GAME_Title="), "Lagoonette");
     EXPECT_EQ(lookupText(en, "IDS_TR_INS="), "Instructions");
@@ -110,8 +112,8 @@ TEST(Lookup, ShippedTablesGiveTheKnownTexts) {
     // Japanese (7) and Italian (6) open with the line of IDS_TR_NEXT, right behind the mark.
     for (std::size_t n : {std::size_t{5}, std::size_t{6}}) {
         const std::string& t = tables[n];
-        EXPECT_EQ(t.compare(3, 12, "IDS_TR_NEXT="), 0) << game::kLanguageCodes[n];
-        EXPECT_NE(lookupText(t, "IDS_TR_NEXT="), lookupText(en, "IDS_TR_NEXT=")) << game::kLanguageCodes[n];
+        EXPECT_EQ(t.compare(3, 12, "IDS_TR_NEXT="), 0) << languages[n].code;
+        EXPECT_NE(lookupText(t, "IDS_TR_NEXT="), lookupText(en, "IDS_TR_NEXT=")) << languages[n].code;
     }
 }
 

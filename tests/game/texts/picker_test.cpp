@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_assets.hpp"
+#include "language_rows.hpp"
 #include "title_screen.hpp"
 
 using gametest::Game;
@@ -12,6 +13,7 @@ using gametest::textOf;
 namespace {
 
 const std::string kTitle = "IDS_TR_GAME_Title=";
+
 
 headless::MemoryRecord& levels(Game& g) { return g.host->record.store("levels"); }
 
@@ -37,16 +39,16 @@ TEST(Picker, FirstStartShowsEnglishAndEveryRowWithItsNameAndFlag) {
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "en");
     EXPECT_TRUE(g.host->clip("combobox")->pointerLook);
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.language, 1);
-    EXPECT_FALSE(m.pickedLanguageName.has_value());
+    EXPECT_EQ(m.language(), 1);
+    EXPECT_FALSE(m.pickedLanguageName().has_value());
     for (int n = 1; n <= 33; ++n) {
         const std::string row = "langbox.lb" + std::to_string(n);
         const eng::Clip* flag = g.host->clip(row + ".flag");
         ASSERT_NE(flag, nullptr) << row;
-        EXPECT_EQ(textOf(g, row), game::MainClip::kLanguageNames[static_cast<std::size_t>(n)]) << row;
-        EXPECT_EQ(flag->currentLabel(), game::MainClip::kFlagLabels[static_cast<std::size_t>(n)]) << row;
+        EXPECT_EQ(textOf(g, row), gametest::kLanguageRows[n].name) << row;
+        EXPECT_EQ(flag->currentLabel(), gametest::kLanguageRows[n].flag) << row;
         // The row's flag is the flag of table n's language.
-        EXPECT_EQ(flagImage(*flag), std::string("art/flags/") + game::kLanguageCodes[static_cast<std::size_t>(n - 1)] + ".svg") << row;
+        EXPECT_EQ(flagImage(*flag), std::string("art/flags/") + gametest::kLanguageRows[n].table + ".svg") << row;
     }
     EXPECT_EQ(levels(g).flushCount, 0);
 }
@@ -87,9 +89,9 @@ TEST(Picker, PickingARowMakesItsLanguageCurrentAndStoresIt) {
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.language, 12);
-    EXPECT_EQ(m.pickedLanguageName, "Español");
-    EXPECT_EQ(m.pickedFlagFrame, g.host->clip("langbox.lb12.flag")->currentFrame());
+    EXPECT_EQ(m.language(), 12);
+    EXPECT_EQ(m.pickedLanguageName(), "Español");
+    EXPECT_EQ(m.pickedFlagFrame(), g.host->clip("langbox.lb12.flag")->currentFrame());
     // The title and the back-key dialog change at once.
     EXPECT_EQ(textOf(g, "title1"), tableText(12, kTitle));
     EXPECT_EQ(textOf(g, "gamesClose_mc.aru"), tableText(12, "IDS_TR_ARE_YOU_SURE="));
@@ -101,7 +103,7 @@ TEST(Picker, PickingARowMakesItsLanguageCurrentAndStoresIt) {
     levels(g).restart();
     EXPECT_EQ(levels(g).get("strloc"), eng::RecordValue(12.0));
     EXPECT_EQ(levels(g).get("loc1"), eng::RecordValue(std::string("Español")));
-    EXPECT_EQ(levels(g).get("loc2"), eng::RecordValue(static_cast<double>(*m.pickedFlagFrame)));
+    EXPECT_EQ(levels(g).get("loc2"), eng::RecordValue(static_cast<double>(*m.pickedFlagFrame())));
 }
 
 TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
@@ -120,11 +122,11 @@ TEST(Picker, APressAnywhereOnARowPicksThatRowFully) {
         const eng::Rect r = g.host->clip("langbox.lb" + std::to_string(c.row))->boundsOnStage();
         g.host->pressAt({c.dx >= 0 ? r.x + c.dx : r.x + r.w + c.dx, r.y + r.h / 2});
         g.host->release();
-        const std::string& name = game::MainClip::kLanguageNames[static_cast<std::size_t>(c.row)];
-        EXPECT_EQ(m.language, c.row) << c.where;
-        EXPECT_EQ(m.pickedLanguageName, name) << c.where;
+        const std::string name = gametest::kLanguageRows[c.row].name;
+        EXPECT_EQ(m.language(), c.row) << c.where;
+        EXPECT_EQ(m.pickedLanguageName(), name) << c.where;
         EXPECT_EQ(textOf(g, "combobox"), name) << c.where;
-        EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), game::MainClip::kFlagLabels[static_cast<std::size_t>(c.row)]) << c.where;
+        EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), gametest::kLanguageRows[c.row].flag) << c.where;
         EXPECT_EQ(textOf(g, "title1"), tableText(c.row, kTitle)) << c.where;
         EXPECT_FALSE(g.host->clip("langbox")->visible) << c.where;
         EXPECT_EQ(levels(g).flushedValue("strloc"), eng::RecordValue(static_cast<double>(c.row))) << c.where;
@@ -143,7 +145,7 @@ TEST(Picker, PickingTheCurrentLanguageAgainStoresItAgainAndChangesNothingElse) {
     EXPECT_EQ(levels(g).flushed(), after);
     EXPECT_EQ(textOf(g, "title1"), title);
     EXPECT_EQ(textOf(g, "combobox"), "ไทย");
-    EXPECT_EQ(m.language, 32);
+    EXPECT_EQ(m.language(), 32);
 }
 
 TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
@@ -160,8 +162,8 @@ TEST(Picker, ARowNameOutsideOneTo33PicksNothing) {
         eng::Clip* row = list->addChild(std::move(stray));
         g.host->tick();
         g.host->tap(*row);
-        EXPECT_EQ(m.language, 5) << name;
-        EXPECT_EQ(m.pickedLanguageName, "Deutsche") << name;
+        EXPECT_EQ(m.language(), 5) << name;
+        EXPECT_EQ(m.pickedLanguageName(), "Deutsche") << name;
         EXPECT_EQ(textOf(g, "combobox"), "Deutsche") << name;
         EXPECT_EQ(levels(g).flushCount, 1) << name;
         list->removeChild(row);
@@ -203,11 +205,16 @@ TEST(Picker, AChoiceStoredInTheRecordOpensTheNextStartInThatLanguage) {
     for (const auto& [key, value] : levels(first).flushed()) levels(g).set(key, value);
     levels(g).flush();
     game::MainClip& m = gametest::toTitleScreen(g);
-    EXPECT_EQ(m.language, 12);
-    EXPECT_EQ(m.pickedLanguageName, "Español");
+    EXPECT_EQ(m.language(), 12);
+    EXPECT_EQ(m.pickedLanguageName(), "Español");
     EXPECT_EQ(textOf(g, "combobox"), "Español");
     EXPECT_EQ(g.host->clip("combobox.flag")->currentLabel(), "sp");
+    // Every table spells the title alike, so it cannot tell the language; the back-key dialog's
+    // texts, looked up since the start (by the preloader's title label), can.
     EXPECT_EQ(textOf(g, "title1"), tableText(12, kTitle));
+    ASSERT_NE(tableText(12, "IDS_TR_ARE_YOU_SURE="), tableText(1, "IDS_TR_ARE_YOU_SURE="));
+    EXPECT_EQ(textOf(g, "gamesClose_mc.aru"), tableText(12, "IDS_TR_ARE_YOU_SURE="));
+    EXPECT_EQ(textOf(g, "gamesClose_mc.yes_btn"), tableText(12, "IDS_TR_YES="));
 }
 
 TEST(Picker, AFailedFlushIsLoggedAndTheChoiceStillHolds) {
@@ -215,7 +222,7 @@ TEST(Picker, AFailedFlushIsLoggedAndTheChoiceStillHolds) {
     game::MainClip& m = gametest::toTitleScreen(g);
     levels(g).failFlush = true;
     pick(g, 3);
-    EXPECT_EQ(m.language, 3);
+    EXPECT_EQ(m.language(), 3);
     EXPECT_EQ(textOf(g, "combobox"), "русский");
     EXPECT_FALSE(levels(g).flushedValue("strloc").has_value());
     EXPECT_NE(std::find_if(g.log.begin(), g.log.end(), [](const std::string& l) { return l.find("the language choice could not be saved") != std::string::npos; }), g.log.end());
@@ -229,7 +236,7 @@ TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
     g.host->tick(30);  // the finger is gone; the last point touched still counts
     EXPECT_TRUE(g.host->clip("langbox")->visible);
     g.host->tap("langbox.lb20");
-    EXPECT_EQ(m.language, 20);
+    EXPECT_EQ(m.language(), 20);
     EXPECT_EQ(textOf(g, "combobox"), "עִברִית");
     EXPECT_FALSE(g.host->clip("langbox")->visible);
 
@@ -238,6 +245,6 @@ TEST(Picker, OnATouchScreenATapOnTheBoxOpensTheListAndATapElsewhereClosesIt) {
     g.host->pressAt({100, 680});
     g.host->release();
     EXPECT_FALSE(g.host->clip("langbox")->visible);
-    EXPECT_EQ(m.language, 20);
+    EXPECT_EQ(m.language(), 20);
     EXPECT_EQ(levels(g).flushCount, 1);
 }

@@ -34,6 +34,14 @@ inline void markTitle(Game& g) {
     t->setText("(not written)");
 }
 
+// Picks language `row` (1 to 33) on the title's picker, as a player does: points at the box, then
+// presses the row.
+inline void pickLanguage(Game& g, int row) {
+    g.host->hover("combobox");
+    g.host->tap("langbox.lb" + std::to_string(row));
+    if (g.main().language() != row) ADD_FAILURE() << "row " << row << " of the picker did not pick its language";
+}
+
 // The text of `key` in table `table` (1 to 33) of the shipped tables.
 inline std::string tableText(int table, const std::string& key) {
     return game::lookupText(SharedAssets::get().assets.languageTables[static_cast<std::size_t>(table - 1)], key);
