@@ -17,7 +17,7 @@ namespace gametest {
 // Runs `step` until `done` holds, at most `maxSteps` times; false when it never held. Every wait
 // in a test goes through here (or through a loop with its own bound), so that a regression fails
 // the test that waits instead of hanging the suite:
-//   ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking; }, 600)) << "a watcher looks";
+//   ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 600)) << "a watcher looks";
 template <class Done, class Step>
 [[nodiscard]] bool stepUntil(Done&& done, int maxSteps, Step&& step) {
     for (int i = 0; i < maxSteps; ++i) {
@@ -44,7 +44,8 @@ struct SharedAssets {
     }
 };
 
-// Level n's row of the shipped level table (levels 1 to 33).
+// Level n's row of the shipped level table (levels 1 to 33), as the game reads it. Expected
+// values come from the witness in levels/level_facts.hpp instead.
 inline const game::LevelData& tableLevel(int n) {
     const game::LevelData* d = SharedAssets::get().assets.levels.level(n);
     if (!d) {
@@ -53,18 +54,6 @@ inline const game::LevelData& tableLevel(int n) {
         return none;
     }
     return *d;
-}
-
-// A finish of level n with the seconds left `past` seconds away from its rating threshold
-// `threshold` (0 to 2), and the rating that earns: 2 from the first threshold on, 3 from the
-// second, 4 from the third.
-struct RatedFinish {
-    double left;
-    int rate;
-};
-inline RatedFinish finishNear(int n, int threshold, double past) {
-    const double left = tableLevel(n).thresholds[static_cast<std::size_t>(threshold)] + past;
-    return {left, threshold + (past < 0 ? 1 : 2)};
 }
 
 // Where the heads-up display and the dialogs stand, as the level table says (the same in every level).

@@ -89,8 +89,8 @@ TEST(ExtraLife, OnceItMovesItIsDrawnAboveTheWholeLevelForGood) {
     g.tap(*extra);
     EXPECT_EQ(g.stackIndex(extra), g.topIndex());
     g.host->advance(1100);
-    EXPECT_EQ(extra->x, gametest::hudSpot("life1").x) << "in the first life's slot";
-    EXPECT_EQ(extra->y, gametest::hudSpot("life1").y);
+    EXPECT_EQ(extra->x, facts::hudSpot("life1").x) << "in the first life's slot";
+    EXPECT_EQ(extra->y, facts::hudSpot("life1").y);
     // The next catch takes the extra life instead of a life; it shrinks on top.
     g.pressCouple();
     g.release();

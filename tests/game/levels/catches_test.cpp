@@ -79,8 +79,8 @@ TEST(Catches, TheLastPhaseOffersTheExtraLifeWhichTakesTheNextCatch) {
     EXPECT_TRUE(g.L().extraLifeHeld());
     EXPECT_TRUE(extra.filters.empty());
     g.host->advance(1100);
-    EXPECT_EQ(extra.x, gametest::hudSpot("life1").x);  // life 1's slot
-    EXPECT_EQ(extra.y, gametest::hudSpot("life1").y);
+    EXPECT_EQ(extra.x, facts::hudSpot("life1").x);  // life 1's slot
+    EXPECT_EQ(extra.y, facts::hudSpot("life1").y);
     // The next catch shrinks the extra life, not life 2.
     kissWhileWatched(g);
     EXPECT_EQ(g.L().livesLost(), 1);
@@ -134,7 +134,7 @@ TEST(Catches, ArmedWithTwoLivesLostTheExtraLifeStandsInLifeTwosSlot) {
     kissWhileWatched(g);
     g.host->tap(*g.child("exlife"));
     g.host->advance(1100);
-    EXPECT_EQ(g.child("exlife")->x, gametest::hudSpot("life2").x);
+    EXPECT_EQ(g.child("exlife")->x, facts::hudSpot("life2").x);
     kissWhileWatched(g);  // costs the extra life
     EXPECT_FALSE(g.L().phaseLost());
     kissWhileWatched(g);  // the third life
@@ -227,7 +227,7 @@ TEST(Catches, ATapOnTheShrinkingExtraLifeArmsItAgain) {
     g.host->tap(extra);
     EXPECT_TRUE(g.L().extraLifeHeld());
     g.host->advance(1600);
-    EXPECT_EQ(extra.x, gametest::hudSpot("life1").x);
+    EXPECT_EQ(extra.x, facts::hudSpot("life1").x);
     EXPECT_GT(extra.scaleX, 0.5);  // its pulse brings it back
 }
 

@@ -79,9 +79,9 @@ TEST(DamagedLayout, PickingALevelThatCannotBeBuiltLeavesAnEmptyGamePageTheBackKe
     ASSERT_TRUE(leveltest::loadWithLevel(1, [](json& s) { removePlacement(s["level1"], "home_p"); }, library, error)) << error;
     gametest::Game g(library, 1, nullptr);
     shelltest::toLevelSelect(g);
-    shelltest::pickLevel(g, 1);
+    ASSERT_NO_FATAL_FAILURE(shelltest::pickLevel(g, 1));
     g.host->tick(60);
-    EXPECT_EQ(g.main().currentLabel(), "gamepage1");
+    ASSERT_EQ(g.main().currentLabel(), "gamepage1");
     EXPECT_EQ(g.main().level(), nullptr);
     EXPECT_TRUE(g.main().levelContainer()->children().empty());
     EXPECT_TRUE(logSays(g, "level 1 cannot be built: its layout's child 'home_p' (the home dialog) is missing")) << joined(g.log);

@@ -52,7 +52,7 @@ TEST(Distraction, LevelOneFliesInPosesTheCoupleAndFliesOff) {
     for (int i = 0; i < 20 && g.couple().currentFrame() != 4; ++i) g.host->tick();
     EXPECT_EQ(g.couple().currentFrame(), 4);
     const double posed = g.host->now();
-    EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= g.L().data().flyOffFrame; }, 30));
+    EXPECT_TRUE(g.tickUntil([&] { return bird(g).currentFrame() >= facts::level(1).distraction.flyOff; }, 30));
     EXPECT_NEAR(g.host->now() - posed, 300, 40);
     EXPECT_FALSE(g.L().shield().visible);
     EXPECT_FALSE(bird(g).pointerLook);
@@ -90,7 +90,7 @@ TEST(Distraction, LevelOneTapAfterTheArrivalStillFliesOffWhenItsDelayEnds) {
     g.host->tap(bird(g));
     EXPECT_EQ(bird(g).currentFrame(), 1);
     g.host->advance(300);
-    EXPECT_GE(bird(g).currentFrame(), g.L().data().flyOffFrame);
+    EXPECT_GE(bird(g).currentFrame(), facts::level(1).distraction.flyOff);
     EXPECT_TRUE(bird(g).isPlaying());
 }
 
@@ -267,9 +267,51 @@ TEST(Distraction, PhasesTwoAndFourHaveNone) {
     ASSERT_TRUE(g.winPhase());
     g.nextPhase();
     g.toPlay();
-    g.waitUntil([&] { return g.L().secondsLeft() == 29; });
+    // The player leaves the distraction alone: had it come, it would still be there.
+    ASSERT_TRUE(g.playUntil([&] { return g.timerText() == "29"; }, 30 * 70, false, false));
     EXPECT_EQ(bird(g).currentFrame(), 1);
     EXPECT_FALSE(bird(g).pointerLook);
+}
+
+TEST(Distraction, ComesAtThirtySecondsLeftInPhasesOneAndThreeOnlyUntappedOrNot) {
+    for (int lev : {1, 6, 8, 9}) {
+        LevelGame g(lev, SEED);
+        const int phases = static_cast<int>(facts::level(lev).phases.size());
+        for (int phase = 1; phase <= phases; ++phase) {
+            const bool comes = phase == 1 || phase == 3;
+            const std::string at = "level " + std::to_string(lev) + " phase " + std::to_string(phase);
+            g.toPlay();
+            ASSERT_FALSE(HasFatalFailure()) << at;
+            g.fillAlmost();
+            // Down to 30 seconds left (28 where it must not come) without a tap on it: until
+            // then it rests on frame 1, disarmed.
+            std::string early;
+            const int until = comes ? 30 : 28;
+            ASSERT_TRUE(g.playUntil(
+                [&] {
+                    const int left = std::stoi(g.timerText());
+                    if (early.empty() && (!comes || left > 30) && (bird(g).currentFrame() != 1 || bird(g).pointerLook))
+                        early = "under way with " + std::to_string(left) + " s left, on frame " + std::to_string(bird(g).currentFrame());
+                    return left <= until;
+                },
+                30 * 90, false, false))
+                << at << ": the countdown never reached " << until;
+            EXPECT_EQ(early, "") << at;
+            if (comes) {
+                EXPECT_TRUE(bird(g).pointerLook) << at << ": armed at 30 s left";
+                EXPECT_GE(bird(g).currentFrame(), 2) << at << ": under way at 30 s left";
+                g.tap(bird(g));
+                ASSERT_TRUE(g.tickUntil([&] { return !g.L().shield().visible; }, 30 * 7)) << at << ": the shield stayed up";
+            } else {
+                EXPECT_EQ(bird(g).currentFrame(), 1) << at;
+                EXPECT_FALSE(bird(g).pointerLook) << at;
+            }
+            ASSERT_TRUE(g.playUntil([&] { return g.looking() == 0; }, 30 * 5, false, false)) << at;
+            g.fillNow();
+            ASSERT_FALSE(HasFatalFailure()) << at << ": the meter did not fill";
+            if (phase < phases) g.nextPhase();
+        }
+    }
 }
 
 TEST(Distraction, ACountdownHeldAtThirtyStartsItAgainOnEveryTick) {
@@ -323,7 +365,7 @@ TEST(Distraction, WhileTheHomeDialogIsOpenItsStepsKeepTheShieldUpAndItTakesNoPre
             EXPECT_TRUE(bird(g).pointerLook) << "and stays armed";
         }
         g.host->advance(c.untilMs);
-        EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y) << c.lev << " " << c.step;
+        EXPECT_EQ(g.child("home_p")->y, facts::kHomeDialogShown.y) << c.lev << " " << c.step;
         EXPECT_TRUE(g.L().shield().visible) << c.lev << " " << c.step;
         // Nothing under the dialog takes a press: the couple is not kissed on frozen seconds. The
         // finger goes where the couple shows below the dialog.

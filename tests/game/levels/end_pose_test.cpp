@@ -15,11 +15,9 @@ TEST(EndPose, AtLevelCompleteWatcherOneTakesHisEndPoseWhateverHeIsDoing) {
     // With this seed phase 4's order is 2, 1, 3, 4 in level 12 and 1, 3, 2, 4 in level 14.
     for (Case c : {Case{12, true, 9, 0}, Case{12, false, 9, 2}, Case{14, true, 2, 0}, Case{14, false, 1, 1}}) {
         LevelGame g(c.lev, 12);
-        g.reachPhase(4);
-        const double inc = g.L().phaseRow()->meterStep;
-        ASSERT_TRUE(g.playUntil([&] { return g.L().meterSum() + inc >= 99.5 - 1e-9; }, 20000)) << c.lev;
-        if (g.held) g.release();
-        g.untilCueOf(1);
+        ASSERT_NO_FATAL_FAILURE(g.reachPhase(4)) << c.lev;
+        ASSERT_NO_FATAL_FAILURE(g.fillAlmost()) << c.lev;
+        ASSERT_NO_FATAL_FAILURE(g.untilCueOf(1)) << c.lev;
         ASSERT_EQ(g.L().cueOrder()[0], c.lev == 12 ? 2 : 1) << c.lev;
         eng::Clip& cue = *g.child("indicator_mc");
         const int end = cue.totalFrames();

@@ -25,8 +25,8 @@ TEST(HomeDialog, NoGoesOnFromTheSameSecondsAndTheNextTickComesASecondLater) {
     g.host->advance(4000);
     EXPECT_EQ(g.L().secondsLeft(), left);
     EXPECT_GE(g.main().totalSeconds(), clock + 3);  // the clock counts on while the dialog is open
-    EXPECT_EQ(g.child("home_p")->x, gametest::tableScreen().homeDialogShown.x);
-    EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y);
+    EXPECT_EQ(g.child("home_p")->x, facts::kHomeDialogShown.x);
+    EXPECT_EQ(g.child("home_p")->y, facts::kHomeDialogShown.y);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.child("home_p")->visible);
     EXPECT_FALSE(g.L().shield().visible);

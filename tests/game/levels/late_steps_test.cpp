@@ -90,7 +90,7 @@ TEST(LateSteps, HomeAnsweredNoAfterThePhaseWasWonStartsNoCountdownAndThePanelWai
     ASSERT_TRUE(g.L().homeDialogOpen());
     ASSERT_EQ(g.L().phase(), 1) << "home came before the phase was won";
     ASSERT_FALSE(g.countdownRunning());
-    ASSERT_TRUE(g.tickUntil([&] { return g.panelIn() && g.panel().y == gametest::tableScreen().panelShown.y; }, 30 * 5));
+    ASSERT_TRUE(g.tickUntil([&] { return g.panelIn() && g.panel().y == facts::kPanelShown.y; }, 30 * 5));
     EXPECT_EQ(g.L().phase(), 2);
     const double left = g.L().secondsLeft();
     // The dialog covers the panel's next button: it waits for the answer.
@@ -98,7 +98,7 @@ TEST(LateSteps, HomeAnsweredNoAfterThePhaseWasWonStartsNoCountdownAndThePanelWai
     g.host->advance(1000);
     EXPECT_TRUE(g.panelIn());
     EXPECT_EQ(g.L().secondsLeft(), left);
-    EXPECT_EQ(g.child("home_p")->y, gametest::tableScreen().homeDialogShown.y);
+    EXPECT_EQ(g.child("home_p")->y, facts::kHomeDialogShown.y);
     g.host->tap(*g.child("home_p.no_btn"));
     EXPECT_FALSE(g.countdownRunning());
     g.host->advance(5000);

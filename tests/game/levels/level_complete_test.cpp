@@ -32,7 +32,7 @@ TEST(LevelComplete, TheRatingComesFromTheSecondsLeftInTheLastPhase) {
     };
     for (Case c : {Case{1, 0, 0}, Case{1, 1, -1}, Case{1, 1, 0}, Case{1, 2, -1}, Case{1, 2, 0}, Case{1, 2, 15},
                    Case{6, 1, -1}, Case{8, 1, 0}, Case{9, 2, 0}}) {
-        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
+        const auto [left, rate] = facts::finishNear(c.lev, c.threshold, c.past);
         LevelGame g(c.lev, 21);
         completeWith(g, left);
         g.host->advance(200);

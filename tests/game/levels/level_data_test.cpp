@@ -6,7 +6,7 @@ using leveltest::LevelGame;
 
 TEST(LevelData, EachLevelPlaysItsOwnFramesSpotsAndPhases) {
     for (int lev : {1, 6, 8, 9}) {
-        const game::LevelData& c = gametest::tableLevel(lev);
+        const facts::Level& c = facts::level(lev);
         LevelGame g(lev);
         const eng::Symbol& s = *g.L().symbol();
         // Play runs up to the frame labelled "try".
@@ -15,8 +15,8 @@ TEST(LevelData, EachLevelPlaysItsOwnFramesSpotsAndPhases) {
         EXPECT_EQ(s.labelAt(tryFrame - 1), "play") << lev;
         g.toPlay();
         g.host->advance(1000);
-        EXPECT_EQ(g.couple().x, c.coupleSpot.x) << lev;
-        EXPECT_EQ(g.couple().y, c.coupleSpot.y) << lev;
+        EXPECT_EQ(g.couple().x, c.couple.x) << lev;
+        EXPECT_EQ(g.couple().y, c.couple.y) << lev;
         // The first heart starts at the heart spot and rises to the level's height.
         g.pressCouple();
         g.host->advance(420);
@@ -24,12 +24,13 @@ TEST(LevelData, EachLevelPlaysItsOwnFramesSpotsAndPhases) {
         for (const auto& k : g.main().levelContainer()->children())
             if (k->symbol() && k->symbol()->name == "heart") heart = k.get();
         ASSERT_NE(heart, nullptr) << lev;
-        EXPECT_EQ(heart->x, c.heartSpot.x) << lev;
-        EXPECT_NEAR(heart->y, c.heartSpot.y, (c.heartSpot.y - c.heartRise) * 0.05) << lev;
+        ASSERT_TRUE(c.heart.has_value()) << lev;
+        EXPECT_EQ(heart->x, c.heart->x) << lev;
+        EXPECT_NEAR(heart->y, c.heart->y, (c.heart->y - c.heartRise) * 0.05) << lev;
         eng::Ref<eng::Clip> ref(heart);
         g.host->advance(600);
         if (ref) {
-            EXPECT_LT(ref->y, c.heartSpot.y - (c.heartSpot.y - c.heartRise) * 0.5) << lev;
+            EXPECT_LT(ref->y, c.heart->y - (c.heart->y - c.heartRise) * 0.5) << lev;
         }
         g.release();
     }
@@ -41,7 +42,7 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
     for (int phase = 1; phase <= 4; ++phase) {
         for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << "phase " << phase << " watcher " << w;
         EXPECT_EQ(static_cast<int>(g.L().cueOrder().size()), phase);
-        EXPECT_EQ(g.L().secondsLeft(), gametest::tableLevel(8).phases[static_cast<std::size_t>(phase - 1)].seconds);
+        EXPECT_EQ(g.L().secondsLeft(), facts::level(8).phases[static_cast<std::size_t>(phase - 1)].seconds);
         if (phase == 4) break;
         ASSERT_TRUE(g.winPhase());
         g.nextPhase();
@@ -65,20 +66,21 @@ TEST(LevelData, FourPhaseLevelsShowTheirFourthWatcherInPhaseFourOnly) {
 }
 
 TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
-    // Levels 23 to 33 tween their couple in to their own spots; 23 to 30 raise hearts from theirs.
-    for (int lev = 23; lev <= 33; ++lev) {
-        const game::LevelData& d = gametest::tableLevel(lev);
+    // Every level tweens its couple in to its own spot, and each with extras raises hearts from
+    // its own spot to its own rise.
+    for (int lev = 1; lev <= 33; ++lev) {
+        const facts::Level& d = facts::level(lev);
         LevelGame g(lev, 2);
         g.toPlay();
         g.host->advance(1000);
-        EXPECT_EQ(g.couple().x, d.coupleSpot.x) << lev;
-        EXPECT_EQ(g.couple().y, d.coupleSpot.y) << lev;
-        if (lev > 30) continue;
+        EXPECT_EQ(g.couple().x, d.couple.x) << lev;
+        EXPECT_EQ(g.couple().y, d.couple.y) << lev;
+        if (!d.heart) continue;
         g.pressCouple();
         ASSERT_TRUE(g.tickUntil([&] { return g.heartsUp() != 0; }, 30)) << lev;
         eng::Ref<eng::Clip> heart(g.main().levelContainer()->children().back().get());
-        EXPECT_EQ(heart->x, d.heartSpot.x) << lev;
-        EXPECT_EQ(heart->y, d.heartSpot.y) << lev;
+        EXPECT_EQ(heart->x, d.heart->x) << lev;
+        EXPECT_EQ(heart->y, d.heart->y) << lev;
         // Its last place seen before it goes: straight up to the rise.
         double lastX = heart->x, lastY = heart->y;
         ASSERT_TRUE(g.tickUntil(
@@ -89,8 +91,8 @@ TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
             },
             60))
             << lev;
-        EXPECT_NEAR(lastY, d.heartRise, 10) << lev;
-        EXPECT_EQ(lastX, d.heartSpot.x) << lev;
+        EXPECT_NEAR(lastY, d.heartRise, (d.heart->y - d.heartRise) / 30 + 1e-6) << lev << ": within a tick's rise of the top";
+        EXPECT_EQ(lastX, d.heart->x) << lev;
         EXPECT_EQ(heart.get(), nullptr) << "removed once risen";
         g.release();
     }
@@ -98,7 +100,7 @@ TEST(LevelData, TheCoupleMovesInToItsSpotAndHeartsRiseFromTheirs) {
 
 TEST(LevelData, PhaseThreeAndFourCountdownsFollowEachLevelsTable) {
     for (int lev : {23, 24, 27, 30, 31, 32, 33}) {
-        const std::vector<game::PhaseRow>& rows = gametest::tableLevel(lev).phases;
+        const std::vector<facts::Phase>& rows = facts::level(lev).phases;
         LevelGame g(lev, 3);
         g.reachPhase(3);
         EXPECT_EQ(g.L().secondsLeft(), rows[2].seconds) << lev;
@@ -113,9 +115,7 @@ TEST(LevelData, TheLastPhasesMeterIsFullAfterItsCountOfKissingTicks) {
     for (int lev : {23, 24, 28, 32}) {
         // The meter shows the running sum of its step, rounded: at 0.1 a tick 995 ticks sum to
         // just under 99.5, so the 996th fills it; 0.09 needs 1106.
-        const double step = gametest::tableLevel(lev).phases[3].meterStep;
-        int ticks = 0;
-        for (double sum = 0; std::floor(sum + 0.5) < 100; sum += step) ++ticks;
+        const int ticks = facts::level(lev).phases[3].fillTicks;
         LevelGame g(lev, 4);
         g.reachPhase(4);
         const double s0 = g.main().kissScore();
@@ -213,6 +213,6 @@ TEST(LevelData, TheExtraLifeOfTheLastPhaseIsDrawnAboveEverythingInTheLevel) {
     g.tap(*extra);
     EXPECT_EQ(g.L().children().back().get(), extra);
     g.host->advance(1100);
-    EXPECT_EQ(extra->x, gametest::hudSpot("life1").x) << "in life1's slot";
+    EXPECT_EQ(extra->x, facts::hudSpot("life1").x) << "in life1's slot";
     EXPECT_EQ(g.L().children().back().get(), extra);
 }

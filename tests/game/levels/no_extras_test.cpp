@@ -98,8 +98,8 @@ TEST(NoExtras, Level32sFourthWatcherRestsFromThePhaseStartAndTurnsAtHisCue) {
     EXPECT_EQ(g.watcher(4).currentFrame(), 1) << "not set playing by the tween-in";
     EXPECT_TRUE(g.watcher(4).visible);
     g.untilCueOf(4);
-    EXPECT_EQ(g.child("indicator_mc")->x, g.L().data().cueSpots[3].x);
-    EXPECT_EQ(g.child("indicator_mc")->y, g.L().data().cueSpots[3].y);
+    EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(32, 4).x);
+    EXPECT_EQ(g.child("indicator_mc")->y, facts::cueSpot(32, 4).y);
     g.waitUntil([&] { return g.L().watcherLooking(); });
     EXPECT_EQ(g.L().lastTurned(), 4);
     EXPECT_EQ(g.watcher(4).currentFrame(), 2);

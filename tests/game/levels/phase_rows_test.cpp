@@ -14,11 +14,12 @@ constexpr int kLevels[] = {15, 16, 17, 18, 19, 20, 21, 22};
 
 TEST(PhaseRows, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
     for (int lev : {17, 18, 19, 21, 22}) {
-        const game::LevelData& d = gametest::tableLevel(lev);
+        const facts::Level& d = facts::level(lev);
+        ASSERT_TRUE(d.heart.has_value()) << lev;
         const struct {
             int lev;
             double x, y, rise;
-        } c{lev, d.heartSpot.x, d.heartSpot.y, d.heartRise};
+        } c{lev, d.heart->x, d.heart->y, d.heartRise};
         LevelGame g(c.lev, 41);
         g.toPlay();
         eng::Clip* box = g.main().levelContainer();
@@ -46,15 +47,15 @@ TEST(PhaseRows, AHeartRisesFromItsLevelsSpawnSpotToItsRiseInOneSecond) {
         LevelGame g(lev, 42);
         g.toPlay();
         g.host->advance(1100);  // the couple's 1 s tween-in began just before
-        EXPECT_EQ(g.couple().x, gametest::tableLevel(lev).coupleSpot.x) << lev;
-        EXPECT_EQ(g.couple().y, gametest::tableLevel(lev).coupleSpot.y) << lev;
+        EXPECT_EQ(g.couple().x, facts::level(lev).couple.x) << lev;
+        EXPECT_EQ(g.couple().y, facts::level(lev).couple.y) << lev;
     }
 }
 
 TEST(PhaseRows, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpot) {
     for (int lev : kLevels) {
         LevelGame g(lev, 51);
-        const game::LevelData& d = gametest::tableLevel(lev);
+        const facts::Level& d = facts::level(lev);
         for (int phase = 1; phase <= 4; ++phase) {
             g.toPlay();
             EXPECT_EQ(g.L().secondsLeft(), d.phases[static_cast<std::size_t>(phase - 1)].seconds) << lev << " phase " << phase;
@@ -64,8 +65,10 @@ TEST(PhaseRows, EachPhaseShowsItsWatchersCountsDownItsRowAndCuesEachAtHisOwnSpot
             for (int k = 0; k < phase; ++k) {
                 const int w = g.L().cueOrder()[static_cast<std::size_t>(g.L().nextCue())];
                 g.untilCueOf(w);
-                EXPECT_EQ(g.cue().x, d.cueSpots[static_cast<std::size_t>(w - 1)].x) << lev << " watcher " << w;
-                EXPECT_EQ(g.cue().y, d.cueSpots[static_cast<std::size_t>(w - 1)].y) << lev << " watcher " << w;
+                const std::optional<facts::Spot>& spot = d.cues[static_cast<std::size_t>(w - 1)];
+                ASSERT_TRUE(spot.has_value()) << lev << " watcher " << w;
+                EXPECT_EQ(g.cue().x, spot->x) << lev << " watcher " << w;
+                EXPECT_EQ(g.cue().y, spot->y) << lev << " watcher " << w;
                 seen.push_back(w);
                 g.waitUntil([&] { return g.L().watcherLooking(); });
             }
@@ -114,7 +117,7 @@ TEST(PhaseRows, ReplaysGoByTheTryFrameAndKeepWatcherThreeHiddenUntilPhase3) {
 TEST(PhaseRows, EachPhaseCuesOnlyItsOwnWatchersAtTheirSpots) {
     for (int lev : {2, 3, 4, 5, 7, 10, 11, 12, 14}) {
         LevelGame g(lev, 31);
-        const game::LevelData& d = g.L().data();
+        const facts::Level& d = facts::level(lev);
         for (int phase = 1; phase <= 4; ++phase) {
             g.toPlay();
             for (int w = 1; w <= 4; ++w) EXPECT_EQ(g.watcher(w).visible, w <= phase) << lev << " phase " << phase;
@@ -124,8 +127,10 @@ TEST(PhaseRows, EachPhaseCuesOnlyItsOwnWatchersAtTheirSpots) {
                 const int w = g.L().cueOrder()[static_cast<std::size_t>(g.L().nextCue())];
                 g.untilCueOf(w);
                 eng::Clip* cue = g.child("indicator_mc");
-                EXPECT_EQ(cue->x, d.cueSpots[static_cast<std::size_t>(w - 1)].x) << lev << " watcher " << w;
-                EXPECT_EQ(cue->y, d.cueSpots[static_cast<std::size_t>(w - 1)].y) << lev << " watcher " << w;
+                const std::optional<facts::Spot>& spot = d.cues[static_cast<std::size_t>(w - 1)];
+                ASSERT_TRUE(spot.has_value()) << lev << " watcher " << w;
+                EXPECT_EQ(cue->x, spot->x) << lev << " watcher " << w;
+                EXPECT_EQ(cue->y, spot->y) << lev << " watcher " << w;
                 seen.push_back(w);
                 g.waitUntil([&] { return g.L().watcherLooking(); });
             }

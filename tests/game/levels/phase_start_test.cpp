@@ -22,9 +22,9 @@ TEST(PhaseStart, TheTweenInChainBringsTheDisplayThenTheCoupleThenTheClocks) {
     while (g.sincePhaseStart() < 8000) {
         g.host->tick();
         const double t = g.sincePhaseStart();
-        note(s.loaderIn, g.child("Loader_Mc")->y == gametest::hudSpot("Loader_Mc").y, t);
-        note(s.livesIn, g.child("life3")->y == gametest::hudSpot("life3").y, t);
-        note(s.buttonsIn, g.child("timer_txt")->y == gametest::hudSpot("timer_txt").y, t);
+        note(s.loaderIn, g.child("Loader_Mc")->y == facts::hudSpot("Loader_Mc").y, t);
+        note(s.livesIn, g.child("life3")->y == facts::hudSpot("life3").y, t);
+        note(s.buttonsIn, g.child("timer_txt")->y == facts::hudSpot("timer_txt").y, t);
         note(s.coupleShown, g.couple().visible, t);
         note(s.countdown, g.countdownRunning(), t);
         note(s.firstSecond, g.timerText() == "59", t);

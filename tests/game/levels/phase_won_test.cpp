@@ -32,13 +32,13 @@ TEST(PhaseWon, ThePanelShowsTheScorePlusTheSecondsLeftAndComesInAfterTwoSeconds)
     EXPECT_EQ(g.L().totalClockTimer(), 0);
     // In place 2000 ms plus a 1 s move later, with the lips coming and going meanwhile.
     std::set<int> lipCounts;
-    while (g.panel().y != gametest::tableScreen().panelShown.y) {
+    while (g.panel().y != facts::kPanelShown.y) {
         g.host->tick();
         lipCounts.insert(lipsShown(g));
         ASSERT_LT(g.host->now() - won, 4000);
     }
     EXPECT_NEAR(g.host->now() - won, 3000, 40);
-    EXPECT_EQ(g.panel().x, gametest::tableScreen().panelShown.x);
+    EXPECT_EQ(g.panel().x, facts::kPanelShown.x);
     EXPECT_TRUE(lipCounts.count(2));
     EXPECT_FALSE(lipCounts.count(4));  // one pair at a time
     // Its countdown stands where the meter filled.
@@ -65,7 +65,7 @@ TEST(PhaseWon, NextStartsTheNextPhaseOnceEvenPressedTwiceWhileThePanelComesIn) {
     ASSERT_TRUE(g.winPhase());
     g.host->advance(2850);  // its button just on the screen
     ASSERT_LT(g.panel().y, 560);
-    ASSERT_GT(g.panel().y, gametest::tableScreen().panelShown.y);
+    ASSERT_GT(g.panel().y, facts::kPanelShown.y);
     EXPECT_TRUE(g.child("level_pan.next_btn")->pointerLook);
     g.host->tap(*g.child("level_pan.next_btn"));
     EXPECT_EQ(g.L().phase(), 2);
@@ -76,11 +76,11 @@ TEST(PhaseWon, NextStartsTheNextPhaseOnceEvenPressedTwiceWhileThePanelComesIn) {
     EXPECT_EQ(g.L().cueOrder(), order);  // no second phase start
     // Lost lives back, meter empty, display parked and the lips stopped.
     EXPECT_EQ(g.meterFrame(), 1);
-    EXPECT_EQ(g.child("Loader_Mc")->y, -gametest::hudSpot("Loader_Mc").y);
+    EXPECT_EQ(g.child("Loader_Mc")->y, -facts::hudSpot("Loader_Mc").y);
     EXPECT_FALSE(g.L().shield().visible);
     g.host->advance(1100);
-    EXPECT_EQ(g.panel().x, gametest::tableScreen().panelHidden.x);
-    EXPECT_EQ(g.panel().y, gametest::tableScreen().panelHidden.y);
+    EXPECT_EQ(g.panel().x, facts::kPanelHidden.x);
+    EXPECT_EQ(g.panel().y, facts::kPanelHidden.y);
     EXPECT_EQ(lipsShown(g), 0);
     g.toPlay();
     EXPECT_EQ(g.L().secondsLeft(), 70);

@@ -26,8 +26,8 @@ TEST(Phone, WatcherOnesCueRunsOffTheStageThePhoneRingsHalfASecondLaterAndHeTurns
     for (int cue = 1; cue <= 2; ++cue) {
         const double started = untilCueOfWatcher1(g);
         eng::Clip& indicator = *g.child("indicator_mc");
-        EXPECT_EQ(indicator.x, g.L().data().cueSpots[0].x);
-        EXPECT_EQ(indicator.y, g.L().data().cueSpots[0].y);
+        EXPECT_EQ(indicator.x, facts::cueSpot(11, 1).x);
+        EXPECT_EQ(indicator.y, facts::cueSpot(11, 1).y);
         EXPECT_GT(indicator.currentFrame(), 1) << "the cue still plays";
         EXPECT_FALSE(indicator.boundsOnStage().overlaps({0, 0, 1280, 720})) << "off the stage";
         while (cell(g).currentFrame() == 1 && g.host->now() - started < 1000) g.host->tick();
@@ -68,8 +68,8 @@ TEST(Phone, TapsOnOtherWatchersLeaveThePhoneAndEveryPhaseStartRestsIt) {
     g.reachPhase(2);
     // Watcher 2's cue plays on his own spot; the phone is not called.
     g.untilCueOf(2);
-    EXPECT_EQ(g.child("indicator_mc")->x, g.L().data().cueSpots[1].x);
-    EXPECT_EQ(g.child("indicator_mc")->y, g.L().data().cueSpots[1].y);
+    EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(11, 2).x);
+    EXPECT_EQ(g.child("indicator_mc")->y, facts::cueSpot(11, 2).y);
     g.host->advance(600);
     EXPECT_EQ(cell(g).currentFrame(), 1);
     ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 30 * 15));

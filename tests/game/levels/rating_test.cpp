@@ -26,13 +26,14 @@ TEST(Rating, TheRatingComesFromTheSecondsLeftAndAWorseFinishLowersIt) {
     };
     const Case cases[] = {
         {2, 1, -1},  {3, 1, 0},   {4, 2, -1},  {5, 2, 0},   {7, 0, 0},   {10, 2, 0},  {11, 1, -1}, {11, 1, 0},
+        {11, 2, -1}, {11, 2, 0},
         {12, 2, -1}, {12, 2, 0},  {13, 2, 0},  {14, 1, 0},  {14, 1, -5}, {15, 2, 1},  {16, 1, 1},  {18, 2, 0},
         {18, 2, -1}, {18, 1, -1}, {21, 2, 0},  {21, 1, 0},  {21, 0, 0},  {22, 0, 1},  {23, 2, 0},  {24, 2, -1},
         {25, 1, 0},  {26, 1, -1}, {27, 2, 0},  {28, 0, 0},  {29, 2, 1},  {30, 1, 0},  {31, 2, 0},  {32, 1, -1},
         {33, 2, -1},
     };
     for (const Case& c : cases) {
-        const auto [left, rate] = gametest::finishNear(c.lev, c.threshold, c.past);
+        const auto [left, rate] = facts::finishNear(c.lev, c.threshold, c.past);
         SCOPED_TRACE("level " + std::to_string(c.lev) + " with " + std::to_string(left) + " s");
         LevelGame g(0, 23);
         shelltest::storeBeforeStart(g, {{"rate" + std::to_string(c.lev), 4.0}});  // a better finish before

@@ -52,7 +52,7 @@ TEST(SceneBounds, TheCoupleAndTheWatchersStayOnScreenClearOfTheBannerWithTapArea
         LevelGame g(lev, 3);
         const std::string level = "level " + std::to_string(lev);
         ASSERT_NE(g.level(), nullptr) << level;
-        const eng::Point spot = g.L().data().coupleSpot;
+        const eng::Point spot = facts::coupleSpot(lev);
         ASSERT_TRUE(g.tickUntil([&] { return g.couple().x == spot.x && g.couple().y == spot.y; }, 30 * 8))
             << level << ": the couple never came to its spot";
 

@@ -22,12 +22,12 @@ TEST(SelfTurning, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
             g.untilCueOf(w);
             eng::Clip& man = g.watcher(w);
             const int at = g.L().nextCue();
-            if (g.L().data().selfTurning[static_cast<std::size_t>(w - 1)]) {
+            if (facts::level(13).selfTurning[static_cast<std::size_t>(w - 1)]) {
                 EXPECT_TRUE(parked(g)) << "phase " << phase << " watcher " << w;
                 EXPECT_FALSE(g.child("indicator_mc")->isPlaying()) << "the watch cue takes no part";
                 EXPECT_LE(man.currentFrame(), 3) << "his turn from frame 2";
             } else {
-                EXPECT_EQ(g.child("indicator_mc")->x, g.L().data().cueSpots[static_cast<std::size_t>(w - 1)].x);
+                EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(13, w).x);
                 EXPECT_EQ(man.currentFrame(), 1);
             }
             ASSERT_TRUE(g.tickUntil([&] { return g.L().watcherLooking(); }, 30 * 5)) << "phase " << phase << " watcher " << w;
@@ -54,7 +54,7 @@ TEST(SelfTurning, WatchersTwoAndFourTurnByThemselvesOneAndThreeByTheWatchCue) {
 
 TEST(SelfTurning, KissingWhileHeTurnsIsNoCatchTheFirstTickAfterHisTurnIs) {
     for (int w = 1; w <= 4; ++w) {
-        if (!gametest::tableLevel(13).selfTurning[static_cast<std::size_t>(w - 1)]) continue;
+        if (!facts::level(13).selfTurning[static_cast<std::size_t>(w - 1)]) continue;
         LevelGame g(13, 6);
         g.reachPhase(w);
         g.untilCueOf(w);
@@ -100,11 +100,9 @@ TEST(SelfTurning, ATurnEndingAfterThePhaseIsWonActsOnTheFirstWatcherOfThatPhases
     bool sawSelf = false, sawStanding = false;
     for (unsigned long long seed = 1; seed < 20 && !(sawSelf && sawStanding); ++seed) {
         LevelGame g(13, seed);
-        g.reachPhase(2);
-        const double inc = g.L().phaseRow()->meterStep;
-        ASSERT_TRUE(g.playUntil([&] { return g.L().meterSum() + inc >= 99.5 - 1e-9; }, 20000)) << seed;
-        if (g.held) g.release();
-        g.untilCueOf(2);
+        ASSERT_NO_FATAL_FAILURE(g.reachPhase(2)) << seed;
+        ASSERT_NO_FATAL_FAILURE(g.fillAlmost()) << seed;
+        ASSERT_NO_FATAL_FAILURE(g.untilCueOf(2)) << seed;
         const int first = g.L().cueOrder()[0];
         if ((first == 2 && sawSelf) || (first == 1 && sawStanding)) continue;
         g.pressCouple();

@@ -76,8 +76,8 @@ TEST(Walkers, Level33sFirstWalkerComesInFromTheRightLooksWhereHisCueEndsAndLeave
     g.host->tick(3);
     EXPECT_EQ(m->x, x) << "a walker who has left stays where he left";
     // Phase 1's next cue: its wait, plus up to its spread, in the level's unit after his exit.
-    const game::LevelData& d = g.L().data();
-    const game::PhaseRow& r = d.phases[0];
+    const facts::Level& d = facts::level(33);
+    const facts::Phase& r = d.phases[0];
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer()));
     ASSERT_TRUE(g.tickUntil([&] { return m->x != x; }, 30 * 7));
     EXPECT_GE(g.host->now() - leftAt, r.cueWait * d.cueUnitMs - 40);
@@ -119,10 +119,9 @@ TEST(Walkers, HisCueShowsOnlyWhileItPlaysNotOverHisLookNorHisWalkOnAndBack) {
 TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     LevelGame g(31, 5);
     g.toPlay();
-    const game::LevelData& d = g.L().data();
     g.waitUntil([&] { return g.child("indicator_mc")->currentFrame() > 1; });
-    EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
-    EXPECT_EQ(g.child("indicator_mc")->y, d.cueSpots[0].y);
+    EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(31, 1).x);
+    EXPECT_EQ(g.child("indicator_mc")->y, facts::cueSpot(31, 1).y);
     ASSERT_TRUE(untilLooking(g));
     EXPECT_EQ(g.L().lastTurned(), 1);
     EXPECT_EQ(g.W().cuedWalker.get(), nullptr) << "no walker in phase 1";
@@ -131,9 +130,10 @@ TEST(Walkers, Level31sFirstPhaseCuesOnlyTheStandingWatcherAtHisSpot) {
     const double tappedAt = g.host->now();
     ASSERT_TRUE(g.host->runtime().timerActive(g.L().cueTimer()));
     ASSERT_TRUE(g.tickUntil([&] { return !g.host->runtime().timerActive(g.L().cueTimer()); }, 30 * 13));
-    EXPECT_EQ(g.child("indicator_mc")->x, d.cueSpots[0].x);
+    EXPECT_EQ(g.child("indicator_mc")->x, facts::cueSpot(31, 1).x);
     // The next-cue delay in the level's unit: the phase's wait, plus up to its spread.
-    const game::PhaseRow& r = d.phases[0];
+    const facts::Level& d = facts::level(31);
+    const facts::Phase& r = d.phases[0];
     EXPECT_GE(g.host->now() - tappedAt, r.cueWait * d.cueUnitMs - 40);
     EXPECT_LE(g.host->now() - tappedAt, (r.cueWait + r.cueSpread) * d.cueUnitMs + 40);
 }
@@ -228,13 +228,21 @@ std::vector<WalkerCue> walkerCuesOfAWholeLevel(LevelGame& g) {
     std::vector<WalkerCue> cues;
     eng::Clip* prev = nullptr;
     double prevX = 0;
+    int lost = 0;
     for (int i = 0; i < 60000 && g.L().phase() <= 4; ++i) {
         if (g.L().phase() > 1 && g.panelIn() && g.L().shield().visible) {
             g.nextPhase();
+            if (leveltest::stopped()) return cues;
             continue;
         }
         if (g.L().phaseLost()) {
+            // A careful player loses a phase now and then, not again and again.
+            if (++lost > 3) {
+                ADD_FAILURE() << "the careful player lost " << lost << " phases, the last phase " << g.L().phase();
+                return cues;
+            }
             g.tryAgain();
+            if (leveltest::stopped()) return cues;
             continue;
         }
         g.playTick();
@@ -288,14 +296,14 @@ TEST(Walkers, EachWalkerKeepsHisWayAndTheOneWhoGoesAgainstTheLastComesInFromTheO
 TEST(Walkers, TheLastPhasesNextCueComesInWholeSecondsInLevel31AndHalfSecondsInLevel33) {
     for (int lev : {31, 33}) {
         // The phase's wait, plus up to its spread, in the level's unit.
-        const game::LevelData& data = gametest::tableLevel(lev);
-        const game::PhaseRow& r = data.phases[3];
+        const facts::Level& data = facts::level(lev);
+        const facts::Phase& r = data.phases[3];
         const struct {
             int lev;
             double unit, least, most;
         } c{lev, data.cueUnitMs, r.cueWait * data.cueUnitMs, (r.cueWait + r.cueSpread) * data.cueUnitMs};
         LevelGame g(c.lev, 19);
-        g.reachPhase(4);
+        ASSERT_NO_FATAL_FAILURE(g.reachPhase(4)) << c.lev;
         int measured = 0;
         double least = 1e9, most = 0;
         for (int i = 0; i < 40000 && measured < 6 && g.L().phase() == 4 && !g.L().phaseLost(); ++i) {
@@ -325,8 +333,8 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
     // A seed whose replay lets the other walker look first.
     for (unsigned long long seed = 21; seed < 31 && !pressed; ++seed) {
         LevelGame g(33, seed);
-        g.reachPhase(2);
-        g.waitUntil([&] { return g.L().watcherLooking(); });
+        ASSERT_NO_FATAL_FAILURE(g.reachPhase(2));
+        ASSERT_NO_FATAL_FAILURE(g.waitUntil([&] { return g.L().watcherLooking(); }));
         const int first = g.L().lastTurned();
         eng::Clip* armed = g.watcher(first).getChildByName("hit");
         for (int catchNo = 1; catchNo <= 3; ++catchNo) {
@@ -353,11 +361,7 @@ TEST(Walkers, AHitLeftArmedByAFailedAttemptTurnsBackTheWalkerWhoLooksAndIsDisarm
 
 namespace {
 // Fills the meter to one kissing tick short of full, keeping the watchers at bay.
-void almostFull(LevelGame& g) {
-    const double inc = g.L().phaseRow()->meterStep;
-    EXPECT_TRUE(g.playUntil([&] { return std::floor(g.L().meterSum() + inc + 0.5) >= 100; }, 20000));
-    if (g.held) g.release();
-}
+void almostFull(LevelGame& g) { g.fillAlmost(); }
 // Keeps the watchers at bay until the walker at `position` of the phase's cue order is cued and
 // his own cue is under way; his number, 0 when that never came.
 int untilCueUnderWayOf(LevelGame& g, int position) {

@@ -10,7 +10,7 @@ TEST(WatcherReset, APhaseWonWhileACuePlaysStopsTheCueWhereItStandsAndNobodyTurns
     g.toPlay();
     g.fillAlmost();
     g.untilCueOf(1);
-    const eng::Point spot = g.L().data().cueSpots[0];
+    const eng::Point spot = facts::cueSpot(15, 1);
     g.fillNow();
     g.host->advance(2500);
     EXPECT_EQ(g.L().phase(), 2);

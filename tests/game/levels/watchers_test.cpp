@@ -32,7 +32,7 @@ TEST(WatchCues, EachCuePlaysAtItsWatchersSpotAndVisitsEveryWatcherOncePerRound) 
             // The cue stands at the spot of the watcher it is played for.
             ASSERT_TRUE(g.tickUntil([&] { return g.child("indicator_mc")->x != 1477.5; }, 30 * 15)) << i;
             const int expected = order[static_cast<std::size_t>(i % phase)];
-            const eng::Point spot = g.L().data().cueSpots[static_cast<std::size_t>(expected - 1)];
+            const eng::Point spot = facts::cueSpot(lev, expected);
             EXPECT_EQ(g.child("indicator_mc")->x, spot.x);
             EXPECT_EQ(g.child("indicator_mc")->y, spot.y);
             const int w = nextLook(g);

@@ -51,6 +51,38 @@ TEST(LevelSelect, TheEntryPageFollowsTheOpenCountOrTheLastPickedLevel) {
     }
 }
 
+TEST(LevelSelect, EveryLevelOpensTheLevelSelectOnItsOwnPage) {
+    // Level n stands on page kPage[n - 1]: 1 to 8, 9 to 14, 15 to 22, 23 to 30, 31 to 33.
+    constexpr int kPage[33] = {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3,
+                               4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5};
+    auto onPage = [&](Game& g, int page, const std::string& what) {
+        EXPECT_EQ(pageShown(g), page) << what;
+        EXPECT_EQ(strip(g)->y, -15) << what;
+        EXPECT_EQ(shown(g, "nextlevel"), page != 1) << what << ": nextlevel";
+        EXPECT_EQ(shown(g, "prevlevel"), page != 5) << what << ": prevlevel";
+    };
+    for (int lev = 1; lev <= 33; ++lev) {
+        const int page = kPage[lev - 1];
+        {
+            // After playing it.
+            Game g;
+            toLevelSelect(g);
+            pickLevel(g, lev);
+            ASSERT_EQ(g.main().currentLabel(), "gamepage1") << "level " << lev << " was not picked";
+            backFromLevel(g);
+            onPage(g, page, "played level " + std::to_string(lev));
+        }
+        {
+            // With a record holding it as the count of open levels; a count beyond 30 leaves
+            // the page to the layout (page 1) until a level is picked.
+            Game g;
+            storeBeforeStart(g, {{"selectCnt", static_cast<double>(lev)}});
+            toLevelSelect(g);
+            onPage(g, lev <= 30 ? page : 1, "count " + std::to_string(lev) + " stored");
+        }
+    }
+}
+
 TEST(LevelSelect, ThePickedLevelsPageShowsAlsoWhenComingBackByTheTitle) {
     Game g;
     toLevelSelect(g);

@@ -17,7 +17,7 @@ eng::Clip* inLevel(Game& g, const std::string& path) { return g.host->clip("cont
 void toLevelOne(Game& g) {
     g.host->tap("play_btn");
     g.host->tap("play_btn1");
-    pickLevel(g, 1);
+    ASSERT_NO_FATAL_FAILURE(pickLevel(g, 1));
     g.host->advance(4000);
     ASSERT_NE(inLevel(g, "mute_mc"), nullptr);
 }
@@ -28,7 +28,7 @@ TEST(MusicInLevel, MutedOnTheTitleTheLevelIsSilentUntilUnmutedThereAndTheTitleSt
     Game g;
     g.toTitle();
     g.host->tap("mute_mc");
-    toLevelOne(g);
+    ASSERT_NO_FATAL_FAILURE(toLevelOne(g));
     EXPECT_EQ(inLevel(g, "mute_mc")->currentFrame(), 2);
     EXPECT_EQ(loops(g), 0);
 
@@ -53,7 +53,7 @@ TEST(MusicInLevel, MutedOnTheTitleTheLevelIsSilentUntilUnmutedThereAndTheTitleSt
 TEST(MusicInLevel, ActivationBringsTheTuneBackWhileTheLevelStaysPausedAndResumingStartsItAnew) {
     Game g;
     g.toTitle();
-    toLevelOne(g);
+    ASSERT_NO_FATAL_FAILURE(toLevelOne(g));
     auto* level = dynamic_cast<game::LevelTemplate*>(g.host->clip("cont_mc.level1"));
     ASSERT_NE(level, nullptr);
     g.host->tap(*inLevel(g, "pause_mc"));

@@ -23,6 +23,7 @@ int textFrame(Game& g, const char* bubble) {
 // starts the reward scene.
 void levelEnds(Game& g) {
     game::MainClip& m = g.main();
+    ASSERT_EQ(m.currentLabel(), "gamepage1") << "no level on the game page to end";
     if (m.level() && m.levelContainer()) m.levelContainer()->removeChild(m.level());
     m.startRewardScene();
 }
@@ -30,8 +31,13 @@ void levelEnds(Game& g) {
 // A level ends and starts the scene; returns the frame it shows once the bubbles are up.
 int playScene(Game& g, int level) {
     pickLevel(g, level);
-    levelEnds(g);
+    if (!testing::Test::HasFatalFailure()) levelEnds(g);
+    if (testing::Test::HasFatalFailure()) return -1;
     g.host->advance(2100);
+    if (!scene(g)) {
+        ADD_FAILURE() << "no reward scene after level " << level;
+        return -1;
+    }
     return scene(g)->currentFrame();
 }
 
@@ -43,6 +49,7 @@ void leaveScene(Game& g) {
 // What the player sees agrees with itself: the rate hint shows exactly next to the plea, and
 // two bubbles never say the same.
 void expectConsistent(Game& g, const std::string& what) {
+    ASSERT_NE(scene(g), nullptr) << what << ": no reward scene";
     const bool two = scene(g)->currentFrame() == 3;
     bool plea = textFrame(g, "d1") == 4;
     if (two) {
@@ -65,7 +72,7 @@ TEST(RewardScene, TheFormAlternatesAcrossTheRun) {
     const int expected[] = {2, 3, 1, 3, 2, 3};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(playScene(g, levels[i]), expected[i]) << "scene " << i + 1;
-        expectConsistent(g, "scene " + std::to_string(i + 1));
+        ASSERT_NO_FATAL_FAILURE(expectConsistent(g, "scene " + std::to_string(i + 1)));
         leaveScene(g);
     }
 }
@@ -73,9 +80,9 @@ TEST(RewardScene, TheFormAlternatesAcrossTheRun) {
 TEST(RewardScene, ItSlidesInDimsThePageAndShowsTheNextButtonOnlyWithTheBubbles) {
     Game g;
     toLevelSelect(g);
-    pickLevel(g, 4);
+    ASSERT_NO_FATAL_FAILURE(pickLevel(g, 4));
     game::MainClip& m = g.main();
-    levelEnds(g);
+    ASSERT_NO_FATAL_FAILURE(levelEnds(g));
     g.host->tick();
     EXPECT_FALSE(shown(g, "nextbtn"));
     EXPECT_FALSE(shown(g, "rate_mc"));
@@ -104,7 +111,7 @@ TEST(RewardScene, LevelThirtyAlwaysEndsHappyAndAsksForARating) {
     Game g;
     toLevelSelect(g);
     for (int round = 0; round < 4; ++round) {
-        EXPECT_EQ(playScene(g, 30), 3) << round;
+        ASSERT_EQ(playScene(g, 30), 3) << round;
         EXPECT_EQ(textFrame(g, "d1"), 1) << round;
         EXPECT_EQ(textFrame(g, "d2"), 4) << round;
         EXPECT_TRUE(shown(g, "rate_mc")) << round;
@@ -120,7 +127,7 @@ TEST(RewardScene, RateHintAndTextsAgreeForManyShuffles) {
         Game g(seed);
         toLevelSelect(g);
         for (int i = 0; i < 2; ++i) {
-            playScene(g, 6);
+            ASSERT_NE(playScene(g, 6), -1) << "seed " << seed;
             expectConsistent(g, "seed " + std::to_string(seed) + " scene " + std::to_string(i + 1));
             leaveScene(g);
         }
@@ -130,7 +137,7 @@ TEST(RewardScene, RateHintAndTextsAgreeForManyShuffles) {
 TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     Game g;
     toLevelSelect(g);
-    pickLevel(g, 8);
+    ASSERT_NO_FATAL_FAILURE(pickLevel(g, 8));
     // Shuffled at start-up; randomize draws four times, and 0.99 takes the last of the pool each
     // time, which turns the order round.
     const std::vector<int> start = g.main().rewardTextOrder();
@@ -144,7 +151,7 @@ TEST(RewardScene, TheTextsComeFromTheShuffledOrder) {
     EXPECT_TRUE(shown(g, "rate_mc"));
     leaveScene(g);
     // The second scene (two bubbles): d1 says the second number, d2 the first.
-    pickLevel(g, 8);
+    ASSERT_NO_FATAL_FAILURE(pickLevel(g, 8));
     g.host->random.script({0.0, 0.0, 0.0, 0.0});
     levelEnds(g);
     g.host->advance(2100);

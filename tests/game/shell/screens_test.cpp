@@ -131,6 +131,7 @@ TEST(Screens, AfterARewardSceneTheNextGamePageShowsItOffScreenAgain) {
     toLevelSelect(g);
     game::MainClip& m = g.main();
     g.host->tap("comm.comlevel.leve2");
+    ASSERT_EQ(m.currentLabel(), "gamepage1") << "level 2 was not picked";
     const double awayX = m.rewardScene()->x, awayY = m.rewardScene()->y;
     m.startRewardScene();  // the level's end
     g.host->advance(2200);

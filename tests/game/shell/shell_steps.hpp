@@ -100,7 +100,9 @@ inline int pageOf(int level) { return level <= 8 ? 1 : level <= 14 ? 2 : level <
 template <class G>
 inline void pickLevel(G& g, int level) {
     slideToPage(g, pageOf(level));
+    ASSERT_EQ(pageShown(g), pageOf(level)) << "the level select never showed level " << level << "'s page";
     g.host->tap("comm.comlevel.leve" + std::to_string(level));
+    ASSERT_EQ(g.main().currentLabel(), "gamepage1") << "picking level " << level << " did not lead to the game page";
 }
 
 }  // namespace shelltest
