@@ -101,6 +101,22 @@ TEST(LevelTable, ADamagedOrInconsistentTableIsRefusedNamingTheLevelAndTheField) 
         {"a heads-up display child left out", [](json& t) { t["hud"].erase("life2"); }, "'hud': 'life2' is missing"},
         {"a dialog spot left out", [](json& t) { t["dialogs"]["home_p"].erase("hidden"); }, "'dialogs' 'home_p': 'hidden' is missing"},
         {"levels that are not a list", [](json& t) { t["levels"] = json::object(); }, "'levels' must list the levels"},
+        // The spots every level shares.
+        {"no panels", [](json& t) { t.erase("panels"); }, "'panels' is missing"},
+        {"no level-complete panel", [](json& t) { t["panels"].erase("stage_mc"); }, "'panels': 'stage_mc' is missing"},
+        {"no spot for the failed panel in", [](json& t) { t["panels"]["levelfail"].erase("shown"); },
+         "'panels' 'levelfail': 'shown' is missing"},
+        {"no spot for the banner out", [](json& t) { t["panels"]["timeUp_mc"].erase("hidden"); },
+         "'panels' 'timeUp_mc': 'hidden' is missing"},
+        {"a misspelt panel spot", [](json& t) { t["panels"]["stage_mc"]["shwon"] = json::array({1, 2}); },
+         "'panels' 'stage_mc': 'shwon' is not a field of the table"},
+        {"a panel the game has not", [](json& t) { t["panels"]["bigchar"] = t["panels"]["stage_mc"]; },
+         "'panels': 'bigchar' is not a field of the table"},
+        {"no resting spot for the watch cue", [](json& t) { t.erase("cuePark"); }, "'cuePark' is missing"},
+        {"a text for the cue's spot", [](json& t) { t["cuePark"] = "off"; }, "'cuePark' must be a spot [x, y]"},
+        {"no lips spots", [](json& t) { t.erase("lips"); }, "'lips' is missing"},
+        {"nine lips spots", [](json& t) { t["lips"].erase(9); }, "'lips' must list the 10 lips spots [x, y]"},
+        {"a lips spot that is no spot", [](json& t) { t["lips"][3] = 5; }, "'lips' spot 3 must be a spot [x, y]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,13 +1,8 @@
 // The spots every level shares beside the heads-up display: where the lips of a won phase show,
-// where the extra life flies, where the level-failed panel leaves for; and the level table that
-// holds them, refused when one is missing or damaged.
-#include <fstream>
-#include <functional>
+// where the extra life flies, where the level-failed panel leaves for. (The table refuses a missing
+// or damaged one: see level_table_test.cpp.)
 #include <set>
-#include <sstream>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "game/levels/level_table.hpp"
 #include "level_fixture.hpp"
@@ -15,15 +10,6 @@
 using leveltest::LevelGame;
 
 namespace {
-
-using nlohmann::json;
-
-json shippedTable() {
-    std::ifstream in(std::string(GAME_SOURCE_ASSET_DIR) + "/level_table.json", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return json::parse(s.str());
-}
 
 // The ten lips spots, in the level container.
 const std::pair<double, double> kLipsSpots[10] = {{178.5, 125.75}, {482.9, 71.75}, {747.3, 67.75}, {1075.75, 115.8},
@@ -109,37 +95,3 @@ TEST(SharedSpots, TheFailedPanelLeavesDownAndToTheLeftOfWhereItCameIn) {
     EXPECT_EQ(g.main().failedPanel()->y, 1380.2);
 }
 
-TEST(SharedSpots, ATableWithoutOneOfTheSharedSpotsIsRefusedNamingIt) {
-    struct Case {
-        const char* what;
-        std::function<void(json&)> damage;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"no panels", [](json& t) { t.erase("panels"); }, "'panels' is missing"},
-        {"no level-complete panel", [](json& t) { t["panels"].erase("stage_mc"); }, "'panels': 'stage_mc' is missing"},
-        {"no spot for the failed panel in", [](json& t) { t["panels"]["levelfail"].erase("shown"); },
-         "'panels' 'levelfail': 'shown' is missing"},
-        {"no spot for the banner out", [](json& t) { t["panels"]["timeUp_mc"].erase("hidden"); },
-         "'panels' 'timeUp_mc': 'hidden' is missing"},
-        {"a misspelt panel spot", [](json& t) { t["panels"]["stage_mc"]["shwon"] = json::array({1, 2}); },
-         "'panels' 'stage_mc': 'shwon' is not a field of the table"},
-        {"a panel the game has not", [](json& t) { t["panels"]["bigchar"] = t["panels"]["stage_mc"]; },
-         "'panels': 'bigchar' is not a field of the table"},
-        {"no resting spot for the watch cue", [](json& t) { t.erase("cuePark"); }, "'cuePark' is missing"},
-        {"a text for the cue's spot", [](json& t) { t["cuePark"] = "off"; }, "'cuePark' must be a spot [x, y]"},
-        {"no lips spots", [](json& t) { t.erase("lips"); }, "'lips' is missing"},
-        {"nine lips spots", [](json& t) { t["lips"].erase(9); }, "'lips' must list the 10 lips spots [x, y]"},
-        {"a lips spot that is no spot", [](json& t) { t["lips"][3] = 5; }, "'lips' spot 3 must be a spot [x, y]"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        json t = shippedTable();
-        c.damage(t);
-        game::LevelTable out;
-        std::string error;
-        EXPECT_FALSE(game::parseLevelTable(t.dump(), "level_table.json", out, error));
-        EXPECT_NE(error.find(std::string("level_table.json: ") + c.says), std::string::npos) << error;
-        EXPECT_TRUE(out.levels.empty()) << "no half-read table";
-    }
-}
