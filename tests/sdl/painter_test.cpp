@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless/headless_host.hpp"
@@ -424,6 +426,57 @@ TEST(Painter, ACircleOnAPortraitWindowHasEdgesAPixelWide) {
             if (const Uint32 p = canvas.at(x, y); p != 0xff2040c0u && p != 0xffffc83cu) ++blended;
         EXPECT_LE(blended, 4) << "pixels of the edges' blend down the column";
     }
+}
+
+// Eight full-screen pictures of 80 kB each, a circle further right in each.
+struct EightPictures {
+    sdltest::TempDir dir;
+    std::vector<std::string> names;
+    EightPictures() {
+        for (char c = 'a'; c < 'i'; ++c) {
+            names.push_back(std::string(1, c) + ".svg");
+            std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><circle cx=")";
+            svg += std::to_string(20 + 20 * (c - 'a'));
+            svg += R"(" cy="50" r="40" fill="#ffc83c"/></svg>)";
+            sdltest::writeFile(dir.path / names.back(), svg);
+        }
+    }
+};
+
+TEST(Painter, PicturesKeptForTheSessionAreMadeAheadAndOutliveTheBudget) {
+    EightPictures pics;
+    const std::vector<eng::DrawItem> screen{picture(pics.names[0], {0, 0, kW, kH}), picture(pics.names[1], {0, 0, kW, kH})};
+    const sdlhost::Stretch same = sdlhost::Stretch::of(kW, kH, kW, kH);
+    Canvas canvas(pics.dir.path);
+    canvas.painter->keepForSession(sdlhost::Painter::wanted(pics.dir.path.string(), screen, same, kW, kH), true);
+    // Made on other threads, then taken in at the end of a frame without being drawn.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (canvas.painter->picturesAhead() < 2 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(canvas.painter->picturesAhead(), 2u) << "the pictures made ahead, after 20 s";
+    canvas.frame({});
+    EXPECT_EQ(canvas.painter->picturesAhead(), 0u);
+    EXPECT_EQ(canvas.painter->heldImages(), 2u);
+    // Past the budget of four screens and the few seconds an unused picture is kept, they stay.
+    for (const std::string& n : pics.names) canvas.frame({picture(n, {0, 0, kW, kH})});
+    for (int frame = 0; frame < 200; ++frame) canvas.frame({});
+    EXPECT_EQ(canvas.painter->heldImages(), 2u);
+    Canvas fresh(pics.dir.path);
+    canvas.frame(screen);
+    fresh.frame(screen);
+    EXPECT_EQ(canvas.pixels(), fresh.pixels());
+}
+
+TEST(Painter, AFrameOfManyNewPicturesMadeSideBySideComesOutAsOneAtATime) {
+    EightPictures pics;
+    std::vector<eng::DrawItem> items;
+    for (std::size_t i = 0; i < pics.names.size(); ++i)
+        items.push_back(picture(pics.names[i], {static_cast<double>(i) * 22, static_cast<double>(i) * 8, 60.0 + static_cast<double>(i), 30}, 0.7));
+    Canvas together(pics.dir.path), inTurn(pics.dir.path);
+    together.frame(items);
+    for (const eng::DrawItem& d : items) inTurn.frame({d});
+    inTurn.frame(items);
+    EXPECT_EQ(together.pixels(), inTurn.pixels());
+    EXPECT_EQ(together.painter->heldImages(), pics.names.size());
 }
 
 }  // namespace
