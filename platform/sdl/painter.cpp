@@ -529,7 +529,7 @@ void Painter::makeMissing(const std::vector<eng::DrawItem>& items, std::size_t f
     };
     const std::size_t helpers = std::min<std::size_t>(jobs.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < std::min<std::size_t>(helpers, 7); ++i) threads.emplace_back(work);
+    for (std::size_t i = 0; i < std::min<std::size_t>(helpers, 3); ++i) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
     for (std::size_t j = 0; j < jobs.size(); ++j)
