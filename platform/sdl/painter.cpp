@@ -288,7 +288,7 @@ void Painter::keepForSession(const Wanted& pictures, bool ahead) {
     // The largest first: they are the slowest to make, and the likeliest to be wanted soon.
     std::stable_sort(ahead_->jobs.begin(), ahead_->jobs.end(),
                      [](const auto& a, const auto& b) { return static_cast<long long>(a.second.w) * a.second.h > static_cast<long long>(b.second.w) * b.second.h; });
-    // Two threads: the game's own thread and the renderer's keep the rest of the machine.
+    // Two threads, so that the game's thread and the graphics driver's keep the rest of the machine.
     const std::size_t threads = std::min<std::size_t>(2, ahead_->jobs.size());
     for (std::size_t i = 0; i < threads; ++i)
         aheadThreads_.emplace_back([a = ahead_.get()] {

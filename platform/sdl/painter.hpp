@@ -2,7 +2,10 @@
 // Draws the runtime's draw list with an SDL renderer, stretched over the output: filled (rounded)
 // rectangles, PNG and SVG images (an SVG rasterised at the size it is shown at), texts, alpha and
 // the glow filter, back to front. What lies wholly outside the output is skipped before anything is
-// made for it, so a panel parked off screen costs nothing until it shows.
+// made for it, so a panel parked off screen costs nothing until it shows. The new pictures of a
+// frame are rasterised side by side on other threads; the pictures of the screens a player goes
+// back to may be made ahead and kept all session. A picture larger than a picture may be
+// (picture_limits.hpp) is refused before it is decoded.
 #include <SDL.h>
 
 #include <atomic>
