@@ -2,8 +2,9 @@
 // (Xvfb) at 1920x1080 and at 1280x720: clicks through the title, the instructions, the level
 // select, level 1, its home button and "yes", twice, each a few seconds after the one before.
 // Frame times are the gaps between presents (noted by a preloaded library, present_clicks); the
-// figure is the worst frame within 1.5 s after any click against the median frame of the run.
-// The games named (another build's lagoonette, to compare) run in turn, each size in one run.
+// figure is the worst frame within 1.5 s after any click against the median frame of the run;
+// beside it, the first frame after each click, and the worst frame in the 1.5 s before any click,
+// where nothing changes: what the machine's own jitter gives. The games named (another build's lagoonette, to compare) run in turn, each size in one run.
 //   bench_screen_changes [--runs N] [GAME...]
 #include <signal.h>
 #include <sys/stat.h>
@@ -90,6 +91,8 @@ struct VirtualDisplay {
 struct Figures {
     double medianMs = 0, worstMs = 0;
     std::vector<double> worstAfterClick;  // per click, ms
+    std::vector<double> firstAfterClick;  // the frame of the new screen (or dialog), per click
+    double worstBeforeMs = 0;             // in the 1.5 s before any click, where nothing changes: what the machine alone gives
     bool ok = false;
 };
 
@@ -114,12 +117,20 @@ Figures measure(const std::string& game, const std::string& display, const fs::p
     for (std::size_t i = 1; i < frames.size(); ++i)
         if (frames[i - 1] >= releases.front()) gaps.push_back(static_cast<double>(frames[i] - frames[i - 1]) * 1e-6);
     f.medianMs = median(gaps);
+    auto gapMs = [&](std::size_t i) { return static_cast<double>(frames[i] - frames[i - 1]) * 1e-6; };
     for (long long r : releases) {
-        double worst = 0;
-        for (std::size_t i = 1; i < frames.size(); ++i)
-            if (frames[i] > r && static_cast<double>(frames[i] - r) * 1e-6 <= kAfterClickMs)
-                worst = std::max(worst, static_cast<double>(frames[i] - frames[i - 1]) * 1e-6);
+        double worst = 0, first = 0;
+        for (std::size_t i = 1; i < frames.size(); ++i) {
+            const double after = static_cast<double>(frames[i] - r) * 1e-6;
+            if (after > 0 && after <= kAfterClickMs) {
+                if (first == 0) first = gapMs(i);
+                worst = std::max(worst, gapMs(i));
+            } else if (after <= 0 && after > -kAfterClickMs && frames[i - 1] >= releases.front()) {
+                f.worstBeforeMs = std::max(f.worstBeforeMs, gapMs(i));
+            }
+        }
         f.worstAfterClick.push_back(worst);
+        f.firstAfterClick.push_back(first);
         f.worstMs = std::max(f.worstMs, worst);
     }
     f.ok = true;
@@ -167,10 +178,13 @@ int main(int argc, char** argv) {
             }
         for (std::size_t g = 0; g < games.size(); ++g)
             for (const Figures& f : all[g]) {
-                std::printf("%dx%d %s: median %.1f ms, worst after a click %.1f ms: %.2fx (target at most 1.35); per click:", w, h,
-                            games[g].c_str(), f.medianMs, f.worstMs, f.worstMs / f.medianMs);
+                std::printf("%dx%d %s: median %.1f ms, worst after a click %.1f ms: %.2fx (target at most 1.35)\n", w, h, games[g].c_str(),
+                            f.medianMs, f.worstMs, f.worstMs / f.medianMs);
+                std::printf("  worst per click:");
                 for (double c : f.worstAfterClick) std::printf(" %.0f", c);
-                std::printf("\n");
+                std::printf("; the first frame after each:");
+                for (double c : f.firstAfterClick) std::printf(" %.0f", c);
+                std::printf("\n  where nothing changes (the 1.5 s before a click), worst %.1f ms: %.2fx\n", f.worstBeforeMs, f.worstBeforeMs / f.medianMs);
             }
     }
     std::error_code ec;
