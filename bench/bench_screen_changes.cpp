@@ -1,10 +1,12 @@
 // Frame times around screen changes in the window program, full screen on a virtual X display
 // (Xvfb) at 1920x1080 and at 1280x720: clicks through the title, the instructions, the level
 // select, level 1, its home button and "yes", twice, each a few seconds after the one before.
-// Frame times are the gaps between presents (noted by a preloaded library, present_clicks); the
-// figure is the worst frame within 1.5 s after any click against the median frame of the run;
-// beside it, the first frame after each click, and the worst frame in the 1.5 s before any click,
-// where nothing changes: what the machine's own jitter gives. The games named (another build's lagoonette, to compare) run in turn, each size in one run.
+// Frame times are the gaps between presents (noted by a preloaded library, present_clicks), a
+// click counted from its press (a level starts on the press). The figure is the worst frame
+// within 1.5 s after any click against the median frame of the run; beside it, the first frame
+// after each click, and the worst frame in the 1.5 s before any click, where nothing changes:
+// what the machine's own jitter gives. The games named (another build's lagoonette, to compare)
+// run in turn, at each size on one display.
 //   bench_screen_changes [--runs N] [GAME...]
 #include <signal.h>
 #include <sys/stat.h>
@@ -107,25 +109,25 @@ Figures measure(const std::string& game, const std::string& display, const fs::p
                                        "PRESENT_TIMES_FILE=" + times.string(), "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"};
     const benchproc::Finished run = benchproc::runToEnd({game, "--assets", LAGOONETTE_ASSET_DIR, "--data-dir", (dir / "data").string()}, env, log.string());
     std::ifstream in(times);
-    std::vector<long long> frames, releases;
+    std::vector<long long> frames, presses;
     std::string kind;
     long long t = 0;
-    while (in >> kind >> t) (kind == "frame" ? frames : releases).push_back(t);
-    if (!run.ran || frames.size() < 10 || releases.size() != 10) return f;
+    while (in >> kind >> t) (kind == "frame" ? frames : presses).push_back(t);
+    if (!run.ran || frames.size() < 10 || presses.size() != 10) return f;
     // The frames from the first click on: the start-up is not a screen change.
     std::vector<double> gaps;
     for (std::size_t i = 1; i < frames.size(); ++i)
-        if (frames[i - 1] >= releases.front()) gaps.push_back(static_cast<double>(frames[i] - frames[i - 1]) * 1e-6);
+        if (frames[i - 1] >= presses.front()) gaps.push_back(static_cast<double>(frames[i] - frames[i - 1]) * 1e-6);
     f.medianMs = median(gaps);
     auto gapMs = [&](std::size_t i) { return static_cast<double>(frames[i] - frames[i - 1]) * 1e-6; };
-    for (long long r : releases) {
+    for (long long r : presses) {
         double worst = 0, first = 0;
         for (std::size_t i = 1; i < frames.size(); ++i) {
             const double after = static_cast<double>(frames[i] - r) * 1e-6;
             if (after > 0 && after <= kAfterClickMs) {
                 if (first == 0) first = gapMs(i);
                 worst = std::max(worst, gapMs(i));
-            } else if (after <= 0 && after > -kAfterClickMs && frames[i - 1] >= releases.front()) {
+            } else if (after <= 0 && after > -kAfterClickMs && frames[i - 1] >= presses.front()) {
                 f.worstBeforeMs = std::max(f.worstBeforeMs, gapMs(i));
             }
         }
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(tmpl.data())) return std::perror("bench_screen_changes: a temporary folder"), 1;
     const fs::path dir = tmpl;
     std::printf("route: title, instructions, level select, level 1, home, yes, twice; ");
-    std::printf("frame times as gaps between presents; worst within %.1f s of a click / median\n", kAfterClickMs / 1000);
+    std::printf("frame times as gaps between presents; worst within %.1f s of a press / median\n", kAfterClickMs / 1000);
     int failed = 0;
     for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         VirtualDisplay display(w, h);

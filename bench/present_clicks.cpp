@@ -3,7 +3,8 @@
 // one line a click, "WAIT X Y": WAIT milliseconds after the previous click (or the first frame),
 // a press at (X, Y) in stage units of a 1280 by 720 stage, its release on the next frame. A last
 // line "WAIT" ends the run that long after the last click: the times go to $PRESENT_TIMES_FILE,
-// a line "frame T" a frame and "click T" a release, and the program ends.
+// a line "frame T" a frame and "click T" a press (a screen may change on the press itself), and
+// the program ends.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <time.h>
@@ -26,7 +27,7 @@ struct Click {
 
 struct Run {
     std::vector<Click> clicks;
-    std::vector<long long> frames, releases;
+    std::vector<long long> frames, presses;
     std::size_t next = 0;
     bool pressed = false;
     long long since = 0;  // the previous click's release, or the first frame
@@ -71,7 +72,7 @@ void finish(const Run& run) {
     if (const char* file = std::getenv("PRESENT_TIMES_FILE")) {
         if (FILE* f = std::fopen(file, "w")) {
             for (long long t : run.frames) std::fprintf(f, "frame %lld\n", t);
-            for (long long t : run.releases) std::fprintf(f, "click %lld\n", t);
+            for (long long t : run.presses) std::fprintf(f, "click %lld\n", t);
             std::fclose(f);
         }
     }
@@ -94,12 +95,12 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     if (run.pressed) {
         push(renderer, SDL_MOUSEBUTTONUP, c.x, c.y);
         run.pressed = false;
-        run.releases.push_back(t);
         run.since = t;
         ++run.next;
     } else if (static_cast<double>(t - run.since) >= c.waitMs * 1e6) {
         if (c.end) finish(run);
         push(renderer, SDL_MOUSEBUTTONDOWN, c.x, c.y);
         run.pressed = true;
+        run.presses.push_back(t);
     }
 }
