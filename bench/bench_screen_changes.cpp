@@ -31,13 +31,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // Stage points of the buttons the route presses, as laid out (assets/layout, level_table.json).
+// The title takes no press while it comes in (4.7 s).
 constexpr const char* kClicks =
-    "2500 560 450\n"    // the title's play button: the instructions
-    "2500 805 580\n"    // the instructions' next button: the level select
-    "2500 310 262\n"    // level 1's button
-    "4000 68 61\n"      // the level's home button: its dialog comes in
-    "2000 522 532\n"    // the dialog's yes: back to the title
-    "2500 560 450\n"
+    "5500 560 450\n"   // the title's play button: the instructions
+    "2500 805 580\n"   // the instructions' next button: the level select
+    "2500 310 262\n"   // level 1's button
+    "4000 68 61\n"     // the level's home button: its dialog comes in
+    "2000 522 532\n"   // the dialog's yes: back to the title
+    "5500 560 450\n"
     "2500 805 580\n"
     "2500 310 262\n"
     "4000 68 61\n"
