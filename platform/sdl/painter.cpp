@@ -8,11 +8,14 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "asset_file.hpp"
 #include "engine/text_field.hpp"
 #include "line_breaks.hpp"
+#include "picture_limits.hpp"
+#include "resample.hpp"
 
 namespace sdlhost {
 
@@ -94,11 +97,25 @@ Placed place(const eng::DrawItem& d, const Stretch& st) {
     return p;
 }
 
-// The size a picture item is rasterised at; false when it shows nothing on an output of outW by outH.
-bool pictureSize(const eng::DrawItem& d, const Placed& p, int outW, int outH, int& w, int& h) {
+// How far apart the window's two axis scales may be before a picture is rasterised at the
+// larger: up to this, the stretch that shows it is too slight to see; and how far at most, past
+// which the raster would grow out of all proportion to what shows.
+constexpr double kStretchUnseen = 1.1;
+constexpr double kSharpenAtMost = 8;
+
+// The size a picture item is shown at (w by h), and the size it is rasterised to fit before it
+// is brought to that (fitW by fitH): the same, unless the window stretches one axis more than
+// the other; then it fits the item at the larger of the two scales. False when it shows nothing
+// on an output of outW by outH.
+bool pictureSize(const eng::DrawItem& d, const Placed& p, const Stretch& st, int outW, int outH, int& w, int& h, int& fitW, int& fitH) {
     if (!d.image || p.r.w <= 0 || p.r.h <= 0 || outside(grown(p.r, p.blurX, p.blurY), outW, outH)) return false;
-    w = bucket(p.r.w);
-    h = bucket(p.r.h);
+    fitW = w = bucket(p.r.w);
+    fitH = h = bucket(p.r.h);
+    const double larger = std::max(st.sx, st.sy), apart = larger / std::min(st.sx, st.sy);
+    if (apart > kStretchUnseen && apart <= kSharpenAtMost) {
+        fitW = bucket(p.r.w * larger / st.sx);
+        fitH = bucket(p.r.h * larger / st.sy);
+    }
     return true;
 }
 
@@ -127,9 +144,10 @@ bool textLayout(const eng::DrawItem& d, const Placed& p, int outW, int outH, Tex
     return true;
 }
 
-std::string pictureKey(const std::string& path, int w, int h, bool silhouette) {
+std::string pictureKey(const std::string& path, int w, int h, int fitW, int fitH, bool silhouette) {
     std::string key = path;
     if (isSvg(path)) key.append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
+    if (isSvg(path) && (fitW != w || fitH != h)) key.append("~").append(std::to_string(fitW)).append("x").append(std::to_string(fitH));
     if (silhouette) key.append("#s");
     return key;
 }
@@ -142,22 +160,60 @@ std::string textKey(const TextRequest& r) {
     return key;
 }
 
-// The picture at `file` in ARGB8888 (an SVG rasterised at w by h); null, with the reason, when it
-// cannot be read.
-SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, int h, std::string& why) {
-    std::string bytes;
-    SDL_Surface* s = nullptr;
-    if (readAssetFile(file, bytes, why)) {
-        // The loaders see only bytes in memory: never a folder, a pipe or a file that fails mid-read.
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (rw) s = isSvg(path) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
-        if (rw) SDL_RWclose(rw);  // the sized loader leaves the stream open
-        if (!s) why = IMG_GetError();
-    }
+SDL_Surface* toArgb(SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return argb;
+}
+
+// The sized loader keeps the picture's aspect at the smaller of the scales that w by h asks for;
+// 0 for one side leaves that side to the other's scale.
+SDL_Surface* loadSvg(const std::string& bytes, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);  // the sized loader leaves the stream open
+    return toArgb(s);
+}
+
+// An SVG shown at w by h pixels, rasterised to fit fitW by fitH (keeping its aspect, as at any
+// size) and brought to w by h from there: where the window stretches one axis more than the
+// other, it is rasterised at the larger scale and brought down on the other axis, so that
+// neither axis shows a stretched raster.
+SDL_Surface* svgAt(const std::string& bytes, int w, int h, int fitW, int fitH, std::string& why) {
+    if (!pictureSizeAllowed(fitW, fitH, why) || !pictureSizeAllowed(w, h, why)) {
+        why = "drawn at " + why;
+        return nullptr;
+    }
+    SDL_Surface* s = loadSvg(bytes, fitW, fitH);
+    if (!s || (fitW == w && fitH == h)) return s;
+    SDL_Surface* fitted = resampled(s, w, h);
+    SDL_FreeSurface(s);
+    return fitted;
+}
+
+// The picture at `file` in ARGB8888 (an SVG rasterised at w by h, fitting fitW by fitH first);
+// null, with the reason, when it cannot be read or is larger than a picture may be.
+SDL_Surface* rasterise(const std::string& file, const std::string& path, int w, int h, int fitW, int fitH, std::string& why) {
+    why.clear();
+    std::string bytes;
+    // The loaders see only bytes in memory: never a folder, a pipe or a file that fails mid-read.
+    if (!readAssetFile(file, bytes, why)) return nullptr;
+    SDL_Surface* s = nullptr;
+    if (isSvg(path)) {
+        s = svgAt(bytes, w, h, fitW, fitH, why);
+    } else {
+        long long declaredW = 0, declaredH = 0;
+        if (pngDeclaredSize(bytes, declaredW, declaredH) && !pictureSizeAllowed(declaredW, declaredH, why)) {
+            why = "it declares " + why;
+            return nullptr;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (rw) s = toArgb(IMG_Load_RW(rw, 1));
+    }
+    if (!s && why.empty()) why = IMG_GetError();
+    return s;
 }
 
 }  // namespace
@@ -166,10 +222,10 @@ Painter::Wanted Painter::wanted(const std::string& assetDir, const std::vector<e
     Wanted out;
     for (const eng::DrawItem& d : items) {
         const Placed p = place(d, st);
-        int pw = 0, ph = 0;
+        int pw = 0, ph = 0, fw = 0, fh = 0;
         TextRequest req;
-        if (d.kind == eng::DrawItem::Kind::Image && pictureSize(d, p, w, h, pw, ph))
-            out.pictures.emplace(pictureKey(*d.image, pw, ph, false), Wanted::Picture{assetDir + "/" + *d.image, *d.image, pw, ph});
+        if (d.kind == eng::DrawItem::Kind::Image && pictureSize(d, p, st, w, h, pw, ph, fw, fh))
+            out.pictures.emplace(pictureKey(*d.image, pw, ph, fw, fh, false), Wanted::Picture{assetDir + "/" + *d.image, *d.image, pw, ph, fw, fh});
         else if (d.kind == eng::DrawItem::Kind::Text && textLayout(d, p, w, h, req) && !req.text.empty())
             out.texts.emplace(textKey(req), req);
     }
@@ -204,7 +260,7 @@ Painter::HeadStart Painter::headStart(std::shared_future<Wanted> wanted) {
         Surfaces out;
         std::string why;  // a picture that cannot be read is tried again, and told, when it is drawn
         for (const auto& [key, pic] : wantedOrNothing(wanted).pictures)
-            if (SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h, why)) out[key].reset(s);
+            if (SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h, pic.fitW, pic.fitH, why)) out[key].reset(s);
         return out;
     });
     return head;
@@ -219,6 +275,64 @@ Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::ve
 Painter::Painter(SDL_Renderer* renderer, std::string assetDir, HeadStart head)
     : renderer_(renderer), assetDir_(std::move(assetDir)), head_(std::move(head)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() { stopAhead(); }
+
+void Painter::stopAhead() {
+    if (ahead_) ahead_->stop = true;
+    for (std::thread& t : aheadThreads_) t.join();
+    aheadThreads_.clear();
+    ahead_.reset();
+    aheadPictures_.clear();
+}
+
+void Painter::keepForSession(const Wanted& pictures, bool ahead) {
+    stopAhead();
+    images_.unpinAll();
+    for (const auto& [key, pic] : pictures.pictures) images_.pin(key);
+    if (!ahead) return;
+    ahead_ = std::make_unique<Ahead>();
+    for (const auto& [key, pic] : pictures.pictures)
+        if (!images_.find(key)) ahead_->jobs.emplace_back(key, pic);
+    // The largest first: they are the slowest to make, and the likeliest to be wanted soon.
+    std::stable_sort(ahead_->jobs.begin(), ahead_->jobs.end(),
+                     [](const auto& a, const auto& b) { return static_cast<long long>(a.second.w) * a.second.h > static_cast<long long>(b.second.w) * b.second.h; });
+    // Two threads, so that the game's thread and the graphics driver's keep the rest of the machine.
+    const std::size_t threads = std::min<std::size_t>(2, ahead_->jobs.size());
+    for (std::size_t i = 0; i < threads; ++i)
+        aheadThreads_.emplace_back([a = ahead_.get()] {
+            std::string why;  // told, if it cannot be made, when it is drawn
+            for (std::size_t j; !a->stop && (j = a->next++) < a->jobs.size();) {
+                const auto& [key, pic] = a->jobs[j];
+                SDL_Surface* s = rasterise(pic.file, pic.path, pic.w, pic.h, pic.fitW, pic.fitH, why);
+                if (!s) continue;
+                std::lock_guard<std::mutex> lock(a->m);
+                a->made[key].reset(s);
+            }
+        });
+}
+
+std::size_t Painter::picturesAhead() {
+    takeAhead(false);
+    return aheadPictures_.size();
+}
+
+void Painter::takeAhead(bool upload) {
+    if (ahead_) {
+        std::lock_guard<std::mutex> lock(ahead_->m);
+        for (auto& [key, s] : ahead_->made) aheadPictures_[key] = std::move(s);
+        ahead_->made.clear();
+    }
+    if (!upload) return;
+    // Taken in while they cost a frame little: one, then more while this frame has spent under
+    // a few milliseconds on them.
+    const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() * 3 / 1000;
+    while (!aheadPictures_.empty() && (SDL_GetPerformanceCounter() - start) < budget) {
+        auto it = aheadPictures_.begin();
+        if (!images_.find(it->first)) putPicture(it->first, it->second.release(), false);
+        aheadPictures_.erase(it);
+    }
 }
 
 void Painter::clear(eng::Color background) {
@@ -251,6 +365,7 @@ void Painter::endFrame() {
     // What the head start made and the first frame did not use.
     takeHeadStart();
     readyPictures_.clear();
+    takeAhead(true);
     readyTexts_.clear();
     // Texts scaled by a tween open a font per size; past a few dozen, start afresh.
     if (fonts_ && fonts_->openFonts() > 48) fonts_->trim();
@@ -293,12 +408,12 @@ void Painter::fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry) {
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
+SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h, int fitW, int fitH) {
     // A picture that failed once is not tried again at every size it is drawn at.
     if (reported_.count(path)) return nullptr;
     const std::string file = assetDir_ + "/" + path;
     std::string why;
-    SDL_Surface* s = rasterise(file, path, w, h, why);
+    SDL_Surface* s = rasterise(file, path, w, h, fitW, fitH, why);
     if (!s) {
         reported_.insert(path);
         eng::logWarning("image", "cannot load " + file + " (" + why + "); it is not drawn");
@@ -306,20 +421,30 @@ SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h) {
     return s;
 }
 
-SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) { return imageEntry(path, w, h, silhouette).tex; }
+SDL_Texture* Painter::image(const std::string& path, int w, int h, bool silhouette) { return imageEntry(path, w, h, w, h, silhouette).tex; }
 
-TextureCache::Entry& Painter::imageEntry(const std::string& path, int w, int h, bool silhouette) {
-    const std::string key = pictureKey(path, w, h, silhouette);
+TextureCache::Entry& Painter::imageEntry(const std::string& path, int w, int h, int fitW, int fitH, bool silhouette) {
+    const std::string key = pictureKey(path, w, h, fitW, fitH, silhouette);
     if (auto* e = images_.find(key)) return *e;
-    TextureCache::Entry e{nullptr, w, h, false};
     // Joined first, whatever is asked for: the picture thread may be reading files with SDL_image.
     takeHeadStart();
     SDL_Surface* ready = nullptr;
-    if (auto it = readyPictures_.find(key); !silhouette && it != readyPictures_.end()) {
-        ready = it->second.release();
-        readyPictures_.erase(it);
+    if (!silhouette) {
+        takeAhead(false);
+        for (Surfaces* made : {&readyPictures_, &aheadPictures_})
+            if (auto it = made->find(key); !ready && it != made->end()) {
+                ready = it->second.release();
+                made->erase(it);
+            }
     }
-    if (SDL_Surface* s = ready ? ready : loadSurface(path, w, h)) {
+    return putPicture(key, ready ? ready : loadSurface(path, w, h, fitW, fitH), silhouette);
+}
+
+TextureCache::Entry& Painter::putPicture(const std::string& key, SDL_Surface* s, bool silhouette) {
+    TextureCache::Entry e{nullptr, 0, 0, false};
+    if (s) {
+        e.w = s->w;
+        e.h = s->h;
         if (silhouette) whiten(s);
         else e.opaque = everyPixelOpaque(s);
         e.tex = SDL_CreateTextureFromSurface(renderer_, s);
@@ -389,10 +514,44 @@ void Painter::drawText(const std::string& str, int px, eng::Color color, SDL_FRe
     SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
 }
 
+void Painter::makeMissing(const std::vector<eng::DrawItem>& items, std::size_t from, const Stretch& st, int outW, int outH) {
+    takeHeadStart();
+    takeAhead(false);
+    std::vector<std::pair<std::string, Wanted::Picture>> jobs;
+    std::set<std::string> keys;
+    for (std::size_t i = from; i < items.size(); ++i) {
+        const eng::DrawItem& d = items[i];
+        int w = 0, h = 0, fw = 0, fh = 0;
+        if (d.kind != eng::DrawItem::Kind::Image || !pictureSize(d, place(d, st), st, outW, outH, w, h, fw, fh) || reported_.count(*d.image)) continue;
+        std::string key = pictureKey(*d.image, w, h, fw, fh, false);
+        if (images_.find(key) || readyPictures_.count(key) || aheadPictures_.count(key) || !keys.insert(key).second) continue;
+        jobs.emplace_back(std::move(key), Wanted::Picture{assetDir_ + "/" + *d.image, *d.image, w, h, fw, fh});
+    }
+    if (jobs.size() < 2) return;  // one is made where it is drawn
+    std::vector<SDL_Surface*> made(jobs.size(), nullptr);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        std::string why;  // told where it is drawn, when it is tried again
+        for (std::size_t j; (j = next++) < jobs.size();) {
+            const Wanted::Picture& pic = jobs[j].second;
+            made[j] = rasterise(pic.file, pic.path, pic.w, pic.h, pic.fitW, pic.fitH, why);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(jobs.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::min<std::size_t>(helpers, 3); ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t j = 0; j < jobs.size(); ++j)
+        if (made[j]) readyPictures_[jobs[j].first].reset(made[j]);
+}
+
 void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    for (const eng::DrawItem& d : items) {
+    bool madeMissing = false;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const eng::DrawItem& d = items[at];
         const Placed p = place(d, st);
         const SDL_FRect r = p.r;
         const float blurX = p.blurX, blurY = p.blurY;
@@ -405,10 +564,14 @@ void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
                 break;
             }
             case eng::DrawItem::Kind::Image: {
-                int w = 0, h = 0;
-                if (!pictureSize(d, p, outW, outH, w, h)) break;
-                if (d.glow) glowBehind(image(*d.image, w, h, true), r, *d.glow, d.alpha, blurX, blurY);
-                const TextureCache::Entry& e = imageEntry(*d.image, w, h, false);
+                int w = 0, h = 0, fw = 0, fh = 0;
+                if (!pictureSize(d, p, st, outW, outH, w, h, fw, fh)) break;
+                if (!madeMissing && !images_.find(pictureKey(*d.image, w, h, fw, fh, false))) {
+                    makeMissing(items, at, st, outW, outH);
+                    madeMissing = true;
+                }
+                if (d.glow) glowBehind(imageEntry(*d.image, w, h, fw, fh, true).tex, r, *d.glow, d.alpha, blurX, blurY);
+                const TextureCache::Entry& e = imageEntry(*d.image, w, h, fw, fh, false);
                 if (SDL_Texture* tex = e.tex) {
                     const auto alpha = static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0, 1.0) * 255));
                     SDL_SetTextureAlphaMod(tex, alpha);

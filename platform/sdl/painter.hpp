@@ -2,11 +2,17 @@
 // Draws the runtime's draw list with an SDL renderer, stretched over the output: filled (rounded)
 // rectangles, PNG and SVG images (an SVG rasterised at the size it is shown at), texts, alpha and
 // the glow filter, back to front. What lies wholly outside the output is skipped before anything is
-// made for it, so a panel parked off screen costs nothing until it shows.
+// made for it, so a panel parked off screen costs nothing until it shows. The new pictures of a
+// frame are rasterised side by side on other threads; the pictures of the screens a player goes
+// back to may be made ahead and kept all session. A picture larger than a picture may be
+// (picture_limits.hpp) is refused before it is decoded.
 #include <SDL.h>
 
+#include <atomic>
 #include <future>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +47,7 @@ public:
         struct Picture {
             std::string file, path;
             int w, h;
+            int fitW, fitH;  // an SVG is rasterised to fit this first (see pictureSize)
         };
         std::map<std::string, Picture> pictures;
         std::map<std::string, TextRequest> texts;
@@ -57,6 +64,15 @@ public:
 
     // Without a head start the fonts are found on first use.
     Painter(SDL_Renderer* renderer, std::string assetDir, HeadStart head = {});
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Pictures kept for the whole session once made, whatever else comes and goes (the screens a
+    // player goes back to). With `ahead`, they are rasterised now on other threads and taken in
+    // a few a frame, so that a screen shows its first frame as fast as any other. What was kept
+    // before (for another output size) is let go.
+    void keepForSession(const Wanted& pictures, bool ahead);
 
     void clear(eng::Color background);
     void draw(const std::vector<eng::DrawItem>& items, const Stretch& stretch);
@@ -67,8 +83,8 @@ public:
     // longest ago.
     void endFrame();
 
-    // An image texture at a pixel size (SVG: rasterised at that size); white-on-alpha when
-    // `silhouette`. Null when the file cannot be read (said once).
+    // An image texture at a pixel size (SVG: rasterised to fit that size, keeping its aspect);
+    // white-on-alpha when `silhouette`. Null when the file cannot be read (said once).
     SDL_Texture* image(const std::string& path, int w, int h, bool silhouette);
     // The laid-out text; null for an empty text.
     TextureCache::Entry* text(const std::string& text, int px, bool bold, eng::Align align, int boxW);
@@ -79,13 +95,23 @@ public:
     std::size_t heldImages() const { return images_.size(); }
     std::size_t heldImageBytes() const { return images_.bytes(); }
     std::size_t heldTexts() const { return texts_.size(); }
+    // Pictures made ahead and not yet taken in, for tests.
+    std::size_t picturesAhead();
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    SDL_Surface* loadSurface(const std::string& path, int w, int h);
-    TextureCache::Entry& imageEntry(const std::string& path, int w, int h, bool silhouette);
+    SDL_Surface* loadSurface(const std::string& path, int w, int h, int fitW, int fitH);
+    TextureCache::Entry& imageEntry(const std::string& path, int w, int h, int fitW, int fitH, bool silhouette);
+    // A texture of `s` (taken; null: a picture that cannot be made) held under `key`.
+    TextureCache::Entry& putPicture(const std::string& key, SDL_Surface* s, bool silhouette);
     TextureCache::Entry* textEntry(const TextRequest& req);
     void takeHeadStart();
+    // The pictures of items[from...] on the output and not yet made, rasterised side by side on
+    // other threads when there are several: a screen's first frame waits for the slowest of
+    // them, not for all in turn.
+    void makeMissing(const std::vector<eng::DrawItem>& items, std::size_t from, const Stretch& st, int outW, int outH);
+    void takeAhead(bool upload);
+    void stopAhead();
     void fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry);
     void glowBehind(SDL_Texture* silhouette, SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY);
     void glowBehindFill(SDL_FRect r, const eng::GlowFilter& g, double alpha, float blurX, float blurY, float rx, float ry);
@@ -97,6 +123,18 @@ private:
     Surfaces readyPictures_, readyTexts_;
     TextureCache images_, texts_;
     std::set<std::string> reported_;
+
+    // Made ahead on other threads: the pictures to make, the next to take, what is made.
+    struct Ahead {
+        std::vector<std::pair<std::string, Wanted::Picture>> jobs;
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> stop{false};
+        std::mutex m;
+        Surfaces made;
+    };
+    std::unique_ptr<Ahead> ahead_;
+    std::vector<std::thread> aheadThreads_;
+    Surfaces aheadPictures_;
 };
 
 }  // namespace sdlhost

@@ -4,6 +4,7 @@
 #include "engine/press_point.hpp"
 #include "png_file.hpp"
 #include "window_icon.hpp"
+#include "screen_pictures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -386,6 +387,13 @@ void SdlHost::render() {
     SDL_RenderPresent(renderer_);
     painter_->endFrame();
     sound_->openInBackground();  // once the first frame shows
+    if (w != sessionW_ || h != sessionH_) {
+        // The screens a player goes back to keep their pictures all session; in a window they
+        // are made ahead, so that changing screens never waits for them.
+        sessionW_ = w, sessionH_ = h;
+        const std::vector<eng::DrawItem> screens = screenPictures(library_);
+        painter_->keepForSession(Painter::wanted(library_.assetDir(), screens, Stretch::of(s.width, s.height, w, h), w, h), window_ != nullptr);
+    }
 }
 
 bool SdlHost::savePng(const std::string& file, std::string& error) {

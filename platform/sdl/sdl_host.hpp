@@ -113,6 +113,7 @@ private:
     eng::Point lastPress_;
     FrameClock clock_;
     std::vector<eng::DrawItem> items_;
+    int sessionW_ = 0, sessionH_ = 0;  // the output size the session's pictures were made for
 };
 
 }  // namespace sdlhost

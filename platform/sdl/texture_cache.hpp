@@ -3,12 +3,13 @@
 // entry left unused for a few seconds of frames is dropped, so sizes that a tween passed through
 // do not pile up. Past a budget of bytes, what was drawn longest ago goes at once, whatever its
 // age, so screens left behind (a level's scene, a parked panel) do not add up either. Nothing
-// drawn in the frame just ended is dropped.
+// drawn in the frame just ended is dropped, nor what is pinned (it still counts in the bytes).
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,18 +44,21 @@ public:
         h.lastUsed = frame_;
         return h.entry;
     }
+    // Kept whatever its age or the budget, held or not yet.
+    void pin(const std::string& key) { pinned_.insert(key); }
+    void unpinAll() { pinned_.clear(); }
     // Ends a frame: drops what was not used lately, then what was drawn longest ago while the
     // textures held come to more than `budgetBytes`.
     void endFrame(std::size_t budgetBytes) {
         const long long ended = frame_++;
         for (auto it = entries_.begin(); it != entries_.end();) {
-            if (frame_ - it->second.lastUsed > keepFrames_) it = drop(it);
+            if (frame_ - it->second.lastUsed > keepFrames_ && !pinned_.count(it->first)) it = drop(it);
             else ++it;
         }
         if (bytes_ <= budgetBytes) return;
         std::vector<std::map<std::string, Held>::iterator> idle;
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed < ended) idle.push_back(it);
+            if (it->second.lastUsed < ended && !pinned_.count(it->first)) idle.push_back(it);
         std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
         for (auto it : idle) {
             if (bytes_ <= budgetBytes) break;
@@ -90,6 +94,7 @@ private:
     long long frame_ = 0;
     std::size_t bytes_ = 0;
     std::map<std::string, Held> entries_;
+    std::set<std::string> pinned_;
 };
 
 }  // namespace sdlhost

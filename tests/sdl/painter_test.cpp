@@ -1,5 +1,6 @@
-// The painter on the software renderer: a picture that cannot be read draws nothing and is told
-// once; what lies off screen makes nothing, opaque shapes are drawn exactly as blending would draw
+// The painter on the software renderer: a picture that cannot be read, or is larger than a picture
+// may be, draws nothing and is told once; an SVG at a window of another shape is sharp on both
+// axes; what lies off screen makes nothing, opaque shapes are drawn exactly as blending would draw
 // them, and textures dropped from its cache come back the same.
 #include "engine/log.hpp"
 #include "platform/sdl/painter.hpp"
@@ -10,8 +11,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless/headless_host.hpp"
@@ -302,6 +305,207 @@ TEST(PainterEdges, AShapeOnePixelOntoThePictureAtEachEdgeIsDrawn) {
             EXPECT_EQ(canvas.at(c.nx, c.ny), 0xff2040c0u) << "it is drawn past its edge: " << std::hex << canvas.at(c.nx, c.ny);
         }
     }
+}
+
+// ---- How large a picture may be, and pictures at a window of another shape than the stage.
+
+// The bytes of a PNG header declaring w by h pixels, and no picture after it.
+std::string pngHeaderOnly(unsigned w, unsigned h) {
+    std::string b("\x89PNG\r\n\x1a\n", 8);
+    auto be32 = [&](unsigned v) {
+        for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<char>(v >> shift & 0xff));
+    };
+    be32(13);
+    b += "IHDR";
+    be32(w);
+    be32(h);
+    b += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA
+    be32(0);  // the checksum: never reached by a file refused for its size
+    return b;
+}
+
+void writeRealPng(const fs::path& file, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xffe04070u);
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+TEST(Painter, APictureLargerThanAPictureMayBeIsRefusedBeforeItIsDecodedAndToldOnce) {
+    // At most 8192 pixels a side and 4096 x 4096 in all.
+    sdltest::TempDir dir;
+    struct Case {
+        const char* file;
+        unsigned w, h;
+        bool real;     // a whole picture; otherwise only its header
+        bool refused;  // for its size, before any decoding
+    } cases[] = {
+        {"wide.png", 8192, 1, true, false},
+        {"tall.png", 1, 8192, true, false},
+        {"all_it_may.png", 4096, 4096, false, false},  // passes the limit, then fails to decode: no picture follows
+        {"one_too_wide.png", 8193, 1, false, true},
+        {"one_too_tall.png", 1, 8193, false, true},
+        {"one_row_too_many.png", 4096, 4097, false, true},
+        {"huge.png", 20000, 20000, false, true},
+        {"beyond_int.png", 0xffffffffu, 0xffffffffu, false, true},
+    };
+    for (const Case& c : cases) {
+        if (c.real) writeRealPng(dir.path / c.file, static_cast<int>(c.w), static_cast<int>(c.h));
+        else sdltest::writeFile(dir.path / c.file, pngHeaderOnly(c.w, c.h));
+    }
+    SoftwarePainter p(dir.path);
+    for (int frame = 0; frame < 3; ++frame)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            SDL_Texture* tex = p.painter->image(c.file, 64, 64, false);
+            if (!c.real) {
+                EXPECT_EQ(tex, nullptr);
+                continue;
+            }
+            ASSERT_NE(tex, nullptr) << (p.log.empty() ? "" : p.log.back());
+            int w = 0, h = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+            EXPECT_EQ(w, static_cast<int>(c.w));
+            EXPECT_EQ(h, static_cast<int>(c.h));
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> told;
+        for (const std::string& line : p.log)
+            if (line.find(std::string("/") + c.file) != std::string::npos) told.push_back(line);
+        ASSERT_EQ(told.size(), c.real ? 0u : 1u);
+        if (c.real) continue;
+        const std::string size = std::to_string(c.w) + " by " + std::to_string(c.h) + " pixels";
+        EXPECT_EQ(told[0].find(size) != std::string::npos, c.refused) << told[0];
+    }
+}
+
+TEST(Painter, AnSvgDeclaringAHugeSizeIsRasterisedAtTheSizeItIsDrawnAt) {
+    sdltest::TempDir dir;
+    sdltest::writeFile(dir.path / "vast.svg",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000" viewBox="0 0 100 100">)"
+                       R"(<circle cx="50" cy="50" r="45" fill="#ffc83c"/></svg>)");
+    SoftwarePainter p(dir.path);
+    SDL_Texture* tex = p.painter->image("vast.svg", 100, 100, false);
+    ASSERT_NE(tex, nullptr) << (p.log.empty() ? "" : p.log.back());
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 100);
+    // Drawn beyond what a picture may be, it is not made, and said once.
+    EXPECT_EQ(p.painter->image("vast.svg", 9000, 9000, false), nullptr);
+    EXPECT_EQ(p.painter->image("vast.svg", 9000, 9000, true), nullptr);
+    ASSERT_EQ(p.log.size(), 1u);
+    EXPECT_NE(p.log[0].find("vast.svg"), std::string::npos) << p.log[0];
+    EXPECT_NE(p.log[0].find("9000 by 9000 pixels"), std::string::npos) << p.log[0];
+}
+
+// The 100 by 100 stage on a window of w by h pixels, with one picture over all of it.
+struct StretchedCanvas {
+    SDL_Surface* target;
+    SDL_Renderer* renderer;
+    std::unique_ptr<sdlhost::Painter> painter;
+    StretchedCanvas(int w, int h)
+        : target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(target)),
+          painter(std::make_unique<sdlhost::Painter>(renderer, SDL_FIXTURE_DIR)) {
+        const std::string sun = "sun.svg";
+        painter->clear(kBlue);
+        painter->draw({picture(sun, {0, 0, 100, 100})}, sdlhost::Stretch::of(100, 100, w, h));
+        SDL_RenderPresent(renderer);
+    }
+    ~StretchedCanvas() {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x]; }
+};
+
+TEST(Painter, AnSvgOnAWindowOfAnotherShapeIsRasterisedAtTheLargerScale) {
+    // The sun is square. A window's stretch of a tenth or less is left to the drawing.
+    struct Case {
+        const char* name;
+        int w, h;        // the window
+        int texW, texH;  // the sun's texture
+    } cases[] = {
+        {"the stage's shape", 100, 100, 100, 100},
+        {"a stretch too slight to see", 100, 108, 100, 100},
+        {"a tall window", 60, 180, 60, 180},
+        {"a wide window", 180, 60, 180, 60},
+        {"so far from the stage's shape that it is left stretched", 10, 200, 10, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StretchedCanvas canvas(c.w, c.h);
+        EXPECT_EQ(canvas.painter->heldImages(), 1u);
+        EXPECT_EQ(canvas.painter->heldImageBytes(), static_cast<std::size_t>(c.texW * c.texH * 4)) << "bytes of a " << c.texW << " by " << c.texH << " texture";
+    }
+}
+
+TEST(Painter, ACircleOnAPortraitWindowHasEdgesAPixelWide) {
+    StretchedCanvas canvas(60, 180);
+    // Down a column through the middle, the sun's top and bottom edges: the pixels neither the
+    // sky's blue nor the sun's yellow. Stretched from a raster a third as tall, each edge would
+    // be three rows of one blend.
+    for (int x : {24, 30, 36}) {
+        SCOPED_TRACE(x);
+        int blended = 0;
+        for (int y = 0; y < 180; ++y)
+            if (const Uint32 p = canvas.at(x, y); p != 0xff2040c0u && p != 0xffffc83cu) ++blended;
+        EXPECT_LE(blended, 4) << "pixels of the edges' blend down the column";
+    }
+}
+
+// Eight full-screen pictures of 80 kB each, a circle further right in each.
+struct EightPictures {
+    sdltest::TempDir dir;
+    std::vector<std::string> names;
+    EightPictures() {
+        for (char c = 'a'; c < 'i'; ++c) {
+            names.push_back(std::string(1, c) + ".svg");
+            std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><circle cx=")";
+            svg += std::to_string(20 + 20 * (c - 'a'));
+            svg += R"(" cy="50" r="40" fill="#ffc83c"/></svg>)";
+            sdltest::writeFile(dir.path / names.back(), svg);
+        }
+    }
+};
+
+TEST(Painter, PicturesKeptForTheSessionAreMadeAheadAndOutliveTheBudget) {
+    EightPictures pics;
+    const std::vector<eng::DrawItem> screen{picture(pics.names[0], {0, 0, kW, kH}), picture(pics.names[1], {0, 0, kW, kH})};
+    const sdlhost::Stretch same = sdlhost::Stretch::of(kW, kH, kW, kH);
+    Canvas canvas(pics.dir.path);
+    canvas.painter->keepForSession(sdlhost::Painter::wanted(pics.dir.path.string(), screen, same, kW, kH), true);
+    // Made on other threads, then taken in at the end of a frame without being drawn.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (canvas.painter->picturesAhead() < 2 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(canvas.painter->picturesAhead(), 2u) << "the pictures made ahead, after 20 s";
+    canvas.frame({});
+    EXPECT_EQ(canvas.painter->picturesAhead(), 0u);
+    EXPECT_EQ(canvas.painter->heldImages(), 2u);
+    // Past the budget of four screens and the few seconds an unused picture is kept, they stay.
+    for (const std::string& n : pics.names) canvas.frame({picture(n, {0, 0, kW, kH})});
+    for (int frame = 0; frame < 200; ++frame) canvas.frame({});
+    EXPECT_EQ(canvas.painter->heldImages(), 2u);
+    Canvas fresh(pics.dir.path);
+    canvas.frame(screen);
+    fresh.frame(screen);
+    EXPECT_EQ(canvas.pixels(), fresh.pixels());
+}
+
+TEST(Painter, AFrameOfManyNewPicturesMadeSideBySideComesOutAsOneAtATime) {
+    EightPictures pics;
+    std::vector<eng::DrawItem> items;
+    for (std::size_t i = 0; i < pics.names.size(); ++i)
+        items.push_back(picture(pics.names[i], {static_cast<double>(i) * 22, static_cast<double>(i) * 8, 60.0 + static_cast<double>(i), 30}, 0.7));
+    Canvas together(pics.dir.path), inTurn(pics.dir.path);
+    together.frame(items);
+    for (const eng::DrawItem& d : items) inTurn.frame({d});
+    inTurn.frame(items);
+    EXPECT_EQ(together.pixels(), inTurn.pixels());
+    EXPECT_EQ(together.painter->heldImages(), pics.names.size());
 }
 
 }  // namespace

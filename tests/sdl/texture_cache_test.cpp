@@ -66,4 +66,18 @@ TEST(TextureCache, PastItsBudgetWhatWasDrawnLongestAgoGoesButNotWhatTheFrameDrew
     EXPECT_EQ(c.cache.bytes(), 400u);
 }
 
+TEST(TextureCache, WhatIsPinnedStaysWhateverItsAgeOrTheBudgetAndStillCounts) {
+    Cache c;
+    c.cache.pin("screen");  // pinned before it is made, as a picture made ahead is
+    c.put("screen", 10, 10);
+    c.put("other", 10, 10);
+    for (int frame = 0; frame < 8; ++frame) c.cache.endFrame(500);  // room for one of the two
+    EXPECT_EQ(c.cache.bytes(), 400u);
+    EXPECT_TRUE(c.held("screen"));
+    EXPECT_FALSE(c.held("other"));
+    c.cache.unpinAll();
+    for (int frame = 0; frame < 8; ++frame) c.cache.endFrame(1 << 30);
+    EXPECT_FALSE(c.held("screen"));
+}
+
 }  // namespace
