@@ -146,7 +146,12 @@ TEST(Install, TheManualPageTellsEveryOptionTheFilesAndTheEnvironment) {
     ASSERT_FALSE(page.empty()) << "no manual page lagoonette(6) in " << inst.prefix;
     EXPECT_EQ(page.rfind(".TH LAGOONETTE 6 ", 0), 0u) << page.substr(0, 80);
     // The page spells a dash "\-".
-    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
+    std::string plain;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (page.compare(i, 2, "\\-") == 0) ++i;
+        plain += page[i];
+    }
+    page = std::move(plain);
     const std::string help = outputOf({inst.game.string(), "--help"}, inst.elsewhere);
     int options = 0;
     for (std::size_t at = 0; (at = help.find("  --", at)) != std::string::npos; ++options) {

@@ -73,7 +73,8 @@ struct VirtualDisplay {
         while (pid > 0 && std::chrono::steady_clock::now() < end) {
             const std::string said = sdltest::readFile(log);
             if (const auto nl = said.find('\n'); nl != std::string::npos && nl > 0 && std::isdigit(static_cast<unsigned char>(said[0]))) {
-                display = ":" + said.substr(0, nl);
+                display = ":";  // step by step: GCC 12 sees a false overlap in ":" + text at -O3
+                display += said.substr(0, nl);
                 break;
             }
             std::this_thread::sleep_for(20ms);

@@ -100,8 +100,15 @@ TEST(Record, DamagedValuesAreIgnoredOneByOne) {
         storeBeforeStart(g, {{c.key, c.value}});
         toLevelSelect(g);
         game::MainClip& m = g.main();
-        const std::string what = std::string(c.key) + " holding " +
-                                 (std::holds_alternative<double>(c.value) ? std::to_string(std::get<double>(c.value)) : "\"" + std::get<std::string>(c.value).substr(0, 40) + "\"");
+        // Put together step by step: GCC 12 sees a false overlap in "\"" + text at -O3.
+        std::string what = std::string(c.key) + " holding ";
+        if (std::holds_alternative<double>(c.value)) {
+            what += std::to_string(std::get<double>(c.value));
+        } else {
+            what += '"';
+            what += std::get<std::string>(c.value).substr(0, 40);
+            what += '"';
+        }
         EXPECT_EQ(m.currentLabel(), "select_page") << what;
         EXPECT_EQ(m.language(), 1) << what;
         EXPECT_FALSE(m.pickedLanguageName()) << what;
