@@ -19,7 +19,7 @@ TEST(Replay, TheKissMeterStartsTheReplayEmpty) {
                 g.release();
             }
         } else {
-            ASSERT_TRUE(g.waitUntil([&] { return g.L().phaseLost(); }, 30 * 70)) << "the time never ran out";
+            ASSERT_TRUE(g.playUntil([&] { return g.L().phaseLost(); }, 30 * 70, false)) << "the time never ran out";
         }
         ASSERT_TRUE(g.L().phaseLost());
         ASSERT_GE(g.meterFrame(), 20) << "the failure emptied the meter already";
