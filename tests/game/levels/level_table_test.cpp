@@ -95,6 +95,8 @@ TEST(LevelTable, ADamagedOrInconsistentTableIsRefusedNamingTheLevelAndTheField) 
          "level 32: 'heart' is given, but a level without extras raises no hearts"},
         {"thresholds going down", [](json& t) { entry(t, 14)["thresholds"] = json::array({1, 20, 10}); },
          "level 14: 'thresholds' must not go down"},
+        {"thresholds going down by half a second", [](json& t) { entry(t, 3)["thresholds"] = json::array({1, 5, 4.5}); },
+         "level 3: 'thresholds' must not go down"},
         {"a switch named twice", [](json& t) { entry(t, 16)["switches"].push_back("busyWatcher"); },
          "level 16: 'switches' names 'busyWatcher' twice"},
         {"a text for a list", [](json& t) { entry(t, 15)["switches"] = "watcherReset"; }, "level 15: 'switches' must list switch names"},
