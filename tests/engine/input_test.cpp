@@ -152,6 +152,17 @@ TEST_F(Input, AClickNeedsPressAndReleaseOnTheSameClip) {
     }
 }
 
+TEST_F(Input, AReleaseGoesToTheClipUnderTheFingerNotToThePressedOne) {
+    for (const char* path : {"back", "button", "button.icon"}) main->wireAll(at(path));
+    w.host->pressAt({20, 20});  // on the icon
+    main->events.clear();
+    w.host->releaseAt({90, 5});  // lifted over the back
+    std::vector<std::string> releases;
+    for (const std::string& e : main->events)
+        if (e.rfind("release:", 0) == 0) releases.push_back(e);
+    EXPECT_EQ(releases, (std::vector<std::string>{"release:back<-back"})) << "the release went to the clip pressed";
+}
+
 TEST_F(Input, AReleaseWithoutItsOwnPressClicksNothing) {
     main->wireAll(at("button"));
     auto clicks = [&] { return std::count(main->events.begin(), main->events.end(), "click:button<-icon"); };
