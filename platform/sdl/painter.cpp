@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -273,11 +274,83 @@ Painter::HeadStart Painter::headStart(const std::string& assetDir, const std::ve
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::string assetDir, HeadStart head)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), head_(std::move(head)) {
+    : renderer_(renderer), assetDir_(std::move(assetDir)), head_(std::move(head)), make_(rasterise) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Painter::~Painter() { stopAhead(); }
+Painter::~Painter() {
+    stopAhead();
+    takePending();
+    readyPictures_.clear();
+    if (frame_) SDL_DestroyTexture(frame_);
+}
+
+bool Painter::pendingDone(int ms) {
+    if (!pending_) return true;
+    std::unique_lock<std::mutex> lock(pending_->m);
+    return pending_->cv.wait_for(lock, std::chrono::milliseconds(ms), [p = pending_.get()] { return p->done == p->jobs.size(); });
+}
+
+void Painter::takePending() {
+    if (!pending_) return;
+    for (std::thread& t : pending_->threads) t.join();
+    for (std::size_t j = 0; j < pending_->jobs.size(); ++j)
+        if (pending_->made[j]) readyPictures_[pending_->jobs[j].first].reset(pending_->made[j]);
+    pending_.reset();
+}
+
+// How long a frame may wait for its new pictures before it is held back: what leaves the frame
+// well inside its time.
+constexpr int kMomentMs = 6;
+
+bool Painter::drawsWhole(const std::vector<eng::DrawItem>& items, const Stretch& st) {
+    if (!holdBack_) return true;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    int fw = 0, fh = 0;
+    const bool lastShows = lastFrame_ && frame_ && SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh) == 0 && fw == outW && fh == outH;
+    if (!pending_) {
+        takeHeadStart();
+        takeAhead(false);
+        auto jobs = missing(items, 0, st, outW, outH);
+        if (jobs.empty()) {
+            held_ = false;
+            return true;
+        }
+        pending_ = std::make_unique<Pending>();
+        Pending& p = *pending_;
+        p.jobs = std::move(jobs);
+        p.made.assign(p.jobs.size(), nullptr);
+        auto work = [&p, make = make_] {
+            std::string why;  // told where it is drawn, when it is tried again
+            for (std::size_t j; (j = p.next++) < p.jobs.size();) {
+                const Wanted::Picture& pic = p.jobs[j].second;
+                SDL_Surface* s = make(pic.file, pic.path, pic.w, pic.h, pic.fitW, pic.fitH, why);
+                std::lock_guard<std::mutex> lock(p.m);
+                p.made[j] = s;
+                if (++p.done == p.jobs.size()) p.cv.notify_all();
+            }
+        };
+        const std::size_t threads = std::min<std::size_t>({p.jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+        for (std::size_t i = 0; i < threads; ++i) p.threads.emplace_back(work);
+    }
+    const Uint64 now = SDL_GetTicks64();
+    if (!pendingDone(kMomentMs) && lastShows && (!held_ || now - heldSince_ < kHoldAtMostMs)) {
+        if (!held_) heldSince_ = now;
+        held_ = true;
+        return false;
+    }
+    // Drawn now: what is still being made is waited for where it is drawn.
+    held_ = false;
+    return true;
+}
+
+void Painter::show() {
+    if (!holdBack_ || !frame_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
 
 void Painter::stopAhead() {
     if (ahead_) ahead_->stop = true;
@@ -336,6 +409,22 @@ void Painter::takeAhead(bool upload) {
 }
 
 void Painter::clear(eng::Color background) {
+    if (holdBack_) {
+        // Drawn into the picture of the frame, kept to be shown again while a frame is held back.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        int w = 0, h = 0, fw = 0, fh = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (frame_ && (SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh) != 0 || fw != w || fh != h)) {
+            SDL_DestroyTexture(frame_);
+            frame_ = nullptr;
+        }
+        if (!frame_) frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
+        lastFrame_ = frame_ && SDL_SetRenderTarget(renderer_, frame_) == 0;
+        if (!lastFrame_ && frame_) {
+            SDL_DestroyTexture(frame_);  // a renderer without targets: drawn straight to the output
+            frame_ = nullptr;
+        }
+    }
     SDL_Color c = colorOf(background | 0xff, 1);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
@@ -413,7 +502,7 @@ SDL_Surface* Painter::loadSurface(const std::string& path, int w, int h, int fit
     if (reported_.count(path)) return nullptr;
     const std::string file = assetDir_ + "/" + path;
     std::string why;
-    SDL_Surface* s = rasterise(file, path, w, h, fitW, fitH, why);
+    SDL_Surface* s = make_(file, path, w, h, fitW, fitH, why);
     if (!s) {
         reported_.insert(path);
         eng::logWarning("image", "cannot load " + file + " (" + why + "); it is not drawn");
@@ -514,9 +603,8 @@ void Painter::drawText(const std::string& str, int px, eng::Color color, SDL_FRe
     SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
 }
 
-void Painter::makeMissing(const std::vector<eng::DrawItem>& items, std::size_t from, const Stretch& st, int outW, int outH) {
-    takeHeadStart();
-    takeAhead(false);
+std::vector<std::pair<std::string, Painter::Wanted::Picture>> Painter::missing(const std::vector<eng::DrawItem>& items, std::size_t from, const Stretch& st,
+                                                                             int outW, int outH) {
     std::vector<std::pair<std::string, Wanted::Picture>> jobs;
     std::set<std::string> keys;
     for (std::size_t i = from; i < items.size(); ++i) {
@@ -527,6 +615,13 @@ void Painter::makeMissing(const std::vector<eng::DrawItem>& items, std::size_t f
         if (images_.find(key) || readyPictures_.count(key) || aheadPictures_.count(key) || !keys.insert(key).second) continue;
         jobs.emplace_back(std::move(key), Wanted::Picture{assetDir_ + "/" + *d.image, *d.image, w, h, fw, fh});
     }
+    return jobs;
+}
+
+void Painter::makeMissing(const std::vector<eng::DrawItem>& items, std::size_t from, const Stretch& st, int outW, int outH) {
+    takeHeadStart();
+    takeAhead(false);
+    std::vector<std::pair<std::string, Wanted::Picture>> jobs = missing(items, from, st, outW, outH);
     if (jobs.size() < 2) return;  // one is made where it is drawn
     std::vector<SDL_Surface*> made(jobs.size(), nullptr);
     std::atomic<std::size_t> next{0};
@@ -534,7 +629,7 @@ void Painter::makeMissing(const std::vector<eng::DrawItem>& items, std::size_t f
         std::string why;  // told where it is drawn, when it is tried again
         for (std::size_t j; (j = next++) < jobs.size();) {
             const Wanted::Picture& pic = jobs[j].second;
-            made[j] = rasterise(pic.file, pic.path, pic.w, pic.h, pic.fitW, pic.fitH, why);
+            made[j] = make_(pic.file, pic.path, pic.w, pic.h, pic.fitW, pic.fitH, why);
         }
     };
     const std::size_t helpers = std::min<std::size_t>(jobs.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
@@ -549,6 +644,7 @@ void Painter::makeMissing(const std::vector<eng::DrawItem>& items, std::size_t f
 void Painter::draw(const std::vector<eng::DrawItem>& items, const Stretch& st) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    takePending();
     bool madeMissing = false;
     for (std::size_t at = 0; at < items.size(); ++at) {
         const eng::DrawItem& d = items[at];

@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -74,6 +76,24 @@ public:
     // before (for another output size) is let go.
     void keepForSession(const Wanted& pictures, bool ahead);
 
+    // For a window: a frame whose new pictures are not made in a moment is held back, not
+    // waited for. Each frame is drawn into a picture of the output kept until the next, which
+    // show() puts on the output: while the new pictures are made on other threads, the last
+    // whole frame is shown again, for at most kHoldAtMostMs; then the frame is drawn whole,
+    // waiting for what is left. Without it (pictures offscreen) every frame is drawn whole.
+    void holdBackUnmade(bool on) { holdBack_ = on; }
+    static constexpr Uint64 kHoldAtMostMs = 200;
+    // Whether to draw `items` now (clear, draw, show); false: show() the last frame again.
+    // Starts what `items` still need on other threads.
+    bool drawsWhole(const std::vector<eng::DrawItem>& items, const Stretch& stretch);
+    // Puts the frame drawn last on the output (held back: a frame drawn into its picture).
+    void show();
+    // The picture of the last frame was lost with the renderer's targets: the next is drawn whole.
+    void forgetLastFrame() { lastFrame_ = false; }
+    // How pictures are made (for tests: a picture slow to make).
+    using PictureMaker = std::function<SDL_Surface*(const std::string& file, const std::string& path, int w, int h, int fitW, int fitH, std::string& why)>;
+    void setPictureMaker(PictureMaker make) { make_ = std::move(make); }
+
     void clear(eng::Color background);
     void draw(const std::vector<eng::DrawItem>& items, const Stretch& stretch);
     // A text in device pixels, tinted; for what the host itself shows (adverts).
@@ -110,6 +130,11 @@ private:
     // other threads when there are several: a screen's first frame waits for the slowest of
     // them, not for all in turn.
     void makeMissing(const std::vector<eng::DrawItem>& items, std::size_t from, const Stretch& st, int outW, int outH);
+    std::vector<std::pair<std::string, Wanted::Picture>> missing(const std::vector<eng::DrawItem>& items, std::size_t from, const Stretch& st, int outW, int outH);
+    // Made on other threads while the frame is held back; true when all of it is done (after
+    // waiting at most `ms`).
+    bool pendingDone(int ms);
+    void takePending();
     void takeAhead(bool upload);
     void stopAhead();
     void fillRounded(SDL_FRect r, SDL_Color c, float rx, float ry);
@@ -135,6 +160,23 @@ private:
     std::unique_ptr<Ahead> ahead_;
     std::vector<std::thread> aheadThreads_;
     Surfaces aheadPictures_;
+
+    PictureMaker make_;
+    struct Pending {
+        std::vector<std::pair<std::string, Wanted::Picture>> jobs;
+        std::vector<SDL_Surface*> made;
+        std::atomic<std::size_t> next{0};
+        std::mutex m;
+        std::condition_variable cv;
+        std::size_t done = 0;  // under m
+        std::vector<std::thread> threads;
+    };
+    std::unique_ptr<Pending> pending_;
+    bool holdBack_ = false;
+    SDL_Texture* frame_ = nullptr;  // held back: the last frame drawn
+    bool lastFrame_ = false;        // frame_ holds a whole frame
+    bool held_ = false;             // a frame is being held back, since heldSince_
+    Uint64 heldSince_ = 0;
 };
 
 }  // namespace sdlhost

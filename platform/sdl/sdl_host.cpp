@@ -146,6 +146,9 @@ bool SdlHost::start(const eng::StageSettings& shape, const std::function<bool(st
     app_->release();
     if (!renderer_) return false;
     painter_ = std::make_unique<Painter>(renderer_, library_.assetDir(), std::move(head));
+    // On a screen a frame never waits long for its new pictures (a level's, made when its button
+    // is pressed); a picture written offscreen always shows its frame whole.
+    painter_->holdBackUnmade(window_ != nullptr);
     return true;
 }
 
@@ -269,6 +272,10 @@ void SdlHost::handle(const SDL_Event& e) {
             setInactive(Background, true);
             record_->flushAll();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (painter_) painter_->forgetLastFrame();
+            break;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: setInactive(Background, false); break;
         case SDL_WINDOWEVENT:
@@ -363,9 +370,15 @@ void SdlHost::render() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const eng::StageSettings& s = library_.stage();
-    painter_->clear(s.background);
     items_.clear();
     eng::collectDrawList(rt_->stage(), items_);
+    if (!painter_->drawsWhole(items_, Stretch::of(s.width, s.height, w, h))) {
+        // The last frame again while the new one's pictures are made; the game goes on.
+        painter_->show();
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    painter_->clear(s.background);
     painter_->draw(items_, Stretch::of(s.width, s.height, w, h));
 
     // The adverts sit above the game, in device pixels.
@@ -384,6 +397,7 @@ void SdlHost::render() {
         painter_->drawText("Tap to close", std::max(10, h / 24), 0xc8c8c8ff, {0, mid, static_cast<float>(w), static_cast<float>(h) / 10},
                            eng::Align::Center);
     }
+    painter_->show();
     SDL_RenderPresent(renderer_);
     painter_->endFrame();
     sound_->openInBackground();  // once the first frame shows

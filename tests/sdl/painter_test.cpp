@@ -11,7 +11,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,8 +50,19 @@ struct Canvas {
     void frame(const std::vector<eng::DrawItem>& items) {
         painter->clear(kBlue);
         painter->draw(items, sdlhost::Stretch::of(kW, kH, kW, kH));
+        painter->show();
         SDL_RenderPresent(renderer);
         painter->endFrame();
+    }
+    // A frame as the window host draws it: false when it was held back, the last frame shown again.
+    bool screenFrame(const std::vector<eng::DrawItem>& items) {
+        if (painter->drawsWhole(items, sdlhost::Stretch::of(kW, kH, kW, kH))) {
+            frame(items);
+            return true;
+        }
+        painter->show();
+        SDL_RenderPresent(renderer);
+        return false;
     }
     Uint32 at(int x, int y) const { return static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x]; }
     std::vector<Uint32> pixels() const {
@@ -506,6 +519,98 @@ TEST(Painter, AFrameOfManyNewPicturesMadeSideBySideComesOutAsOneAtATime) {
     inTurn.frame(items);
     EXPECT_EQ(together.pixels(), inTurn.pixels());
     EXPECT_EQ(together.painter->heldImages(), pics.names.size());
+}
+
+// Pictures made by the test, each a plain colour at the size asked: `slow.svg` only once the gate opens (an SVG, so that each size is a picture of its own).
+struct GatedPictures {
+    std::promise<void> open;
+    std::shared_future<void> gate = open.get_future().share();
+    std::atomic<bool> slowMade{false};
+    std::chrono::milliseconds slowTakes{0};  // the slow one also takes this long
+    void release() { open.set_value(); }
+    sdlhost::Painter::PictureMaker maker() {
+        return [this](const std::string&, const std::string& path, int w, int h, int, int, std::string&) {
+            if (path == "slow.svg") {
+                // Bounded: a gate never opened fails the test instead of hanging it.
+                if (gate.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return static_cast<SDL_Surface*>(nullptr);
+                std::this_thread::sleep_for(slowTakes);
+            }
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(s, nullptr, path == "slow.svg" ? 0xff20c040u : 0xffe0a020u);
+            if (path == "slow.svg") slowMade = true;
+            return s;
+        };
+    }
+};
+
+const std::string kSlow = "slow.svg", kQuick = "quick.svg";
+
+TEST(PainterHoldingBack, ANewScreenShowsTheLastWholeFrameUntilItsPicturesAreMadeThenWhole) {
+    sdltest::TempDir dir;
+    GatedPictures pics;
+    const std::vector<eng::DrawItem> before{fill(0xc02020ff, {0, 0, kW, kH}), picture(kQuick, {10, 10, 30, 30})};
+    const std::vector<eng::DrawItem> after{fill(0x208020ff, {0, 0, kW / 2, kH}), picture(kSlow, {100, 0, 100, 100}), picture(kQuick, {20, 60, 30, 30})};
+    Canvas held(dir.path), whole(dir.path);
+    held.painter->holdBackUnmade(true);
+    held.painter->setPictureMaker(pics.maker());
+    whole.painter->setPictureMaker(pics.maker());
+    ASSERT_TRUE(held.screenFrame(before)) << "a frame whose pictures are made in a moment is drawn at once";
+    const std::vector<Uint32> shownBefore = held.pixels();
+    for (int frame = 0; frame < 3; ++frame) {
+        if (held.screenFrame(after)) {
+            pics.release();
+            FAIL() << "frame " << frame << " of the new screen was drawn before its picture was made";
+        }
+        ASSERT_EQ(held.pixels(), shownBefore) << "frame " << frame << " held back shows other than the last whole frame";
+    }
+    pics.release();
+    int heldAfterRelease = 0;
+    while (!held.screenFrame(after)) ASSERT_LT(++heldAfterRelease, 2000) << "the new screen never drawn after its picture was made";
+    whole.frame(after);
+    EXPECT_EQ(held.pixels(), whole.pixels()) << "the new screen, once drawn, differs from it drawn whole at once";
+    EXPECT_TRUE(held.screenFrame(after)) << "the frame after is held back though nothing is new";
+}
+
+TEST(PainterHoldingBack, AFrameIsHeldBackAFewFramesAtMostThenDrawnWholeWaitingForItsPictures) {
+    sdltest::TempDir dir;
+    GatedPictures pics;
+    pics.release();
+    pics.slowTakes = std::chrono::milliseconds(1500);  // far longer than a frame may be held back
+    const std::vector<eng::DrawItem> after{fill(0x208020ff, {0, 0, kW / 2, kH}), picture(kSlow, {100, 0, 100, 100})};
+    Canvas held(dir.path), whole(dir.path);
+    held.painter->holdBackUnmade(true);
+    held.painter->setPictureMaker(pics.maker());
+    whole.painter->setPictureMaker(pics.maker());
+    // The first frame of all has nothing to show instead: it waits.
+    ASSERT_TRUE(held.screenFrame(after));
+    EXPECT_TRUE(pics.slowMade);
+    held.frame({fill(0xc02020ff, {0, 0, kW, kH})});
+    pics.slowMade = false;
+    const std::vector<eng::DrawItem> bigger{fill(0x208020ff, {0, 0, kW / 2, kH}), picture(kSlow, {0, 0, kW, kH})};
+    int heldFrames = 0;
+    while (!held.painter->drawsWhole(bigger, sdlhost::Stretch::of(kW, kH, kW, kH))) {
+        held.painter->show();
+        ASSERT_LT(++heldFrames, 5000) << "held back without end";
+    }
+    EXPECT_GT(heldFrames, 0) << "never held back";
+    EXPECT_FALSE(pics.slowMade) << "held back until its picture was made, not a few frames at most";
+    held.frame(bigger);
+    whole.frame(bigger);
+    EXPECT_TRUE(pics.slowMade) << "drawn before its picture was made";
+    EXPECT_EQ(held.pixels(), whole.pixels()) << "drawn at the end of holding back, it differs from it drawn whole";
+}
+
+TEST(PainterHoldingBack, OffTheFrameWaitsForItsPicturesAsBefore) {
+    sdltest::TempDir dir;
+    GatedPictures pics;
+    pics.release();
+    pics.slowTakes = std::chrono::milliseconds(300);
+    Canvas canvas(dir.path);
+    canvas.painter->setPictureMaker(pics.maker());
+    canvas.frame({fill(0xc02020ff, {0, 0, kW, kH})});
+    EXPECT_TRUE(canvas.screenFrame({picture(kSlow, {0, 0, kW, kH})}));
+    EXPECT_TRUE(pics.slowMade);
+    EXPECT_EQ(canvas.at(kW / 2, kH / 2), 0xff20c040u);
 }
 
 }  // namespace
