@@ -346,7 +346,10 @@ bool Painter::drawsWhole(const std::vector<eng::DrawItem>& items, const Stretch&
 }
 
 void Painter::show() {
-    if (!holdBack_ || !frame_) return;
+    if (!holdBack_) return;
+    const bool first = !shownOnce_;
+    shownOnce_ = true;
+    if (first || !frame_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
@@ -409,7 +412,12 @@ void Painter::takeAhead(bool upload) {
 }
 
 void Painter::clear(eng::Color background) {
-    if (holdBack_) {
+    if (holdBack_ && !shownOnce_) {
+        // The first frame has nothing before it to show instead: straight to the output, so the
+        // game's first picture costs no more than it must.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        lastFrame_ = false;
+    } else if (holdBack_) {
         // Drawn into the picture of the frame, kept to be shown again while a frame is held back.
         SDL_SetRenderTarget(renderer_, nullptr);
         int w = 0, h = 0, fw = 0, fh = 0;

@@ -175,6 +175,7 @@ private:
     bool holdBack_ = false;
     SDL_Texture* frame_ = nullptr;  // held back: the last frame drawn
     bool lastFrame_ = false;        // frame_ holds a whole frame
+    bool shownOnce_ = false;        // the first frame, drawn straight to the output, has shown
     bool held_ = false;             // a frame is being held back, since heldSince_
     Uint64 heldSince_ = 0;
 };

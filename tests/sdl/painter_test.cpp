@@ -554,7 +554,9 @@ TEST(PainterHoldingBack, ANewScreenShowsTheLastWholeFrameUntilItsPicturesAreMade
     held.painter->holdBackUnmade(true);
     held.painter->setPictureMaker(pics.maker());
     whole.painter->setPictureMaker(pics.maker());
+    // The very first frame goes straight to the output; from the second on a frame is kept to show again.
     ASSERT_TRUE(held.screenFrame(before)) << "a frame whose pictures are made in a moment is drawn at once";
+    ASSERT_TRUE(held.screenFrame(before));
     const std::vector<Uint32> shownBefore = held.pixels();
     for (int frame = 0; frame < 3; ++frame) {
         if (held.screenFrame(after)) {
