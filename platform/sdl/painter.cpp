@@ -17,6 +17,7 @@
 #include "line_breaks.hpp"
 #include "picture_limits.hpp"
 #include "resample.hpp"
+#include "svg_picture.hpp"
 
 namespace sdlhost {
 
@@ -168,16 +169,6 @@ SDL_Surface* toArgb(SDL_Surface* s) {
     return argb;
 }
 
-// The sized loader keeps the picture's aspect at the smaller of the scales that w by h asks for;
-// 0 for one side leaves that side to the other's scale.
-SDL_Surface* loadSvg(const std::string& bytes, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);  // the sized loader leaves the stream open
-    return toArgb(s);
-}
-
 // An SVG shown at w by h pixels, rasterised to fit fitW by fitH (keeping its aspect, as at any
 // size) and brought to w by h from there: where the window stretches one axis more than the
 // other, it is rasterised at the larger scale and brought down on the other axis, so that
@@ -187,7 +178,7 @@ SDL_Surface* svgAt(const std::string& bytes, int w, int h, int fitW, int fitH, s
         why = "drawn at " + why;
         return nullptr;
     }
-    SDL_Surface* s = loadSvg(bytes, fitW, fitH);
+    SDL_Surface* s = svgPicture(bytes, fitW, fitH);
     if (!s || (fitW == w && fitH == h)) return s;
     SDL_Surface* fitted = resampled(s, w, h);
     SDL_FreeSurface(s);
