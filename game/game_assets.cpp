@@ -30,14 +30,19 @@ std::vector<std::string> lookedUpKeys() {
 
 bool isWebAddress(const std::string& s) { return s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0; }
 
+// The whole file as text; false with the message when it cannot be read.
+bool readText(const std::string& path, std::string& text, std::string& error) {
+    std::string why;
+    if (eng::readWholeFile(path, text, why)) return true;
+    error = eng::cannotRead(path, why);
+    return false;
+}
+
 }  // namespace
 
 bool loadSettings(const std::string& path, Settings& out, std::string& error) {
-    std::string text, why;
-    if (!eng::readWholeFile(path, text, why)) {
-        error = eng::cannotRead(path, why);
-        return false;
-    }
+    std::string text;
+    if (!readText(path, text, error)) return false;
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
@@ -80,21 +85,13 @@ bool loadSettings(const std::string& path, Settings& out, std::string& error) {
 }
 
 bool loadLevelTable(const std::string& path, LevelTable& out, std::string& error) {
-    std::string text, why;
-    if (!eng::readWholeFile(path, text, why)) {
-        error = eng::cannotRead(path, why);
-        return false;
-    }
-    return parseLevelTable(text, path, out, error);
+    std::string text;
+    return readText(path, text, error) && parseLevelTable(text, path, out, error);
 }
 
 bool loadLanguageList(const std::string& path, LanguageList& out, std::string& error) {
-    std::string text, why;
-    if (!eng::readWholeFile(path, text, why)) {
-        error = eng::cannotRead(path, why);
-        return false;
-    }
-    return parseLanguageList(text, path, out, error);
+    std::string text;
+    return readText(path, text, error) && parseLanguageList(text, path, out, error);
 }
 
 bool loadGameAssets(const std::string& assetDir, GameAssets& out, std::string& error) {
